@@ -1,0 +1,139 @@
+#pragma once
+// A field of a form: data field, push button or menu item.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/hook.hpp"
+
+namespace kit {
+
+struct Form;
+struct Region;
+
+// Field types the kit enables.
+enum FieldType : int {
+  FT_BOOL = 0,      // yes/no, one byte 1/0, shown as boolyes_ch/boolno_ch (or toggle texts)
+  FT_TEXT = 2,      // text of piclen characters, NUL-terminated: piclen + 1 bytes
+  FT_INT16 = 6,     // 16-bit signed integer, 2 bytes on an even offset
+  FT_FREETEXT = 10, // text without a picture: every position takes any character
+  FT_MENUITEM = 11, // an item of a menu; takes no room in a data record
+  FT_INT32 = 12,    // 32-bit signed integer, 4 bytes on an even offset
+  FT_CHAR = 13,     // one character, one byte, no terminator
+  FT_BUTTON = 15,   // push button; takes no room
+};
+
+bool field_type_enabled(int fld_type);
+
+// Field option bits (the library's `fld_flags` word).
+constexpr std::uint32_t FLD_TOGGLE = 0x00000200;   // the field has two-state toggle texts
+constexpr std::uint32_t FLD_NOSTORE = 0x02000000;  // takes no room in the data record
+
+// Run-time option bits of `sf_opt`.
+constexpr std::uint32_t SFO_SKIP = 0x008;       // the cursor passes over the field on Tab
+constexpr std::uint32_t SFO_PROTECTED = 0x200;  // the field refuses every edit
+
+// What a menu item or push button does when it is selected.
+enum class ItemAction {
+  None,
+  FormCall,   // run the attached form (subform)
+  MenuCall,   // open the attached pull-down menu (subform)
+  CheckMark,  // flip the item's check mark
+  Callback,   // call `act`
+};
+
+// Two-state toggle texts.
+struct ToggleTexts {
+  int len1 = 0, len2 = 0;
+  std::uint8_t att_yes = 0, att_no = 0;
+  std::string yes, no;
+};
+
+// Lower and upper bound of a value, as texts (numbers are converted by the field's type).
+struct FieldRange {
+  std::string low, high;
+};
+
+// A field's choice list: its window and the section of the choice-list file it shows.
+struct ChoiceListDef {
+  int rb = 0, cb = 0, rows = 0, cols = 0;
+  int itemnum = 0;  // the choice highlighted first; keeps the one last chosen
+  int title_loc = 0;
+  std::uint16_t flags = 0;
+  std::uint8_t act_att = 0, att = 0, border = 1, bdr_att = 0, title_att = 0;
+  std::uint8_t load = 0;
+  std::string title;
+  std::string kwd;   // "*" + section name
+  std::string help;
+};
+
+// A multi-choice toggle (kind 0) or spin field (kind 1) over a choice-list section.
+struct MultiToggle {
+  std::uint8_t kind = 0;
+  std::uint8_t sp_att = 0, spin_up = '+', spin_dn = '-';
+  std::string kwd;   // "*" + section name
+};
+
+constexpr std::uint8_t NO_SELCH = 255;
+
+struct Field {
+  int type = FT_TEXT;
+  int row = 0;  // within the form's window; in a region, within the row's display line
+  int col = 0;
+  std::string picture;
+  int piclen = 0;              // characters the field holds
+  std::uint32_t flags = 0;     // FLD_* option bits
+  std::uint32_t opts = 0;      // SFO_* run-time option bits
+  std::uint32_t load = 0;      // the library's fld_load bits
+  std::uint8_t act_att = 0, inact_att = 0, skip_att = 0, selch_att = 0;
+  std::uint8_t selch_pos = NO_SELCH;  // position of the selection character in the shown text
+  char boolyes_ch = 'Y', boolno_ch = 'N';
+  std::string name;
+  std::string msg;    // status-line message
+  std::string help;   // empty: the region's or form's help applies
+  Hook beg, end, val, act;
+  std::string prompt;  // linked text shown before the field
+  int prompt_row = 0, prompt_col = 0;
+  std::uint8_t prompt_att = 0;
+  bool has_box = false;  // push button: its linked box
+  int box_rb = 0, box_cb = 0, box_re = 0, box_ce = 0;
+  std::uint8_t box_border = 1, box_att = 0;
+
+  std::optional<ToggleTexts> toggle;
+  std::optional<FieldRange> range;
+  std::optional<ChoiceListDef> clist;
+  std::optional<MultiToggle> mtog;
+
+  // Menu items and push buttons.
+  ItemAction action = ItemAction::None;
+  std::string subform;        // name of the form or pull-down menu it opens
+  Form* subform_fmp = nullptr;  // FormCall: the attached form (not owned)
+  Form* pulldown = nullptr;     // MenuCall: the attached pull-down menu (not owned)
+  bool opens_pulldown = true;   // false when fld_load has 0x02 or 0x04
+  bool checked = false;         // CheckMark items
+
+  // Binding: where the field's storage lies, from the start of the form's record or, for a
+  // member of a region, from the start of a row record. `size` 0: not bound.
+  std::size_t offset = 0;
+  std::size_t size = 0;
+  Region* region = nullptr;  // the region the field belongs to, if any
+
+  // Storage of a field whose form has no record: the field keeps its value here.
+  std::vector<unsigned char> own;
+
+  bool is_button() const { return type == FT_BUTTON; }
+  bool is_menuitem() const { return type == FT_MENUITEM; }
+  bool is_data() const { return !is_button() && !is_menuitem(); }
+  bool is_protected() const { return (opts & SFO_PROTECTED) != 0; }
+  // Characters the field shows on screen.
+  int display_width() const;
+};
+
+// Storage and alignment a field type takes in a data record.
+std::size_t type_storage(int fld_type, int piclen);
+std::size_t type_alignment(int fld_type);
+
+}  // namespace kit

@@ -1,0 +1,39 @@
+#pragma once
+// Running a form: the keyboard loop and what callbacks may ask of it.
+#include <cstddef>
+#include <cstdint>
+
+namespace kit {
+
+struct Form;
+struct Field;
+struct Region;
+
+// Shows the form and runs its keyboard loop from item `start_item` (0: the first item)
+// until the form is left. Returns how it was left: NAV_EXIT (F10, or a request 32001),
+// NAV_QUIT (Esc, or a request 32002) or 0 (a push button's result 0).
+std::int16_t fm_proc(int start_item, Form* fmp);
+
+// Runs the form and, each time a form of the chain is left by exit, its next form.
+// Returns how the last form run was left.
+std::int16_t fm_chain(int start_item, Form* fmp);
+
+// Stores a navigation request (NAV_QUIT, NAV_EXIT, NAV_FIRST, NAV_STAY), carried out when
+// the callback has returned; a later request replaces an earlier one.
+void sfm_nextitem(std::int16_t code, Form* fmp);
+
+// The field the cursor is on (a region member included), or null.
+Field* _curfldp(Form* fmp);
+
+// Copies the field's present value into `dest`: the edit buffer while the cursor is in the
+// field, else its storage. Texts give their characters and a NUL; other types their bytes.
+// Returns the number of bytes written.
+std::size_t fld_get(void* dest, Field* fldp, Form* fmp);
+
+// The scrollable region the cursor is in, or null.
+Region* cursrp(Form* fmp);
+
+// Moves the cursor of a region to data row `row`, member `col` (both from 0).
+void ssr_nextpos(int row, int col, Region* srp);
+
+}  // namespace kit
