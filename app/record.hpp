@@ -1,0 +1,43 @@
+#pragma once
+// One 80-character record of the working file, and the tests that recognise a record.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+constexpr int REC_LEN = 80;       // characters of every record
+constexpr int REC_BUF = 81;       // a record buffer: the record and its terminator
+
+// A record that is always exactly 80 characters, with no NUL and no line end inside, so
+// that no write can shift the records behind it out of their slots.
+class Record {
+ public:
+  Record();  // 80 blanks
+
+  // The text cut at 80 characters and blank-filled to 80; a NUL, CR or LF becomes a blank.
+  static Record from_text(std::string_view text);
+
+  const char* c_str() const { return chars_.data(); }
+  std::string_view text() const { return {chars_.data(), REC_LEN}; }
+  // The characters of columns first .. first + width - 1 (columns count from 1).
+  std::string_view columns(int first, int width) const;
+
+  bool operator==(const Record& other) const { return chars_ == other.chars_; }
+
+ private:
+  std::array<char, REC_BUF> chars_;
+};
+
+// The record code of columns 8-9 ("25", "80", ... or the job code of the header record);
+// empty when the record is too short to have one.
+std::string_view record_code(std::string_view record);
+
+// Whether the record's code (columns 8-9) is `code`.
+bool is_record(std::string_view record, std::string_view code);
+
+// Whether the header record: "GEOM" in columns 11-14.
+bool is_header_record(std::string_view record);
+
+// Whether the `width` characters of the record from position `position` (counted from 0)
+// equal the key. The key must be exactly `width` characters long to match, so an empty or
+// short key matches nothing, and a record too short to hold the columns matches nothing.
+bool columns_equal(std::string_view record, int position, const char* key, int width);

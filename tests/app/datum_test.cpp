@@ -1,0 +1,33 @@
+#include "datum.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(DatumTable, RowsFillTheirColumnsOfTheDatumRecord) {
+  for (const prime_datum& row : datum) {
+    EXPECT_EQ(std::strlen(row.datum), 25u) << row.datum;
+    EXPECT_EQ(std::strlen(row.ellip), 16u) << row.datum;
+    EXPECT_EQ(std::strlen(row.semi) + std::strlen(row.inv_flat), 20u) << row.datum;
+  }
+}
+
+TEST(DatumEllip, FindsTheRowOfAWholeName) {
+  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-27  "), 0);
+  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-83  "), 1);
+  EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-72   "), 2);
+  EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-84   "), 3);
+}
+
+TEST(DatumEllip, UnknownNamesGiveRowZero) {
+  // trailing blanks count: the row-1 name without them is no name of the table
+  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-83"), 0);
+  EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-84    "), 0);
+  EXPECT_EQ(datum_ellip(""), 0);
+  EXPECT_EQ(datum_ellip(nullptr), 0);
+}
+
+}  // namespace

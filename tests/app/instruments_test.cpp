@@ -1,0 +1,37 @@
+#include "instruments.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct CodeCase {
+  const char* number;
+  const char* after;
+};
+
+class InstrumentCodeTest : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(InstrumentCodeTest, ReplacesKnownNumbersOnly) {
+  char code[4] = {};
+  std::strncpy(code, GetParam().number, 3);
+  EXPECT_EQ(instrument_code(code), 1);
+  EXPECT_STREQ(code, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstrumentCodeTest,
+                         testing::Values(CodeCase{"067", "D"}, CodeCase{"050", "X"},
+                                         CodeCase{"051", "M"}, CodeCase{"052", "M"},
+                                         CodeCase{"058", " "}, CodeCase{"049", "049"},
+                                         CodeCase{"068", "068"}, CodeCase{"67", "67"},
+                                         CodeCase{"", ""}, CodeCase{"D", "D"}));
+
+TEST(InstrumentCodes, EveryRowIsAThreeDigitNumberWithOneLetter) {
+  for (const item& row : INSTR_CODES) {
+    EXPECT_EQ(std::strlen(row.description), 3u) << row.description;
+    EXPECT_EQ(std::strlen(row.code), 1u) << row.description;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "layouts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text.hpp"
+
+namespace {
+
+// What one field of a record must hold: its first column, its width and its text.
+struct Column {
+  int first;
+  int width;
+  std::string text;
+};
+
+void expect_columns(const Record& record, const std::vector<Column>& columns) {
+  int next = 1;
+  for (const Column& c : columns) {
+    ASSERT_EQ(c.first, next) << "the table must cover every column";
+    ASSERT_EQ(static_cast<int>(c.text.size()), c.width) << "column " << c.first;
+    EXPECT_EQ(record.columns(c.first, c.width), c.text) << "column " << c.first;
+    next += c.width;
+  }
+  EXPECT_EQ(next, 81) << "the table must end at column 80";
+}
+
+std::string blanks(int n) { return std::string(n, ' '); }
+
+template <std::size_t N>
+void set(char (&member)[N], const char* value) {
+  std::strncpy(member, value, N - 1);
+  member[N - 1] = '\0';
+}
+
+NWPRJFRM sample_project() {
+  NWPRJFRM p{};
+  set(p.date_created, "19960301");
+  set(p.job_code, "AB");
+  set(p.prj_title, "HIGH ACCURACY NETWORK");
+  set(p.sub_ag_abb, "NGS");
+  set(p.sub_agency, "NATIONAL GEODETIC SURVEY");
+  set(p.st_date, "960301");
+  set(p.end_date, "960415");
+  set(p.cop_name, "JOHN SMITH");
+  set(p.cop_init, "JRS");
+  set(p.type_survey, "G");
+  set(p.st_code, "MD");
+  set(p.orcl_survey, "B");
+  return p;
+}
+
+B_FILE sample_occupation() {
+  B_FILE o{};
+  set(o.ssn, "0012");
+  set(o.uid, "AB12");
+  set(o.stat_name, "STATION ONE");
+  set(o.lat, "385959.1234");
+  set(o.lat_code, "N");
+  set(o.longitude, "0770000.5678");
+  set(o.long_code, "W");
+  set(o.elev, "123.4");
+  set(o.elev_code, "E");
+  set(o.stctry_code, "24");
+  set(o.sta_type, "A");
+  set(o.sta_order, "1");
+  set(o.date, "960301");
+  set(o.start_utc, "1230");
+  set(o.end_utc, "1745");
+  set(o.session, "A");
+  set(o.jsin, "067");
+  set(o.dmi, "X");
+  set(o.attn_hght, "1.523");
+  set(o.cable_length, "10");
+  set(o.obs_init, "JRS");
+  return o;
+}
+
+WEATHRFM sample_weather() {
+  WEATHRFM w{};
+  set(w.start_dry_bulb, "21.5");
+  set(w.end_dry_code, "25.0");
+  set(w.dry_temp_code, "C");
+  set(w.start_wet_bulb, "18.0");
+  set(w.end_wet_bulb, "19.5");
+  set(w.wet_temp_code, "F");
+  set(w.start_humid, "55");
+  set(w.end_humid, "60");
+  set(w.start_b_press, "1013.2");
+  set(w.end_b_press, "1009.8");
+  set(w.b_press_code, "MB");
+  set(w.st_winfo_code, "12345");
+  set(w.end_winfo_code, "543");
+  return w;
+}
+
+TEST(Layouts, HeaderRecord) {
+  expect_columns(header_record(sample_project()),
+                 {{1, 6, blanks(6)},
+                  {7, 1, "*"},
+                  {8, 2, "AB"},
+                  {10, 1, "*"},
+                  {11, 8, "GEOMVECT"},
+                  {19, 6, "NGS   "},
+                  {25, 42, "NATIONAL GEODETIC SURVEY" + blanks(18)},
+                  {67, 6, blanks(6)},
+                  {73, 8, "19960301"}});
+}
+
+TEST(Layouts, HeaderRecordOfEmptyProjectKeepsEveryColumn) {
+  const NWPRJFRM empty{};
+  expect_columns(header_record(empty), {{1, 6, blanks(6)},
+                                        {7, 1, "*"},
+                                        {8, 2, "  "},
+                                        {10, 1, "*"},
+                                        {11, 8, "GEOMVECT"},
+                                        {19, 62, blanks(62)}});
+}
+
+TEST(Layouts, TitleRecord) {
+  expect_columns(title_record(sample_project()),
+                 {{1, 10, "      *10*"}, {11, 70, "HIGH ACCURACY NETWORK" + blanks(49)}});
+}
+
+TEST(Layouts, ProjectRecordPutsTheInitialsBeforeTheName) {
+  expect_columns(project_record(sample_project()), {{1, 10, "      *12*"},
+                                                    {11, 6, "960301"},
+                                                    {17, 6, "960415"},
+                                                    {23, 3, "JRS"},
+                                                    {26, 18, "JOHN SMITH        "},
+                                                    {44, 32, blanks(32)},
+                                                    {76, 1, "G"},
+                                                    {77, 2, "MD"},
+                                                    {79, 2, "B "}});
+}
+
+TEST(Layouts, DatumRecordOfRowThree) {
+  expect_columns(datum_record(datum[3]), {{1, 10, "      *13*"},
+                                          {11, 25, "WORLD GEODETIC SYS.-84   "},
+                                          {36, 16, "WGS-84          "},
+                                          {52, 7, "6378137"},
+                                          {59, 13, "000335281067 "},
+                                          {72, 9, blanks(9)}});
+}
+
+TEST(Layouts, DatumRecordOfRowZeroSplitsEightAndTwelve) {
+  expect_columns(datum_record(datum[0]), {{1, 10, "      *13*"},
+                                          {11, 25, "NORTH AMERICAN DATUM-27  "},
+                                          {36, 16, "CLARKE 1866     "},
+                                          {52, 8, "63782064"},
+                                          {60, 12, "000339007530"},
+                                          {72, 9, blanks(9)}});
+}
+
+TEST(Layouts, DatumRecordReadsBackToItsRow) {
+  for (int row = 0; row < DATUM_ROWS; ++row) {
+    const Record record = datum_record(datum[row]);
+    NWPRJFRM p{};
+    substr(record.c_str(), p.datum_name, 10, 25);
+    substr(record.c_str(), p.ellipsoid, 35, 15);
+    EXPECT_STREQ(p.datum_name, datum[row].datum);
+    EXPECT_EQ(datum_ellip(p.datum_name), row);
+    EXPECT_EQ(std::string(p.ellipsoid) + " ", datum[row].ellip);
+  }
+}
+
+TEST(Layouts, OccupationRecord) {
+  expect_columns(occupation_record(sample_occupation(), 61), {{1, 10, "      *25*"},
+                                                              {11, 4, "0012"},
+                                                              {15, 1, "X"},
+                                                              {16, 3, "061"},
+                                                              {19, 1, "6"},
+                                                              {20, 1, "A"},
+                                                              {21, 4, "AB12"},
+                                                              {25, 3, "JRS"},
+                                                              {28, 3, "067"},
+                                                              {31, 2, "10"},
+                                                              {33, 48, blanks(48)}});
+}
+
+TEST(Layouts, OccupationRecordYearDigitIsBlankForAShortDate) {
+  for (const char* date : {"9", ""}) {
+    B_FILE o = sample_occupation();
+    set(o.date, date);
+    const Record record = occupation_record(o, 1);
+    EXPECT_EQ(record.columns(16, 3), "001");
+    EXPECT_EQ(record.columns(19, 1), " ") << "date '" << date << "'";
+    EXPECT_EQ(record.columns(20, 1), "A");
+  }
+}
+
+TEST(Layouts, OccupationRecordDayStaysThreeDigits) {
+  const B_FILE o = sample_occupation();
+  EXPECT_EQ(occupation_record(o, 1000).columns(16, 4), "9996");
+  EXPECT_EQ(occupation_record(o, -5).columns(16, 4), "0006");
+}
+
+TEST(Layouts, CommentRecordOfAFullLine) {
+  COMMENT line{};
+  std::memset(line.comments, 'C', sizeof line.comments);  // 70 characters; the end in user_var
+  expect_columns(comment_record(line), {{1, 10, "      *26*"}, {11, 70, std::string(70, 'C')}});
+}
+
+TEST(Layouts, CommentRecordOfAShortLine) {
+  COMMENT line{};
+  set(line.comments, "SUNNY");
+  expect_columns(comment_record(line), {{1, 10, "      *26*"}, {11, 70, "SUNNY" + blanks(65)}});
+}
+
+TEST(Layouts, StartRecord) {
+  expect_columns(start_record(sample_occupation(), sample_weather()), {{1, 10, "      *27*"},
+                                                                       {11, 4, "0012"},
+                                                                       {15, 6, "960301"},
+                                                                       {21, 4, "1230"},
+                                                                       {25, 5, "1.523"},
+                                                                       {30, 4, "21.5"},
+                                                                       {34, 1, "C"},
+                                                                       {35, 4, "18.0"},
+                                                                       {39, 1, "F"},
+                                                                       {40, 3, "55 "},
+                                                                       {43, 6, "1013.2"},
+                                                                       {49, 2, "MB"},
+                                                                       {51, 5, "12345"},
+                                                                       {56, 25, blanks(25)}});
+}
+
+TEST(Layouts, EndRecord) {
+  expect_columns(end_record(sample_occupation(), sample_weather()), {{1, 10, "      *27*"},
+                                                                     {11, 4, "0012"},
+                                                                     {15, 6, "960301"},
+                                                                     {21, 4, "1745"},
+                                                                     {25, 5, "1.523"},
+                                                                     {30, 4, "25.0"},
+                                                                     {34, 1, "C"},
+                                                                     {35, 4, "19.5"},
+                                                                     {39, 1, "F"},
+                                                                     {40, 3, "60 "},
+                                                                     {43, 6, "1009.8"},
+                                                                     {49, 2, "MB"},
+                                                                     {51, 5, "543  "},
+                                                                     {56, 25, blanks(25)}});
+}
+
+TEST(Layouts, ReceiverRecord) {
+  INSTRFRM r{};
+  set(r.jsin, "067");
+  set(r.equip_code, "TR");
+  set(r.ins_man, "TRIMBLE NAVIGATION");
+  set(r.ins_name, "4000SST");
+  set(r.ins_model, "4000");
+  set(r.isn, "3204A01234");
+  expect_columns(receiver_record(r), {{1, 10, "      *70*"},
+                                      {11, 3, "067"},
+                                      {14, 3, "TR "},
+                                      {17, 4, "1000"},
+                                      {21, 2, "MM"},
+                                      {23, 18, "TRIMBLE NAVIGATION"},
+                                      {41, 22, "4000SST" + blanks(15)},
+                                      {63, 8, "4000    "},
+                                      {71, 10, "3204A01234"}});
+}
+
+TEST(Layouts, StationRecord) {
+  expect_columns(station_record(sample_occupation()), {{1, 10, "      *80*"},
+                                                       {11, 4, "0012"},
+                                                       {15, 30, "STATION ONE" + blanks(19)},
+                                                       {45, 11, "385959.1234"},
+                                                       {56, 1, "N"},
+                                                       {57, 12, "0770000.5678"},
+                                                       {69, 1, "W"},
+                                                       {70, 6, "123.4 "},
+                                                       {76, 1, "E"},
+                                                       {77, 2, "24"},
+                                                       {79, 1, "A"},
+                                                       {80, 1, "1"}});
+}
+
+TEST(Layouts, FixRecord) {
+  expect_columns(fix_record(sample_occupation(), sample_project()), {{1, 10, "      *90*"},
+                                                                     {11, 4, "0012"},
+                                                                     {15, 6, "NGS   "},
+                                                                     {21, 60, blanks(60)}});
+}
+
+}  // namespace

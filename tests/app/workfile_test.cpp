@@ -1,0 +1,206 @@
+#include "workfile.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "state.hpp"
+#include "temp_file.hpp"
+
+namespace {
+
+// A record whose code is `code` and whose columns 11-14 hold `key`.
+Record rec(const std::string& code, const std::string& key) {
+  return Record::from_text("      *" + code + "*" + key);
+}
+
+std::string file_of(const std::vector<Record>& records) {
+  std::string bytes;
+  for (const Record& r : records) bytes += r.text();
+  return bytes;
+}
+
+const Record A = rec("25", "000A"), B = rec("27", "000B"), C = rec("80", "000C");
+const Record X = rec("70", "000X"), Y = rec("90", "000Y");
+
+struct Read {
+  Offset offset;
+  std::string text;
+};
+
+std::vector<Read> scan_all(std::FILE* file) {
+  std::vector<Read> reads;
+  for (RecordScan scan(file); scan.next();) reads.push_back({scan.offset(), std::string(scan.text())});
+  return reads;
+}
+
+TEST(RecordScan, EmptyFileEndsAtOnce) {
+  TempFile file;
+  EXPECT_TRUE(scan_all(file.get()).empty());
+}
+
+TEST(RecordScan, ReadsEveryRecordWithItsOffset) {
+  TempFile file(file_of({A, B, C}));
+  const auto reads = scan_all(file.get());
+  ASSERT_EQ(reads.size(), 3u);
+  EXPECT_EQ(reads[0].offset, 0);
+  EXPECT_EQ(reads[1].offset, 80);
+  EXPECT_EQ(reads[2].offset, 160);
+  EXPECT_EQ(reads[2].text, C.text());
+}
+
+TEST(RecordScan, FileOfOddLengthGivesItsTailAsRead) {
+  TempFile file(file_of({A, B}) + "      *80*");
+  const auto reads = scan_all(file.get());
+  ASSERT_EQ(reads.size(), 3u);
+  EXPECT_EQ(reads[2].offset, 160);
+  EXPECT_EQ(reads[2].text, "      *80*");
+}
+
+TEST(RecordScan, StartsAtTheBeginningWhereverTheStreamWas) {
+  TempFile file(file_of({A, B}));
+  std::fseek(file.get(), 80, SEEK_SET);
+  EXPECT_EQ(scan_all(file.get()).size(), 2u);
+}
+
+TEST(RecordScan, GoesOnAfterAWriteInTheMiddle) {
+  TempFile file(file_of({A, B, C}));
+  std::vector<std::string> seen;
+  for (RecordScan scan(file.get()); scan.next();) {
+    seen.emplace_back(scan.text().substr(10, 4));
+    if (scan.offset() == 0) {
+      ASSERT_TRUE(write_at(file.get(), 80, X));
+      scan.seek(80);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"000A", "000X", "000C"}));
+}
+
+TEST(ReadAt, ReadsOneSlotIntoAClearedBuffer) {
+  TempFile file(file_of({A, B}) + "tail");
+  char buffer[REC_BUF];
+  EXPECT_EQ(read_at(file.get(), 80, buffer), 80u);
+  EXPECT_EQ(std::string(buffer), B.text());
+  EXPECT_EQ(read_at(file.get(), 160, buffer), 4u);
+  EXPECT_EQ(std::string(buffer), "tail");
+  EXPECT_EQ(read_at(file.get(), 164, buffer), 0u);
+  EXPECT_EQ(std::string(buffer), "");
+  EXPECT_EQ(read_at(file.get(), -80, buffer), 0u);
+}
+
+TEST(WriteAt, OverwritesTheSlotInPlace) {
+  TempFile file(file_of({A, B, C}));
+  ASSERT_TRUE(write_at(file.get(), 80, X));
+  EXPECT_EQ(file.contents(), file_of({A, X, C}));
+  ASSERT_TRUE(write_at(file.get(), 240, Y));  // at the end: the file grows by one slot
+  EXPECT_EQ(file.contents(), file_of({A, X, C, Y}));
+}
+
+TEST(WriteAt, NeverWritesBeyondTheEnd) {
+  TempFile file(file_of({A}));
+  EXPECT_FALSE(write_at(file.get(), 160, X));
+  EXPECT_FALSE(write_at(file.get(), -1, X));
+  EXPECT_EQ(file.contents(), file_of({A}));
+}
+
+TEST(RewriteRun, WritesRecordsOneAfterAnother) {
+  TempFile file(file_of({A, B, C, X}));
+  const Record run[] = {C, B};
+  ASSERT_TRUE(rewrite_run(file.get(), 80, run));
+  EXPECT_EQ(file.contents(), file_of({A, C, B, X}));
+}
+
+struct InsertCase {
+  const char* name;
+  std::vector<Record> before;
+  Offset at;
+  std::vector<Record> inserted;
+  std::vector<Record> after;
+};
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
+class InsertRecordsTest : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertRecordsTest, MovesTheTailAndFillsTheGap) {
+  const InsertCase& c = GetParam();
+  TempFile file(file_of(c.before));
+  ASSERT_TRUE(insert_records(file.get(), c.at, c.inserted));
+  EXPECT_EQ(file.contents(), file_of(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsertRecordsTest,
+    testing::Values(InsertCase{"OneInTheMiddle", {A, B, C}, 80, {X}, {A, X, B, C}},
+                    InsertCase{"TwoInTheMiddle", {A, B, C}, 80, {X, Y}, {A, X, Y, B, C}},
+                    // more new records than there are records behind the insertion point
+                    InsertCase{"ThreeBeforeTheLast", {A, B}, 80, {X, Y, C}, {A, X, Y, C, B}},
+                    InsertCase{"AtTheStart", {A, B}, 0, {X}, {X, A, B}},
+                    InsertCase{"AtTheEnd", {A, B}, 160, {X, Y}, {A, B, X, Y}},
+                    InsertCase{"IntoAnEmptyFile", {}, 0, {X}, {X}},
+                    InsertCase{"Nothing", {A, B}, 80, {}, {A, B}}),
+    [](const testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
+
+TEST(InsertRecords, FileOfOddLengthKeepsItsTail) {
+  TempFile file(file_of({A, B}) + "tail");
+  const Record one[] = {X};
+  ASSERT_TRUE(insert_records(file.get(), 80, one));
+  EXPECT_EQ(file.contents(), file_of({A, X, B}) + "tail");
+}
+
+TEST(InsertRecords, RefusesAnOffsetOutsideTheFile) {
+  TempFile file(file_of({A}));
+  const Record one[] = {X};
+  EXPECT_FALSE(insert_records(file.get(), 160, one));
+  EXPECT_FALSE(insert_records(file.get(), -80, one));
+  EXPECT_EQ(file.contents(), file_of({A}));
+}
+
+TEST(OpenGap, LeavesBlankSlots) {
+  TempFile file(file_of({A, B}));
+  ASSERT_TRUE(open_gap(file.get(), 80, 2));
+  EXPECT_EQ(file.contents(), file_of({A, Record(), Record(), B}));
+  ASSERT_TRUE(open_gap(file.get(), 80, 0));
+  EXPECT_EQ(file.contents().size(), 320u);
+}
+
+TEST(EndOffset, IsTheLengthOfTheFile) {
+  TempFile file(file_of({A, B}) + "x");
+  EXPECT_EQ(end_offset(file.get()), 161);
+  EXPECT_EQ(end_offset(nullptr), -1);
+}
+
+class WorkingFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("merido_workfile_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    reset_program_state();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(WorkingFileTest, IsCreatedEmptyAndRecreatedEmpty) {
+  const std::string path = (dir_ / WORKING_FILE_NAME).string();
+  ASSERT_TRUE(create_working_file(path.c_str()));
+  ASSERT_TRUE(write_at(tempf, 0, A));
+  ASSERT_TRUE(create_working_file(path.c_str()));
+  EXPECT_EQ(end_offset(tempf), 0);
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(WorkingFileTest, FailureLeavesNoStream) {
+  const std::string path = (dir_ / "missing" / WORKING_FILE_NAME).string();
+  EXPECT_FALSE(create_working_file(path.c_str()));
+  EXPECT_EQ(tempf, nullptr);
+}
+
+}  // namespace
