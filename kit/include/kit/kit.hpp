@@ -1,0 +1,71 @@
+#pragma once
+// Start and end of the kit, its hooks, its errors, its allocator.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/errors.hpp"
+#include "kit/screen.hpp"
+#include "kit/terminal.hpp"
+
+namespace kit {
+
+// Sets up the screen, the terminal, keyboard and mouse, and then every part registered with
+// kit_register_part, in order of priority. The terminal is the one given to use_terminal
+// since the last kit_init, or else a CursesTerminal. Returns false after a failed start,
+// with the terminal given back.
+bool kit_init();
+// Ends every registered part (in reverse order), gives the terminal back, and prints the
+// last kit error, if any, on standard error. Safe to call more than once; also runs at
+// exit and on SIGINT, SIGTERM and SIGHUP.
+void kit_exit();
+bool kit_running();
+
+// The terminal the next kit_init uses (tests: a ScriptTerminal).
+void use_terminal(std::unique_ptr<Terminal> terminal);
+// The terminal in use, or null before the first kit_init.
+Terminal* current_terminal();
+
+// Sends the changed cells and the cursor to the terminal.
+void refresh();
+void beep();
+
+// Parts of the kit (help, choice lists, forms, the library reader) register how they start
+// and end, so that kit_init and kit_exit reach them. Lower priority starts first. Returns
+// true, for use in a static initializer. A part whose init returns false fails the start.
+bool kit_register_part(const char* name, int priority, std::function<bool()> init,
+                       std::function<void()> exit);
+
+// Hooks called with the caller's name: on entry to and exit from a kit-level function, and
+// to report the error in _kit_err. Null hooks are not called.
+using KitHook = void (*)(const char* name);
+inline KitHook _finitfp = nullptr;
+inline KitHook _fexitfp = nullptr;
+void default_error_hook(const char* name);
+inline KitHook _errfp = &default_error_hook;
+
+// The pending kit error number; 0 means none.
+inline int _kit_err = 0;
+
+// Sets _kit_err to `number`, remembers the name it concerns (may be null), and calls the
+// error hook with that name. The default hook shows the error text and the name in a pop-up
+// until a key, or, when the kit is not running, keeps it for the message after kit_exit.
+void kit_error(int number, const char* name);
+
+// The last error raised and the name it concerns ("" for none), kept after _kit_err is reset.
+int kit_last_error();
+const std::string& kit_last_error_name();
+// "Form not found in the library: gps_menu", or "" when there was no error.
+std::string kit_error_message();
+// Forget the last error (the stderr message after kit_exit is not printed).
+void kit_clear_error();
+// The program name that begins the message on standard error; the default is the name the
+// program was started by.
+void kit_set_program_name(const char* name);
+
+// The kit's allocator: zero-filled memory, or null after error 1.
+void* mem_get(std::size_t size);
+void mem_free(void* p);
+
+}  // namespace kit

@@ -1,0 +1,307 @@
+// The ncursesw terminal.
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "kit/borders.hpp"
+#include "kit/terminal.hpp"
+
+// term.h defines macros with common names; none of them is wanted below.
+#undef lines
+#undef columns
+
+namespace kit {
+
+namespace {
+
+constexpr int kEscDelayMs = 25;
+// Consecutive failed reads after which stdin counts as gone (the terminal hung up).
+constexpr int kDeadReads = 100;
+
+// Code-page colour order (blue = 1, red = 4) to curses order (red = 1, blue = 4).
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short curses_colour(int c) { return static_cast<short>(kCursesColour[c & 7] + (c & 8)); }
+
+enum class Colours { Mono, Eight, Sixteen };
+
+}  // namespace
+
+struct CursesTerminal::State {
+  SCREEN* scr = nullptr;
+  bool started = false;
+  bool utf8 = false;
+  Colours colours = Colours::Mono;
+  mmask_t old_mask = 0;
+  Cell mirror[SCREEN_ROWS][SCREEN_COLS];
+  CursorState cursor;
+  bool small = false;
+  int dead_reads = 0;
+  int ctrl_keys[6] = {-1, -1, -1, -1, -1, -1};  // kLFT5 kRIT5 kHOM5 kEND5 kPRV5 kNXT5
+
+  bool too_small() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLS; }
+
+  void put_cell(int r, int c, const Cell& cell) {
+    char32_t ch = cell.ch;
+    if (ch < 32 || ch == 127) ch = U' ';
+    if (!utf8) {
+      ch = static_cast<char32_t>(ascii_fallback(ch));
+    } else if (ch >= 0x80 && wcwidth(static_cast<wchar_t>(ch)) != 1) {
+      ch = U'?';  // a wide or zero-width character would shift the row
+    }
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    const int fg = attr_fg(cell.att), bg = attr_bg(cell.att);
+    switch (colours) {
+      case Colours::Sixteen:
+        pair = static_cast<short>(bg * 16 + fg + 1);
+        break;
+      case Colours::Eight:
+        pair = static_cast<short>((bg & 7) * 8 + (fg & 7) + 1);
+        if (fg & 8) attrs |= A_BOLD;
+        break;
+      case Colours::Mono:
+        if (bg != 0) attrs |= A_REVERSE;
+        if (fg & 8) attrs |= A_BOLD;
+        if (bg == 0 && (fg & 7) == 1) attrs |= A_UNDERLINE;
+        break;
+    }
+    wchar_t w[2] = {static_cast<wchar_t>(ch), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, w, attrs, pair, nullptr);
+    mvwadd_wch(stdscr, r, c, &cc);  // ERR at the bottom-right corner is expected
+  }
+
+  void place_cursor() {
+    if (cursor.visible && Screen::in_bounds(cursor.row, cursor.col)) {
+      curs_set(1);
+      wmove(stdscr, cursor.row, cursor.col);
+    } else {
+      curs_set(0);
+    }
+  }
+
+  void repaint() {
+    werase(stdscr);
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+      for (int c = 0; c < SCREEN_COLS; ++c) put_cell(r, c, mirror[r][c]);
+    place_cursor();
+    wrefresh(stdscr);
+  }
+
+  void show_notice() {
+    werase(stdscr);
+    curs_set(0);
+    const std::string l1 = "The terminal is too small for this program.";
+    const std::string l2 = "It needs 80 columns and 25 rows; it has " + std::to_string(COLS) +
+                           " columns and " + std::to_string(LINES) + " rows.";
+    const std::string l3 = "Please make the window larger.";
+    const std::string* ls[] = {&l1, &l2, &l3};
+    const int top = LINES > 3 ? (LINES - 3) / 2 : 0;
+    for (int i = 0; i < 3; ++i) {
+      const std::string& s = *ls[i];
+      const int x = COLS > static_cast<int>(s.size()) ? (COLS - static_cast<int>(s.size())) / 2 : 0;
+      mvwaddnstr(stdscr, top + i, x, s.c_str(), COLS > 0 ? COLS : 0);
+    }
+    wrefresh(stdscr);
+  }
+
+  // After a size change: the notice while too small, else the whole screen again.
+  void resized() {
+    small = too_small();
+    if (small) show_notice();
+    else repaint();
+  }
+
+  int map_code(wint_t k) {
+    switch (k) {
+      case KEY_UP: return K_UP;
+      case KEY_DOWN: return K_DOWN;
+      case KEY_LEFT: return K_LEFT;
+      case KEY_RIGHT: return K_RIGHT;
+      case KEY_HOME: return K_HOME;
+      case KEY_END: return K_END;
+      case KEY_PPAGE: return K_PGUP;
+      case KEY_NPAGE: return K_PGDN;
+      case KEY_IC: return K_INSERT;
+      case KEY_DC: return K_DELETE;
+      case KEY_BACKSPACE: return K_BACKSPACE;
+      case KEY_BTAB: return K_SHIFT_TAB;
+      case KEY_ENTER: return K_ENTER;
+      case KEY_A1: return K_HOME;
+      case KEY_C1: return K_END;
+      case KEY_A3: return K_PGUP;
+      case KEY_C3: return K_PGDN;
+      default: break;
+    }
+    if (k >= static_cast<wint_t>(KEY_F(1)) && k <= static_cast<wint_t>(KEY_F(12)))
+      return K_F1 + static_cast<int>(k - KEY_F(1));
+    static constexpr int kCtrl[6] = {K_CTRL_LEFT, K_CTRL_RIGHT, K_CTRL_HOME,
+                                     K_CTRL_END,  K_CTRL_PGUP,  K_CTRL_PGDN};
+    for (int i = 0; i < 6; ++i)
+      if (ctrl_keys[i] > 0 && static_cast<wint_t>(ctrl_keys[i]) == k) return kCtrl[i];
+    return K_NONE;
+  }
+
+  void find_ctrl_keys() {
+    static const char* const kNames[6] = {"kLFT5", "kRIT5", "kHOM5", "kEND5", "kPRV5", "kNXT5"};
+    for (int i = 0; i < 6; ++i) {
+      char* s = tigetstr(const_cast<char*>(kNames[i]));
+      if (s && s != reinterpret_cast<char*>(-1)) ctrl_keys[i] = key_defined(s);
+    }
+  }
+};
+
+CursesTerminal::CursesTerminal() : st_(std::make_unique<State>()) {}
+
+CursesTerminal::~CursesTerminal() { stop(); }
+
+bool CursesTerminal::start() {
+  State& s = *st_;
+  if (s.started) return true;
+  std::setlocale(LC_ALL, "");
+  const char* cs = nl_langinfo(CODESET);
+  s.utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "This program needs a terminal for its input and output.\n");
+    return false;
+  }
+  s.scr = newterm(nullptr, stdout, stdin);
+  if (!s.scr) {
+    const char* term = std::getenv("TERM");
+    std::fprintf(stderr, "Cannot use the terminal type \"%s\".\n", term ? term : "");
+    return false;
+  }
+  set_term(s.scr);
+  s.started = true;
+  set_escdelay(kEscDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  curs_set(0);
+
+  s.colours = Colours::Mono;
+  if (has_colors() && start_color() == OK) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+      s.colours = Colours::Sixteen;
+      for (int bg = 0; bg < 16; ++bg)
+        for (int fg = 0; fg < 16; ++fg)
+          init_pair(static_cast<short>(bg * 16 + fg + 1), curses_colour(fg), curses_colour(bg));
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 65) {
+      s.colours = Colours::Eight;
+      for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 8; ++fg)
+          init_pair(static_cast<short>(bg * 8 + fg + 1), curses_colour(fg), curses_colour(bg));
+    }
+  }
+  mouseinterval(0);
+  mousemask(BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, &s.old_mask);
+  s.find_ctrl_keys();
+  s.resized();
+  return true;
+}
+
+void CursesTerminal::stop() {
+  State& s = *st_;
+  if (!s.started) return;
+  s.started = false;
+  mousemask(s.old_mask, nullptr);
+  curs_set(1);
+  endwin();
+  delscreen(s.scr);
+  s.scr = nullptr;
+}
+
+void CursesTerminal::emergency_stop() {
+  State& s = *st_;
+  if (!s.started) return;
+  s.started = false;
+  endwin();
+}
+
+KeyEvent CursesTerminal::read_key(int timeout_ms) {
+  State& s = *st_;
+  if (!s.started) return KeyEvent{K_ESC, {}};
+  for (;;) {
+    wtimeout(stdscr, s.small ? -1 : timeout_ms);
+    wint_t wch = 0;
+    const int rc = wget_wch(stdscr, &wch);
+    if (rc == ERR) {
+      if (timeout_ms >= 0 && !s.small) return KeyEvent{K_TIMEOUT, {}};
+      if (++s.dead_reads >= kDeadReads) {
+        // Input is gone for good: leave as on a hang-up.
+        std::raise(SIGHUP);
+        return KeyEvent{K_ESC, {}};
+      }
+      continue;
+    }
+    s.dead_reads = 0;
+    if (rc == KEY_CODE_YES && wch == static_cast<wint_t>(KEY_RESIZE)) {
+      s.resized();
+      continue;
+    }
+    if (s.small) continue;  // nothing is typed into a screen that cannot be seen
+    if (rc == KEY_CODE_YES) {
+      if (wch == static_cast<wint_t>(KEY_MOUSE)) {
+        MEVENT me;
+        if (getmouse(&me) != OK) continue;
+        if (me.y >= SCREEN_ROWS || me.x >= SCREEN_COLS) continue;
+        const MouseEvent where{me.y, me.x};
+        if (me.bstate & BUTTON1_PRESSED) return KeyEvent{K_MOUSE_CLICK, where};
+        if (me.bstate & BUTTON4_PRESSED) return KeyEvent{K_WHEEL_UP, where};
+        if (me.bstate & BUTTON5_PRESSED) return KeyEvent{K_WHEEL_DOWN, where};
+        continue;
+      }
+      const int k = s.map_code(wch);
+      if (k != K_NONE) return KeyEvent{k, {}};
+      continue;
+    }
+    switch (wch) {
+      case L'\r':
+      case L'\n': return KeyEvent{K_ENTER, {}};
+      case 127:
+      case 8: return KeyEvent{K_BACKSPACE, {}};
+      default: return KeyEvent{static_cast<int>(wch), {}};
+    }
+  }
+}
+
+void CursesTerminal::draw(const std::vector<CellUpdate>& cells, const CursorState& cursor) {
+  State& s = *st_;
+  for (const CellUpdate& u : cells)
+    if (Screen::in_bounds(u.row, u.col)) s.mirror[u.row][u.col] = u.cell;
+  s.cursor = cursor;
+  if (!s.started || s.small) return;
+  for (const CellUpdate& u : cells)
+    if (Screen::in_bounds(u.row, u.col)) s.put_cell(u.row, u.col, u.cell);
+  s.place_cursor();
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::beep() {
+  if (st_->started) ::beep();
+}
+
+bool CursesTerminal::has_colours() const { return st_->colours != Colours::Mono; }
+bool CursesTerminal::utf8() const { return st_->utf8; }
+int CursesTerminal::rows() const { return st_->started ? LINES : 0; }
+int CursesTerminal::cols() const { return st_->started ? COLS : 0; }
+
+}  // namespace kit
