@@ -105,10 +105,10 @@ struct CursesTerminal::State {
   void show_notice() {
     werase(stdscr);
     curs_set(0);
-    const std::string l1 = "The terminal is too small for this program.";
-    const std::string l2 = "It needs 80 columns and 25 rows; it has " + std::to_string(COLS) +
-                           " columns and " + std::to_string(LINES) + " rows.";
-    const std::string l3 = "Please make the window larger.";
+    const std::string l1 = "The terminal is too small.";
+    const std::string l2 = "It needs 80 x 25 and is " + std::to_string(COLS) + " x " +
+                           std::to_string(LINES) + ".";
+    const std::string l3 = "Please make it larger.";
     const std::string* ls[] = {&l1, &l2, &l3};
     const int top = LINES > 3 ? (LINES - 3) / 2 : 0;
     for (int i = 0; i < 3; ++i) {
@@ -154,6 +154,18 @@ struct CursesTerminal::State {
     for (int i = 0; i < 6; ++i)
       if (ctrl_keys[i] > 0 && static_cast<wint_t>(ctrl_keys[i]) == k) return kCtrl[i];
     return K_NONE;
+  }
+
+  // Sequences that terminals send for Home and End although their terminfo entry names
+  // others (a TERM set for the outer terminal inside tmux or screen, rxvt keypads).
+  void define_common_keys() {
+    static const struct { const char* seq; int code; } kSeqs[] = {
+        {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+        {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+        {"\033[Z", KEY_BTAB},
+    };
+    for (const auto& k : kSeqs)
+      if (key_defined(k.seq) == 0) define_key(k.seq, k.code);
   }
 
   void find_ctrl_keys() {
@@ -214,6 +226,7 @@ bool CursesTerminal::start() {
   mouseinterval(0);
   mousemask(BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, &s.old_mask);
   s.find_ctrl_keys();
+  s.define_common_keys();
   s.resized();
   return true;
 }

@@ -266,3 +266,40 @@ TEST_F(WindowTest, VsClrBlanksTheScreenBehindTheWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kit;
+
+TEST(CharacterSet, Cp437BordersAndUtf8Decoding) {
+  EXPECT_EQ(cp437_to_unicode(0xC4), U'─');
+  EXPECT_EQ(cp437_to_unicode(0xBA), U'║');
+  EXPECT_EQ(cp437_to_unicode(0xB2), U'▓');
+  EXPECT_EQ(cp437_to_unicode('A'), U'A');
+  EXPECT_EQ(ascii_fallback(U'╬'), '+');
+  EXPECT_EQ(ascii_fallback(U'é'), '?');
+  struct Case {
+    std::string bytes;
+    std::u32string chars;
+  };
+  const Case cases[] = {
+      {"a\xC3\xA9z", U"aéz"},
+      {"\xE2\x95\x94", U"╔"},
+      {"\xC9\xCD", U"╔═"},         // not UTF-8: taken as code page 437
+      {"\xE2\x95", U"Γò"},          // cut sequence
+      {"\xC0\xAF", U"└»"},          // overlong form
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+  };
+  for (const Case& k : cases) {
+    std::u32string got;
+    for (std::size_t pos = 0; pos < k.bytes.size();) got.push_back(utf8_next(k.bytes, pos));
+    EXPECT_EQ(got, k.chars) << k.bytes;
+    std::string back;
+    for (char32_t ch : got) back += utf8_encode(ch);
+    std::u32string again;
+    for (std::size_t pos = 0; pos < back.size();) again.push_back(utf8_next(back, pos));
+    EXPECT_EQ(again, got);
+  }
+}
+
+}  // namespace

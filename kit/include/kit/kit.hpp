@@ -38,10 +38,12 @@ bool kit_register_part(const char* name, int priority, std::function<bool()> ini
                        std::function<void()> exit);
 
 // Hooks called with the caller's name: on entry to and exit from a kit-level function, and
-// to report the error in _kit_err. Null hooks are not called.
+// to report the error in _kit_err. The entry and exit hooks do nothing until a program sets
+// them; a hook set to null is not called by the kit.
 using KitHook = void (*)(const char* name);
-inline KitHook _finitfp = nullptr;
-inline KitHook _fexitfp = nullptr;
+inline void no_hook(const char*) {}
+inline KitHook _finitfp = &no_hook;
+inline KitHook _fexitfp = &no_hook;
 void default_error_hook(const char* name);
 inline KitHook _errfp = &default_error_hook;
 
