@@ -1,0 +1,14 @@
+#include "menu/menu_help.hpp"
+
+#include "kit/field.hpp"
+#include "kit/form.hpp"
+#include "kit/help.hpp"
+
+namespace kit {
+
+void show_menu_help(const Field* item, const Form* menu) {
+  const std::string_view menu_help = menu->help.empty() ? MENU_HELP_KWD : menu->help;
+  show_help({item ? std::string_view(item->help) : std::string_view(), menu_help}, nullptr);
+}
+
+}  // namespace kit
