@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "kit/errors.hpp"
+#include "kit/kit.hpp"
 #include "line_reader.hpp"
-#include "mf_report.hpp"
 
 namespace kit {
 
@@ -42,7 +42,7 @@ bool close_file(std::FILE*& fp, const std::string& name) {
   if (!fp) return true;
   bool ok = std::fclose(fp) == 0;
   fp = nullptr;
-  if (!ok) mf_report(KE_CLOSE, name.c_str());
+  if (!ok) kit_error(KE_CLOSE, name.c_str());
   return ok;
 }
 
@@ -58,7 +58,7 @@ int find_section(const MFile& mf, std::string_view kwd) {
 // there any more.
 bool read_deferred(MFile& mf, const MLine& keyword, std::vector<MLine>& out) {
   if (!mf.fp || std::fseek(mf.fp, keyword.file_pos, SEEK_SET) != 0) {
-    mf_report(KE_READ, mf.file_name.c_str());
+    kit_error(KE_READ, mf.file_name.c_str());
     return false;
   }
   LineReader reader(mf.fp, keyword.file_pos);
@@ -70,7 +70,7 @@ bool read_deferred(MFile& mf, const MLine& keyword, std::vector<MLine>& out) {
     out.push_back(MLine{text});
   }
   if (reader.failed() || static_cast<int>(out.size()) != keyword.file_lines) {
-    mf_report(KE_READ, mf.file_name.c_str());
+    kit_error(KE_READ, mf.file_name.c_str());
     return false;
   }
   return true;
@@ -99,12 +99,12 @@ char mf_out_kind(std::string_view line) {
 int mf_size(const char* name, int* rows, int* cols) {
   if (cols) *cols = 0;
   if (!name || !rows || !cols) {
-    mf_report(KE_NULLP, name);
+    kit_error(KE_NULLP, name);
     return 0;
   }
   std::FILE* fp = std::fopen(name, "rb");
   if (!fp) {
-    mf_report(KE_OPEN, name);
+    kit_error(KE_OPEN, name);
     return 0;
   }
   LineReader reader(fp);
@@ -130,7 +130,7 @@ int mf_size(const char* name, int* rows, int* cols) {
   std::string file_name(name);
   close_file(fp, file_name);
   if (!read_ok) {
-    mf_report(KE_READ, name);
+    kit_error(KE_READ, name);
     return 0;
   }
   long total = stored + most_deferred;
@@ -142,12 +142,12 @@ int mf_size(const char* name, int* rows, int* cols) {
 
 MFile* mf_def(int rows, int cols) {
   if (rows < 1 || rows > MF_MAXROWS || cols < 1) {
-    mf_report(KE_BADPARAM, nullptr);
+    kit_error(KE_BADPARAM, nullptr);
     return nullptr;
   }
   MFile* mf = new (std::nothrow) MFile;
   if (!mf) {
-    mf_report(KE_NOMEM, nullptr);
+    kit_error(KE_NOMEM, nullptr);
     return nullptr;
   }
   mf->fmaxline = rows;
@@ -157,7 +157,7 @@ MFile* mf_def(int rows, int cols) {
 
 bool mf_rd(const char* name, MFile* mf) {
   if (!name || !mf) {
-    mf_report(KE_NULLP, name);
+    kit_error(KE_NULLP, name);
     return false;
   }
   close_file(mf->fp, mf->file_name);
@@ -169,7 +169,7 @@ bool mf_rd(const char* name, MFile* mf) {
 
   std::FILE* fp = std::fopen(name, "rb");
   if (!fp) {
-    mf_report(KE_OPEN, name);
+    kit_error(KE_OPEN, name);
     return false;
   }
   LineReader reader(fp);
@@ -205,11 +205,11 @@ bool mf_rd(const char* name, MFile* mf) {
     close_file(fp, mf->file_name);
   view_whole_file(*mf);
   if (!room) {
-    mf_report(KE_TOOMANYLINES, name);
+    kit_error(KE_TOOMANYLINES, name);
     return false;
   }
   if (!read_ok) {
-    mf_report(KE_READ, name);
+    kit_error(KE_READ, name);
     return false;
   }
   return true;
@@ -231,7 +231,7 @@ void set_help_file(MFile* mf) { help_mfp = mf; }
 
 bool mf_kwdset(const char* kwd, MFile* mf) {
   if (!mf) {
-    mf_report(KE_NULLP, kwd);
+    kit_error(KE_NULLP, kwd);
     return false;
   }
   if (!kwd) {
@@ -243,7 +243,7 @@ bool mf_kwdset(const char* kwd, MFile* mf) {
 
   int at = find_section(*mf, kwd);
   if (at < 0 || mf->lines[at].out_kind == MF_NOT_KEPT) {
-    mf_report(KE_KWDNOTFOUND, kwd);
+    kit_error(KE_KWDNOTFOUND, kwd);
     return false;
   }
   // Everything that can fail is done before the view changes, so a failed selection
@@ -252,7 +252,7 @@ bool mf_kwdset(const char* kwd, MFile* mf) {
   if (mf->lines[at].out_kind == MF_DEFERRED && mf->loaded_line != at) {
     long in_use = static_cast<long>(mf->lines.size()) - mf->loaded_q;
     if (in_use + mf->lines[at].file_lines > mf->fmaxline) {
-      mf_report(KE_TOOMANYLINES, kwd);
+      kit_error(KE_TOOMANYLINES, kwd);
       return false;
     }
     if (!read_deferred(*mf, mf->lines[at], section)) return false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/errors.hpp"
+#include "kit/kit.hpp"
 #include "kit/memfile.hpp"
 #include "memfile_support.hpp"
 
@@ -65,6 +66,7 @@ TEST_P(SelectSection, MatchesTheWholeNameExactly) {
     EXPECT_EQ(last_kit_error(), KE_NONE);
   } else {
     EXPECT_EQ(last_kit_error(), KE_KWDNOTFOUND);
+    EXPECT_EQ(kit_last_error_name(), c.kwd);  // reported with the keyword
     EXPECT_STREQ(mf_->kwdp, "*LAST");  // the view stays as it was
     EXPECT_EQ(view_lines(*mf_), Lines{"l1"});
   }

@@ -1,16 +1,15 @@
 #include "memfile_support.hpp"
 
-#include <stdexcept>
 #include <unistd.h>
 
-namespace kit {
-extern int mf_last_error;
-}
+#include <stdexcept>
+
+#include "kit/kit.hpp"
 
 namespace kit::test {
 
-int last_kit_error() { return mf_last_error; }
-void clear_kit_error() { mf_last_error = 0; }
+int last_kit_error() { return _kit_err; }
+void clear_kit_error() { kit_clear_error(); }
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "merido-mf-XXXXXX").string();
