@@ -171,24 +171,31 @@ void Window::draw_frame() {
     put_frame(rows - 1, cols - 1, ch[BP_BR], bdr_att);
     put_frame(rows - 1, 0, ch[BP_BL], bdr_att);
   }
-  if (title_loc < TL_TOP_LEFT || title_loc > TL_BOTTOM_RIGHT || title.empty()) return;
+  int frow = 0, start = 0;
+  std::u32string t;
+  if (!title_place(frow, start, t)) return;
+  const int len = static_cast<int>(t.size());
+  const int ta = title_att == TITLE_ATT_BORDER ? bdr_att : title_att;
+  for (int i = 0; i < len; ++i) put_frame(frow, start + i, t[static_cast<std::size_t>(i)], ta);
+}
+
+bool Window::title_place(int& frow, int& start, std::u32string& t) const {
+  if (title_loc < TL_TOP_LEFT || title_loc > TL_BOTTOM_RIGHT || title.empty()) return false;
   // The title lies on the top or bottom row, between the corners when there is a border.
-  const int frow = title_loc <= TL_TOP_RIGHT ? 0 : rows - 1;
+  frow = title_loc <= TL_TOP_RIGHT ? 0 : rows - 1;
   const int first = border ? 1 : 0;
   const int span = cols - 2 * first;
-  if (span <= 0) return;
-  std::u32string t;
+  if (span <= 0) return false;
+  t.clear();
   for (std::size_t pos = 0; pos < title.size();) t.push_back(utf8_next(title, pos));
   if (static_cast<int>(t.size()) > span) t.resize(static_cast<std::size_t>(span));
   const int len = static_cast<int>(t.size());
-  int start = first;
   switch ((title_loc - 1) % 3) {
     case 0: start = first; break;
     case 1: start = first + (span - len) / 2; break;
-    case 2: start = first + span - len; break;
+    default: start = first + span - len; break;
   }
-  const int ta = title_att == TITLE_ATT_BORDER ? bdr_att : title_att;
-  for (int i = 0; i < len; ++i) put_frame(frow, start + i, t[static_cast<std::size_t>(i)], ta);
+  return true;
 }
 
 void Window::place_cursor() {
@@ -241,17 +248,17 @@ int sw_title(const char* text, int att, int place, Window* w) {
     kit_error(KE_BADPARAM, "sw_title");
     return 0;
   }
-  // Whatever the old title covered goes back to the border (or the inside) first.
-  const bool had_title = !w->title.empty();
-  const int old_loc = w->title_loc;
+  // The cells the old title covered go back to blanks; a border is drawn again over them.
+  int frow = 0, start = 0;
+  std::u32string old;
+  if (w->title_place(frow, start, old)) {
+    const int a = w->border ? w->bdr_att : w->att;
+    for (std::size_t i = 0; i < old.size(); ++i)
+      w->put_frame(frow, start + static_cast<int>(i), U' ', a);
+  }
   w->title = text ? text : "";
   w->title_att = att;
   w->title_loc = text ? place : TL_NONE;
-  if (had_title && old_loc != TL_NONE) {
-    const int frow = old_loc <= TL_TOP_RIGHT ? 0 : w->rows - 1;
-    const int first = w->border ? 1 : 0;
-    for (int j = first; j < w->cols - first; ++j) w->put_frame(frow, j, U' ', w->border ? w->bdr_att : w->att);
-  }
   w->draw_frame();
   return 1;
 }

@@ -103,6 +103,16 @@ TEST_F(WindowTest, ChangingTheTitleClearsTheOldOne) {
   refresh();
   EXPECT_EQ(span(term, 0, 0, 20), "┌───────────────New┐");
   wn_free(w);
+
+  // Without a border the title lies on the first row; the rest of the row keeps its text.
+  Window* plain = wn_def(5, 0, 2, 20, LA_WINDOW, nullptr);
+  plain->up();
+  v_stattpl(0, 0, "....................", ATT_OWN, 2, plain);
+  sw_title("Old", LA_TITLE, TL_TOP_LEFT, plain);
+  sw_title("New", LA_TITLE, TL_TOP_RIGHT, plain);
+  refresh();
+  EXPECT_EQ(span(term, 5, 0, 20), "   ..............New");
+  wn_free(plain);
 }
 
 TEST_F(WindowTest, StackingShowsTopWindowAndRestoresWhatLayUnder) {

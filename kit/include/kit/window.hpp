@@ -101,6 +101,9 @@ struct Window {
   std::vector<WCell> cells_;  // rows x cols
   void show_frame_cell(int frow, int fcol);
   void show_rect(int frow, int fcol, int nrows, int ncols);
+  // Where the title goes: frame row, first column and the characters that fit.
+  bool title_place(int& frow, int& start, std::u32string& text) const;
+  friend int sw_title(const char*, int, int, Window*);
 };
 
 // A new window, not on the screen; null (and error 38) for a size out of range. A null border
