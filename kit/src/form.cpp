@@ -1,5 +1,7 @@
 #include "kit/form.hpp"
 
+#include "forms_internal.hpp"
+
 namespace kit {
 
 Form::Form(int kind_) : kind(kind_), help(kind_ == FM_MENU ? "*MENU HELP" : "*DATA HELP") {}

@@ -1,8 +1,11 @@
 #include "forms_internal.hpp"
+#include "kit/kit.hpp"
 
 namespace kit {
 
-// Wired to the kit's error report once the kit context lands.
-bool raise_error(int, const char*) { return false; }
+bool raise_error(int number, const char* name) {
+  kit_error(number, name);
+  return false;
+}
 
 }  // namespace kit

@@ -88,7 +88,8 @@ struct Field {
   std::uint32_t flags = 0;     // FLD_* option bits
   std::uint32_t opts = 0;      // SFO_* run-time option bits
   std::uint32_t load = 0;      // the library's fld_load bits
-  std::uint8_t act_att = 0, inact_att = 0, skip_att = 0, selch_att = 0;
+  // Logical attributes; the defaults are the kit's field attributes.
+  std::uint8_t act_att = 5, inact_att = 4, skip_att = 17, selch_att = 22;
   std::uint8_t selch_pos = NO_SELCH;  // position of the selection character in the shown text
   char boolyes_ch = 'Y', boolno_ch = 'N';
   std::string name;

@@ -16,6 +16,7 @@ namespace kit {
 
 struct Window;
 struct MFile;
+struct FieldEdit;  // the field being edited (the form loop's own)
 
 enum FormKind : int { FM_DATA = 1, FM_MENU = 2, FM_WINDOW = 3 };
 
@@ -45,7 +46,7 @@ struct Form {
   std::string help;   // "*DATA HELP" or "*MENU HELP" until set
   std::string title;  // window title; empty: none
   int ret_level = 0;  // menu levels closed when the form, run from a menu, ends
-  std::uint32_t flags = 0;  // FMO_* bits
+  std::uint32_t flags = FMO_WRAP;  // FMO_* bits
   std::uint32_t load = 0;   // the library's fm_load bits
   char checkmark = '\xFB';  // menus: check-mark character (code page 437 check)
   Hook beg, end, val, srl;
@@ -77,6 +78,8 @@ struct Form {
   bool insert_mode = false;
   bool running = false;
   std::int16_t how_ended = 0;    // NAV_EXIT, NAV_QUIT or 0 (a push button ended it)
+  bool item_active = false;      // the cursor is inside cur_item (its begin function ran)
+  std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
 
   Field* add_field(std::unique_ptr<Field> f);
   Region* add_region(std::unique_ptr<Region> r);

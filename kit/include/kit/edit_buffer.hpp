@@ -1,0 +1,40 @@
+#pragma once
+// The text a field holds while the cursor is in it, and the editing keys on it.
+//
+// The buffer holds exactly what was typed, trailing blanks included, up to the field's
+// width; every position checks the typed character against its picture character.
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+enum class EditResult {
+  Changed,   // the key changed the text or moved the cursor
+  Refused,   // the key is an editing key but not allowed here: beep
+  NotMine,   // not an editing key
+};
+
+class EditBuffer {
+ public:
+  // `inputs`: the picture character of each position, one per character the field holds.
+  explicit EditBuffer(std::string inputs, std::string text = {});
+
+  EditResult key(int key, bool insert_mode);
+  void set_text(std::string_view text);  // cut to the width; cursor to the start
+  const std::string& text() const { return text_; }
+  int cursor() const { return pos_; }  // 0..width; width means past the last position
+  int width() const { return static_cast<int>(inputs_.size()); }
+  bool full() const { return pos_ >= width(); }
+
+ private:
+  EditResult type_char(char ch, bool insert_mode);
+  bool erase_at(int at);
+  // Whether every character from `from` on stands on a position that accepts it.
+  bool fits(const std::string& text, int from) const;
+
+  std::string inputs_;
+  std::string text_;
+  int pos_ = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,91 @@
+#include "kit/edit_buffer.hpp"
+
+#include <algorithm>
+
+#include "kit/keys.hpp"
+#include "kit/picture.hpp"
+
+namespace kit {
+
+EditBuffer::EditBuffer(std::string inputs, std::string text) : inputs_(std::move(inputs)) {
+  set_text(text);
+}
+
+void EditBuffer::set_text(std::string_view text) {
+  text_ = std::string(text.substr(0, inputs_.size()));
+  pos_ = 0;
+}
+
+bool EditBuffer::fits(const std::string& text, int from) const {
+  for (int i = from; i < static_cast<int>(text.size()); ++i)
+    if (pic_accept(inputs_[i], text[i]) != text[i]) return false;
+  return true;
+}
+
+EditResult EditBuffer::type_char(char ch, bool insert_mode) {
+  if (pos_ >= width()) return EditResult::Refused;
+  const char stored = pic_accept(inputs_[pos_], ch);
+  if (!stored) return EditResult::Refused;
+  std::string next = text_;
+  if (insert_mode && pos_ < static_cast<int>(next.size())) {
+    if (static_cast<int>(next.size()) >= width()) return EditResult::Refused;
+    next.insert(next.begin() + pos_, stored);
+    if (!fits(next, pos_ + 1)) return EditResult::Refused;
+  } else if (pos_ < static_cast<int>(next.size())) {
+    next[pos_] = stored;
+  } else {
+    next += stored;
+  }
+  text_ = std::move(next);
+  ++pos_;
+  return EditResult::Changed;
+}
+
+bool EditBuffer::erase_at(int at) {
+  if (at >= static_cast<int>(text_.size())) return false;
+  std::string next = text_;
+  next.erase(next.begin() + at);
+  if (!fits(next, at)) {
+    // The characters behind would land on positions that refuse them: blank this one
+    // instead when its position takes a blank.
+    if (pic_accept(inputs_[at], ' ') != ' ') return false;
+    next = text_;
+    next[at] = ' ';
+  }
+  text_ = std::move(next);
+  return true;
+}
+
+EditResult EditBuffer::key(int key, bool insert_mode) {
+  const int len = static_cast<int>(text_.size());
+  switch (key) {
+    case K_LEFT:
+      if (pos_ == 0) return EditResult::Refused;
+      --pos_;
+      return EditResult::Changed;
+    case K_RIGHT:
+      if (pos_ >= len) return EditResult::Refused;
+      ++pos_;
+      return EditResult::Changed;
+    case K_HOME:
+      pos_ = 0;
+      return EditResult::Changed;
+    case K_END:
+      pos_ = len;
+      return EditResult::Changed;
+    case K_BACKSPACE:
+    case 127:
+      if (pos_ == 0) return EditResult::Refused;
+      if (!erase_at(pos_ - 1)) return EditResult::Refused;
+      --pos_;
+      return EditResult::Changed;
+    case K_DELETE:
+      return erase_at(pos_) ? EditResult::Changed : EditResult::Refused;
+    default:
+      if (key >= 32 && key < 127) return type_char(static_cast<char>(key), insert_mode);
+      if (is_char_key(key)) return EditResult::Refused;  // cannot be held in a byte
+      return EditResult::NotMine;
+  }
+}
+
+}  // namespace kit

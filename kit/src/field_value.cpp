@@ -1,0 +1,128 @@
+#include "kit/field_value.hpp"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "kit/form.hpp"
+#include "kit/picture.hpp"
+
+namespace kit {
+
+unsigned char* field_storage(Form& fm, Field& f, int row, std::size_t* size) {
+  if (f.size > 0) {
+    unsigned char* base = nullptr;
+    if (Region* r = f.region) {
+      if (r->data) base = static_cast<unsigned char*>(r->data);
+      else if (r->keeps_own_data()) base = r->own.data();
+      else if (fm.data) base = static_cast<unsigned char*>(fm.data) + r->offset;
+      if (base && row >= 0 && row < r->datarowq) {
+        *size = f.size;
+        return base + static_cast<std::size_t>(row) * r->row_size + f.offset;
+      }
+    } else if (fm.data) {
+      *size = f.size;
+      return static_cast<unsigned char*>(fm.data) + f.offset;
+    }
+  }
+  // Not bound: the field keeps its value itself.
+  const std::size_t need = std::max<std::size_t>(type_storage(f.type, f.piclen), 1);
+  if (f.own.size() != need) f.own.assign(need, 0);
+  *size = need;
+  return f.own.data();
+}
+
+std::string storage_to_text(const Field& f, const unsigned char* store, std::size_t size) {
+  switch (f.type) {
+    case FT_INT16: {
+      std::int16_t v = 0;
+      if (size >= sizeof v) std::memcpy(&v, store, sizeof v);
+      return std::to_string(v);
+    }
+    case FT_INT32: {
+      std::int32_t v = 0;
+      if (size >= sizeof v) std::memcpy(&v, store, sizeof v);
+      return std::to_string(v);
+    }
+    case FT_BOOL: case FT_CHAR:
+      return std::string(1, size ? static_cast<char>(store[0]) : '\0');
+    default: {
+      const std::size_t max = std::min<std::size_t>(size ? size - 1 : 0,
+                                                    static_cast<std::size_t>(f.piclen));
+      std::size_t n = 0;
+      while (n < max && store[n] != 0) ++n;
+      return std::string(reinterpret_cast<const char*>(store), n);
+    }
+  }
+}
+
+std::optional<long> parse_number(const Field& f, const std::string& text) {
+  std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return 0;  // an empty number is 0
+  std::size_t e = text.find_last_not_of(' ');
+  std::string_view digits(text.data() + b, e - b + 1);
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  long v = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc() || p != digits.data() + digits.size()) return std::nullopt;
+  const long lo = f.type == FT_INT16 ? std::numeric_limits<std::int16_t>::min()
+                                     : std::numeric_limits<std::int32_t>::min();
+  const long hi = f.type == FT_INT16 ? std::numeric_limits<std::int16_t>::max()
+                                     : std::numeric_limits<std::int32_t>::max();
+  if (v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+bool text_to_storage(const Field& f, const std::string& text, unsigned char* store,
+                     std::size_t size) {
+  switch (f.type) {
+    case FT_INT16: {
+      auto v = parse_number(f, text);
+      if (!v || size < 2) return false;
+      const auto n = static_cast<std::int16_t>(*v);
+      std::memcpy(store, &n, sizeof n);
+      return true;
+    }
+    case FT_INT32: {
+      auto v = parse_number(f, text);
+      if (!v || size < 4) return false;
+      const auto n = static_cast<std::int32_t>(*v);
+      std::memcpy(store, &n, sizeof n);
+      return true;
+    }
+    case FT_BOOL: case FT_CHAR:
+      if (size) store[0] = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+      return size > 0;
+    default: {
+      if (!size) return false;
+      const std::size_t n = std::min(text.size(), size - 1);
+      std::memcpy(store, text.data(), n);
+      store[n] = 0;
+      return true;
+    }
+  }
+}
+
+bool in_range(const Field& f, const std::string& text) {
+  if (!f.range) return true;
+  if (f.type == FT_INT16 || f.type == FT_INT32) {
+    auto v = parse_number(f, text);
+    auto lo = parse_number(f, f.range->low);
+    auto hi = parse_number(f, f.range->high);
+    if (!v) return false;
+    return (!lo || *v >= *lo) && (!hi || *v <= *hi);
+  }
+  if (f.type == FT_BOOL || f.type == FT_CHAR) return true;
+  return text >= f.range->low && text <= f.range->high;
+}
+
+std::string field_inputs(const Field& f) {
+  const int width = std::max(f.piclen, 0);
+  std::string inputs = f.type == FT_FREETEXT ? std::string() : pic_inputs(f.picture);
+  const char fill = (f.type == FT_INT16 || f.type == FT_INT32) ? PIC_NUMERIC : PIC_ANY;
+  if (static_cast<int>(inputs.size()) > width) inputs.resize(width);
+  while (static_cast<int>(inputs.size()) < width) inputs += fill;
+  return inputs;
+}
+
+}  // namespace kit

@@ -1,0 +1,88 @@
+// What callbacks ask of a running form, and freeing a form.
+#include <cstring>
+
+#include "form_loop.hpp"
+#include "kit/field_value.hpp"
+#include "kit/window.hpp"
+
+namespace kit {
+
+void sfm_nextitem(std::int16_t code, Form* fmp) {
+  if (fmp) fmp->pending_nav = code;
+}
+
+Field* _curfldp(Form* fmp) {
+  if (!fmp) return nullptr;
+  if (fmp->edit && fmp->edit->f) return fmp->edit->f;
+  if (fmp->cur_item < 0 || fmp->cur_item >= static_cast<int>(fmp->items.size())) return nullptr;
+  FormItem& item = fmp->items[fmp->cur_item];
+  if (item.field) return item.field.get();
+  Region& r = *item.region;
+  if (r.cur_fld >= 0 && r.cur_fld < static_cast<int>(r.fields.size())) return r.fields[r.cur_fld].get();
+  return nullptr;
+}
+
+std::size_t fld_get(void* dest, Field* fldp, Form* fmp) {
+  if (!dest || !fldp || !fmp || !fldp->is_data()) return 0;
+  auto* out = static_cast<unsigned char*>(dest);
+  const bool editing = fmp->edit && fmp->edit->f == fldp;
+  const int row = editing ? fmp->edit->row : (fldp->region ? fldp->region->cur_row : -1);
+  std::size_t size = 0;
+  unsigned char* store = field_storage(*fmp, *fldp, row, &size);
+  if (!editing) {
+    if (fldp->type == FT_TEXT || fldp->type == FT_FREETEXT) {
+      const std::string text = storage_to_text(*fldp, store, size);
+      std::memcpy(out, text.data(), text.size());
+      out[text.size()] = 0;
+      return text.size() + 1;
+    }
+    std::memcpy(out, store, size);
+    return size;
+  }
+  const std::string text = edit_text(*fmp->edit);
+  const std::size_t need = type_storage(fldp->type, fldp->piclen);
+  std::vector<unsigned char> value(std::max<std::size_t>(need, 1), 0);
+  if (!text_to_storage(*fldp, text, value.data(), value.size())) return 0;
+  const std::size_t n = (fldp->type == FT_TEXT || fldp->type == FT_FREETEXT)
+                            ? std::strlen(reinterpret_cast<const char*>(value.data())) + 1
+                            : need;
+  std::memcpy(out, value.data(), n);
+  return n;
+}
+
+Region* cursrp(Form* fmp) {
+  if (!fmp) return nullptr;
+  if (fmp->cur_item >= 0 && fmp->cur_item < static_cast<int>(fmp->items.size()) &&
+      fmp->items[fmp->cur_item].region)
+    return fmp->items[fmp->cur_item].region.get();
+  // The cursor is not in a region (on a push button, say): the form's first region.
+  for (auto& item : fmp->items)
+    if (item.region) return item.region.get();
+  return nullptr;
+}
+
+void ssr_nextpos(int row, int col, Region* srp) {
+  if (!srp) return;
+  srp->cur_row = row;
+  if (col >= 0 && col < static_cast<int>(srp->fields.size())) srp->cur_fld = col;
+  region_follow_cursor(*srp);
+  // In a running form whose cursor is in this region, the field being edited moves too.
+  for (Form* fm : running_forms()) {
+    if (fm->item_active && fm->edit && fm->edit->f && fm->edit->f->region == srp) {
+      fm->edit->f = srp->fields[srp->cur_fld].get();
+      fm->edit->row = srp->cur_row;
+      if (fm->edit->f->is_data()) edit_load(*fm, *fm->edit);
+    }
+  }
+}
+
+void fm_free(Form* fmp) {
+  if (!fmp) return;
+  wn_free(fmp->err_wnp);
+  wn_free(fmp->msg_wnp);
+  wn_free(fmp->wnp);
+  fmp->err_wnp = fmp->msg_wnp = fmp->wnp = nullptr;
+  delete fmp;
+}
+
+}  // namespace kit

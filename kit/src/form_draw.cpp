@@ -1,0 +1,178 @@
+// Drawing a form into its window: background, prompts, fields, buttons and regions.
+#include <algorithm>
+#include <string>
+
+#include "forms_internal.hpp"
+#include "kit/borders.hpp"
+#include "kit/field_value.hpp"
+#include "kit/picture.hpp"
+#include "kit/window.hpp"
+
+namespace kit {
+
+namespace {
+
+std::string printable(std::string s) {
+  for (char& ch : s)
+    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = ' ';
+  return s;
+}
+
+std::string pad(std::string s, int width) {
+  if (static_cast<int>(s.size()) < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+// A text's characters merged into its picture: literals as they stand, input positions
+// from the text or blank.
+std::string merge_picture(const Field& f, const std::string& text) {
+  if (f.type == FT_FREETEXT) return pad(text.substr(0, std::max(f.piclen, 0)), f.piclen);
+  std::string out;
+  std::size_t next = 0;
+  for (char pc : f.picture) {
+    if (!is_picchar(pc)) {
+      out += pc;
+    } else {
+      out += next < text.size() ? text[next] : ' ';
+      ++next;
+    }
+  }
+  for (int extra = static_cast<int>(pic_inputs(f.picture).size()); extra < f.piclen; ++extra) {
+    out += next < text.size() ? text[next] : ' ';
+    ++next;
+  }
+  return out;
+}
+
+std::string byte_display(const Field& f, unsigned char byte) {
+  if (f.type == FT_BOOL) {
+    if (f.toggle) return pad(byte ? f.toggle->yes : f.toggle->no, f.display_width());
+    return std::string(1, byte ? (f.boolyes_ch ? f.boolyes_ch : 'Y') : (f.boolno_ch ? f.boolno_ch : 'N'));
+  }
+  if (byte == 0) return std::string(1, f.boolno_ch ? f.boolno_ch : ' ');
+  return std::string(1, static_cast<char>(byte));
+}
+
+void draw_box(Window& w, int rb, int cb, int re, int ce, int style, int att) {
+  if (style <= 0 || re < rb || ce < cb) return;
+  const auto ch = border_chars(style, wn_utf8());
+  for (int c = cb + 1; c < ce; ++c) {
+    w.put(rb, c, ch[BP_TOP], att);
+    w.put(re, c, ch[BP_BOTTOM], att);
+  }
+  for (int r = rb + 1; r < re; ++r) {
+    w.put(r, cb, ch[BP_LEFT], att);
+    w.put(r, ce, ch[BP_RIGHT], att);
+  }
+  w.put(rb, cb, ch[BP_TL], att);
+  w.put(rb, ce, ch[BP_TR], att);
+  w.put(re, ce, ch[BP_BR], att);
+  w.put(re, cb, ch[BP_BL], att);
+}
+
+bool is_current(const Form& fm, const Field& f, int row) {
+  return fm.item_active && fm.edit && fm.edit->f == &f && fm.edit->row == row;
+}
+
+void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row) {
+  if (!f.prompt.empty() && data_row <= 0 && !f.region)
+    w.put_text(f.prompt_row, f.prompt_col, f.prompt, f.prompt_att);
+  const bool current = is_current(fm, f, data_row);
+  const bool skipped = f.is_protected() || (f.opts & SFO_SKIP);
+  const int att = current ? f.act_att : (skipped ? f.skip_att : f.inact_att);
+  if (f.is_button() && f.has_box)
+    draw_box(w, f.box_rb, f.box_cb, f.box_re, f.box_ce, f.box_border, f.box_att);
+  const std::string text = field_display(fm, f, data_row);
+  w.put_text(wrow, wcol, text, att);
+  if (!f.is_data() && f.selch_pos != NO_SELCH && f.selch_pos < text.size() && !current)
+    w.put(wrow, wcol + f.selch_pos, static_cast<unsigned char>(text[f.selch_pos]), f.selch_att);
+}
+
+void draw_region(Form& fm, Window& w, Region& r) {
+  const int top = region_top(r), left = region_left(r);
+  const int height = region_row_height(r);
+  if (r.border) draw_box(w, r.rb, r.cb, top + r.row_q * height, left + r.col_q, r.border, r.att);
+  w.fill(top, left, r.row_q * height, r.col_q, U' ', r.att);
+  for (int shown = 0; shown < r.row_q; ++shown) {
+    const int data_row = r.top_row + shown;
+    if (data_row >= r.datarowq) break;
+    for (auto& m : r.fields)
+      draw_field(fm, w, *m, top + shown * height + m->row, left + m->col, data_row);
+  }
+}
+
+}  // namespace
+
+int region_row_height(const Region& r) {
+  int h = 1;
+  for (const auto& m : r.fields) h = std::max(h, m->row + 1);
+  return h;
+}
+int region_top(const Region& r) { return r.rb + (r.border ? 1 : 0); }
+int region_left(const Region& r) { return r.cb + (r.border ? 1 : 0); }
+
+void region_follow_cursor(Region& r) {
+  r.cur_row = std::clamp(r.cur_row, 0, std::max(r.datarowq - 1, 0));
+  if (r.cur_row < r.top_row) r.top_row = r.cur_row;
+  if (r.cur_row >= r.top_row + r.row_q) r.top_row = r.cur_row - r.row_q + 1;
+  r.top_row = std::clamp(r.top_row, 0, std::max(r.datarowq - r.row_q, 0));
+}
+
+std::string field_display(Form& fm, Field& f, int row) {
+  if (!f.is_data()) return f.picture;
+  const bool current = is_current(fm, f, row);
+  if (f.type == FT_BOOL || f.type == FT_CHAR) {
+    unsigned char byte = 0;
+    if (current) {
+      byte = fm.edit->byte;
+    } else {
+      std::size_t size = 0;
+      byte = field_storage(fm, f, row, &size)[0];
+    }
+    return byte_display(f, byte);
+  }
+  std::string text;
+  if (current) {
+    text = fm.edit->buf.text();
+  } else {
+    std::size_t size = 0;
+    const unsigned char* store = field_storage(fm, f, row, &size);
+    text = storage_to_text(f, store, size);
+  }
+  text = printable(std::move(text));
+  if (f.type == FT_INT16 || f.type == FT_INT32) return pad(text, f.display_width());
+  return merge_picture(f, text);
+}
+
+void draw_form(Form& fm) {
+  if (!fm.wnp) return;
+  Window& w = *fm.wnp;
+  w.clear();
+  for (const Box& b : fm.boxes) draw_box(w, b.rb, b.cb, b.re, b.ce, b.border, b.att);
+  for (const Line& l : fm.lines) {
+    const auto ch = border_chars(l.border ? l.border : 1, wn_utf8());
+    for (int i = 0; i < l.length; ++i) {
+      if (l.vertical) w.put(l.row + i, l.col, ch[BP_LEFT], l.att);
+      else w.put(l.row, l.col + i, ch[BP_TOP], l.att);
+    }
+  }
+  for (const Text& t : fm.texts) w.put_text(t.row, t.col, t.text, t.att);
+  for (auto& item : fm.items) {
+    if (item.field) draw_field(fm, w, *item.field, item.field->row, item.field->col, -1);
+    else if (item.region) draw_region(fm, w, *item.region);
+  }
+  // The cursor: in the field being edited, at its editing position.
+  if (fm.item_active && fm.edit && fm.edit->f) {
+    Field& f = *fm.edit->f;
+    int r = f.row, c = f.col;
+    if (Region* reg = f.region) {
+      r = region_top(*reg) + (fm.edit->row - reg->top_row) * region_row_height(*reg) + f.row;
+      c = region_left(*reg) + f.col;
+    }
+    w.r = r;
+    w.c = c + edit_cursor_col(*fm.edit);
+    w.place_cursor();
+  }
+}
+
+}  // namespace kit

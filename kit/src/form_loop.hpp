@@ -1,0 +1,34 @@
+#pragma once
+// The steps of the form loop that the loop's sources share.
+#include "forms_internal.hpp"
+
+namespace kit {
+
+std::int16_t call_hook(Hook& h, Form& fm);
+
+bool item_enterable(const FormItem& item);
+// Enters item `idx` (its begin functions run); a region is entered at its remembered row,
+// at its last member when `from_back`.
+void enter_item(Form& fm, int idx, bool from_back);
+// Leaves the current item. With `copy`, the edited value is checked and copied into the
+// record and the validation function runs; false (the cursor stays) when either refuses.
+// The end functions run in every case that leaves.
+bool leave_item(Form& fm, bool copy);
+// Moves to item `idx`: leaves the current one, then, unless a navigation request is pending,
+// enters the other.
+void move_to(Form& fm, int idx, bool from_back);
+// The next (dir 1) or previous (dir -1) item the cursor can enter, or -1.
+int step_item(const Form& fm, int from, int dir);
+
+void do_quit(Form& fm);
+void do_exit(Form& fm);
+void press_button(Form& fm, Field& f);
+void handle_pending(Form& fm);
+
+// Region moves: to data row `row`, member `member` (leaving and entering the member fields).
+void region_move(Form& fm, Region& r, int row, int member);
+
+// The forms whose loop is running, innermost last.
+std::vector<Form*>& running_forms();
+
+}  // namespace kit

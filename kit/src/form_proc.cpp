@@ -1,0 +1,342 @@
+// The form loop: keys and mouse in, moves and edits out.
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "form_loop.hpp"
+#include "kit/errors.hpp"
+#include "kit/choice.hpp"
+#include "kit/help.hpp"
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "kit/window.hpp"
+
+namespace kit {
+
+namespace {
+
+void refuse(Form& fm) {
+  if (!(fm.flags & FMO_NOBEEP)) beep();
+}
+
+Region* current_region(Form& fm) {
+  if (fm.cur_item < 0 || fm.cur_item >= static_cast<int>(fm.items.size())) return nullptr;
+  return fm.items[fm.cur_item].region.get();
+}
+
+void show_field_help(Form& fm, Field& f) {
+  std::vector<std::string_view> chain{f.help};
+  if (f.region) chain.push_back(f.region->help);
+  chain.push_back(fm.help);
+  show_help(chain, fm.msg_wnp);
+}
+
+void offer_choices(Form& fm, FieldEdit& e) {
+  Field& f = *e.f;
+  if (!f.clist || !f.is_data() || f.type == FT_BOOL || f.type == FT_CHAR) {
+    refuse(fm);
+    return;
+  }
+  if (f.is_protected() || (fm.flags & FMO_READONLY)) {
+    _val_err = VM_PROTECTED;
+    return;
+  }
+  ChoicePlace place;
+  // The list's own place counts within the form's window; none given: below the field.
+  const int wrow = fm.wnp ? fm.wnp->top() : 0, wcol = fm.wnp ? fm.wnp->left() : 0;
+  if (f.clist->rb || f.clist->cb) {
+    place.row = wrow + f.clist->rb;
+    place.col = wcol + f.clist->cb;
+  } else {
+    place.row = fm.wnp ? fm.wnp->r + wrow + 1 : 0;
+    place.col = wcol + f.col;
+  }
+  place.msg_wnp = fm.msg_wnp;
+  place.form_help = fm.help;
+  const ChoiceResult res = choose(fm.clist_mfp, *f.clist, f.piclen, place);
+  if (res.outcome == ChoiceOutcome::NoChoices) {
+    _val_err = VM_NOCHOICES;
+  } else if (res.outcome == ChoiceOutcome::Taken) {
+    e.buf.set_text(res.text);
+    e.typed = true;
+  }
+}
+
+// What lies under a screen cell: item index, and for a region the data row and member.
+struct Hit {
+  int item = -1;
+  int row = -1;
+  int member = -1;
+};
+
+bool covers(const Field& f, int r, int c, int frow, int fcol) {
+  const int w = std::max(f.display_width(), 1);
+  return r == frow && c >= fcol && c < fcol + w;
+}
+
+Hit hit_test(Form& fm, int srow, int scol) {
+  Hit hit;
+  if (!fm.wnp) return hit;
+  const int r = srow - fm.wnp->top(), c = scol - fm.wnp->left();
+  for (int i = 0; i < static_cast<int>(fm.items.size()); ++i) {
+    FormItem& item = fm.items[i];
+    if (item.field && covers(*item.field, r, c, item.field->row, item.field->col)) {
+      hit.item = i;
+      return hit;
+    }
+    if (!item.region) continue;
+    Region& reg = *item.region;
+    const int h = region_row_height(reg);
+    for (int shown = 0; shown < reg.row_q && reg.top_row + shown < reg.datarowq; ++shown) {
+      for (int m = 0; m < static_cast<int>(reg.fields.size()); ++m) {
+        const Field& f = *reg.fields[m];
+        if (covers(f, r, c, region_top(reg) + shown * h + f.row, region_left(reg) + f.col)) {
+          hit = {i, reg.top_row + shown, m};
+          return hit;
+        }
+      }
+    }
+    if (r >= region_top(reg) && r < region_top(reg) + reg.row_q * h && c >= region_left(reg) &&
+        c < region_left(reg) + reg.col_q)
+      hit.item = i;  // inside the region but on no field: the wheel still scrolls it
+  }
+  return hit;
+}
+
+void click(Form& fm, const MouseEvent& at) {
+  const Hit hit = hit_test(fm, at.row, at.col);
+  if (hit.item < 0 || !item_enterable(fm.items[hit.item])) return;
+  FormItem& item = fm.items[hit.item];
+  if (item.region && hit.member >= 0) {
+    if (!item.region->fields[hit.member]->is_data()) return;
+    if (fm.cur_item == hit.item && fm.item_active) {
+      region_move(fm, *item.region, hit.row, hit.member);
+    } else {
+      if (!leave_item(fm, true) || fm.pending_nav) return;
+      item.region->cur_row = hit.row;
+      item.region->cur_fld = hit.member;
+      enter_item(fm, hit.item, false);
+    }
+    return;
+  }
+  if (!item.field) return;
+  if (fm.cur_item != hit.item || !fm.item_active) {
+    move_to(fm, hit.item, false);
+    if (fm.pending_nav || fm.cur_item != hit.item || !fm.item_active) return;
+  }
+  if (item.field->is_button()) press_button(fm, *item.field);
+}
+
+void wheel(Form& fm, bool up, const MouseEvent& at) {
+  Region* reg = nullptr;
+  const Hit hit = hit_test(fm, at.row, at.col);
+  if (hit.item >= 0) reg = fm.items[hit.item].region.get();
+  if (!reg) reg = current_region(fm);
+  if (!reg) return;
+  const int step = up ? -1 : 1;
+  const int top = std::clamp(reg->top_row + step, 0, std::max(reg->datarowq - reg->row_q, 0));
+  if (top == reg->top_row) return;
+  reg->top_row = top;
+  call_hook(reg->srl, fm);
+  // The cursor stays on the rows shown.
+  const int row = std::clamp(reg->cur_row, top, top + reg->row_q - 1);
+  if (row != reg->cur_row) {
+    if (reg == current_region(fm) && fm.item_active) {
+      region_move(fm, *reg, row, reg->cur_fld);
+    } else {
+      reg->cur_row = row;
+    }
+  }
+}
+
+// Tab-like moves: over the members of a region's row, then on to the next item.
+void tab(Form& fm, int dir) {
+  Region* reg = current_region(fm);
+  if (reg && fm.item_active) {
+    const int n = static_cast<int>(reg->fields.size());
+    for (int m = reg->cur_fld + dir; m >= 0 && m < n; m += dir) {
+      if (reg->fields[m]->is_data() && !(reg->fields[m]->opts & SFO_SKIP)) {
+        region_move(fm, *reg, reg->cur_row, m);
+        return;
+      }
+    }
+  }
+  move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+}
+
+// Up and Down: rows inside a region, else the previous and next item.
+void vertical(Form& fm, int dir, int rows) {
+  Region* reg = current_region(fm);
+  if (!reg || !fm.item_active) {
+    move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+    return;
+  }
+  const int target = reg->cur_row + dir * rows;
+  if (rows == 1 && (target < 0 || target >= reg->datarowq)) {
+    move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+    return;
+  }
+  const int clamped = std::clamp(target, 0, reg->datarowq - 1);
+  if (clamped == reg->cur_row) {
+    refuse(fm);
+    return;
+  }
+  if (rows > 1) {
+    // A page: the view moves by a page too, where there is room.
+    reg->top_row = std::clamp(reg->top_row + dir * rows, 0, std::max(reg->datarowq - reg->row_q, 0));
+  }
+  region_move(fm, *reg, clamped, reg->cur_fld);
+}
+
+// A letter that is the selection character of a push button presses it, when the cursor is
+// not in a field that takes the letter.
+bool select_button(Form& fm, int key) {
+  if (key >= 128 || !std::isalnum(key)) return false;
+  for (int i = 0; i < static_cast<int>(fm.items.size()); ++i) {
+    Field* f = fm.items[i].field.get();
+    if (!f || !f->is_button() || f->selch_pos == NO_SELCH || f->selch_pos >= f->picture.size())
+      continue;
+    if (std::toupper(static_cast<unsigned char>(f->picture[f->selch_pos])) != std::toupper(key))
+      continue;
+    if (fm.cur_item != i || !fm.item_active) {
+      move_to(fm, i, false);
+      if (fm.pending_nav || fm.cur_item != i) return true;
+    }
+    press_button(fm, *f);
+    return true;
+  }
+  return false;
+}
+
+void handle_key(Form& fm, int key) {
+  FieldEdit* e = fm.item_active ? fm.edit.get() : nullptr;
+  Field* f = e ? e->f : nullptr;
+  switch (key) {
+    case K_ESC: do_quit(fm); return;
+    case K_F10: do_exit(fm); return;
+    case K_F1:
+      if (f) show_field_help(fm, *f);
+      else show_help({fm.help}, fm.msg_wnp);
+      return;
+    case K_F2:
+      if (e) offer_choices(fm, *e);
+      return;
+    case K_INSERT: fm.insert_mode = !fm.insert_mode; return;
+    case K_TAB: tab(fm, 1); return;
+    case K_SHIFT_TAB: tab(fm, -1); return;
+    case K_ENTER:
+      if (f && f->is_button()) press_button(fm, *f);
+      else tab(fm, 1);
+      return;
+    case K_DOWN: vertical(fm, 1, 1); return;
+    case K_UP: vertical(fm, -1, 1); return;
+    case K_PGDN:
+    case K_PGUP: {
+      Region* reg = current_region(fm);
+      if (reg && fm.item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->row_q, 1));
+      else refuse(fm);
+      return;
+    }
+    case K_MOUSE_CLICK: click(fm, last_mouse()); return;
+    case K_WHEEL_UP:
+    case K_WHEEL_DOWN: wheel(fm, key == K_WHEEL_UP, last_mouse()); return;
+    default: break;
+  }
+  if (f && f->is_button()) {
+    if (key == K_SPACE) press_button(fm, *f);
+    else if (!select_button(fm, key)) refuse(fm);
+    return;
+  }
+  if (!e) {
+    if (!select_button(fm, key) && is_char_key(key)) refuse(fm);
+    return;
+  }
+  switch (edit_key(fm, *e, key)) {
+    case EditKey::Done:
+      if ((fm.flags & FMO_AUTOTAB) && f->is_data() && f->type != FT_BOOL && f->type != FT_CHAR &&
+          !f->mtog && e->buf.full() && is_char_key(key))
+        tab(fm, 1);
+      return;
+    case EditKey::Refused: refuse(fm); return;
+    case EditKey::Protected: _val_err = VM_PROTECTED; return;
+    case EditKey::NotMine: return;
+  }
+}
+
+int first_item_from(const Form& fm, int start) {
+  const int n = static_cast<int>(fm.items.size());
+  for (int i = std::max(start, 0); i < n; ++i)
+    if (item_enterable(fm.items[i])) return i;
+  return step_item(fm, -1, 1);
+}
+
+}  // namespace
+
+std::int16_t fm_proc(int start_item, Form* fmp) {
+  if (!fmp) {
+    raise_error(KE_NULLP, "fm_proc");
+    return NAV_QUIT;
+  }
+  Form& fm = *fmp;
+  if (fm.kind != FM_DATA) {
+    raise_error(KE_WRONGKIND, fm.name.c_str());
+    return NAV_QUIT;
+  }
+  if (!fm.wnp) fm.wnp = wn_def(0, 0, SCREEN_ROWS, SCREEN_COLS, LA_FORM, nullptr);
+  if (!fm.wnp) return NAV_QUIT;
+  const bool window_was_up = fm.wnp->on_screen();
+  fm.wnp->up();
+  const bool msg_was_up = wnisup(fm.msg_wnp);
+  if (fm.msg_wnp && !msg_was_up) {
+    fm.msg_wnp->clear();
+    fm.msg_wnp->up();
+  }
+
+  fm.running = true;
+  fm.how_ended = 0;
+  fm.pending_nav = 0;
+  fm.insert_mode = (fm.flags & FMO_INSERT) != 0;
+  fm.item_active = false;
+  fm.edit.reset();
+  fm.cur_item = -1;
+  running_forms().push_back(&fm);
+
+  call_hook(fm.beg, fm);
+  if (fm.running && !fm.pending_nav) {
+    const int first = first_item_from(fm, start_item);
+    if (first >= 0) enter_item(fm, first, false);
+  }
+  while (fm.running) {
+    if (fm.pending_nav) {
+      handle_pending(fm);
+      continue;
+    }
+    draw_form(fm);
+    const bool message = _val_err != 0;
+    if (message) show_val_err(fm);
+    const int key = ki();
+    if (message || _val_err) clear_val_err(fm);
+    handle_key(fm, key);
+  }
+
+  running_forms().pop_back();
+  fm.item_active = false;
+  fm.edit.reset();
+  if (wnisup(fm.err_wnp)) fm.err_wnp->down();
+  if (fm.msg_wnp && !msg_was_up) fm.msg_wnp->down();
+  if (!window_was_up) fm.wnp->down();
+  return fm.how_ended;
+}
+
+std::int16_t fm_chain(int start_item, Form* fmp) {
+  std::int16_t how = fm_proc(start_item, fmp);
+  // A chain that comes back to a form already run goes on running it, as the user asks.
+  while (how == NAV_EXIT && fmp && fmp->next_fmp) {
+    fmp = fmp->next_fmp;
+    how = fm_proc(0, fmp);
+  }
+  return how;
+}
+
+}  // namespace kit
