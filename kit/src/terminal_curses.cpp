@@ -50,6 +50,7 @@ struct CursesTerminal::State {
   CursorState cursor;
   bool small = false;
   int dead_reads = 0;
+  bool button_down = false;  // a press was reported and its release not yet seen
   int ctrl_keys[6] = {-1, -1, -1, -1, -1, -1};  // kLFT5 kRIT5 kHOM5 kEND5 kPRV5 kNXT5
 
   bool too_small() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLS; }
@@ -224,7 +225,7 @@ bool CursesTerminal::start() {
     }
   }
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, &s.old_mask);
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, &s.old_mask);
   s.find_ctrl_keys();
   s.define_common_keys();
   s.resized();
@@ -275,9 +276,16 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
       if (wch == static_cast<wint_t>(KEY_MOUSE)) {
         MEVENT me;
         if (getmouse(&me) != OK) continue;
-        if (me.y >= SCREEN_ROWS || me.x >= SCREEN_COLS) continue;
+        // A press is the click. When press and release arrive in one burst, curses reports
+        // only the release: then the release is the click.
+        const bool pressed = me.bstate & BUTTON1_PRESSED;
+        const bool released = me.bstate & (BUTTON1_RELEASED | BUTTON1_CLICKED);
+        const bool swallowed = released && (!s.button_down || (me.bstate & BUTTON1_CLICKED));
+        if (pressed) s.button_down = true;
+        if (released) s.button_down = false;
+        if (me.y < 0 || me.x < 0 || me.y >= SCREEN_ROWS || me.x >= SCREEN_COLS) continue;
         const MouseEvent where{me.y, me.x};
-        if (me.bstate & BUTTON1_PRESSED) return KeyEvent{K_MOUSE_CLICK, where};
+        if (pressed || swallowed) return KeyEvent{K_MOUSE_CLICK, where};
         if (me.bstate & BUTTON4_PRESSED) return KeyEvent{K_WHEEL_UP, where};
         if (me.bstate & BUTTON5_PRESSED) return KeyEvent{K_WHEEL_DOWN, where};
         continue;

@@ -112,6 +112,10 @@ void window_and_keys(int keys_fd) {
   for (;;) {
     const int k = ki();
     if (write(keys_fd, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) break;
+    if (is_mouse_key(k)) {
+      const int where[2] = {last_mouse().row, last_mouse().col};
+      (void)!write(keys_fd, where, sizeof where);
+    }
     if (k == 'q') break;
   }
   wn_free(w);
@@ -120,7 +124,6 @@ void window_and_keys(int keys_fd) {
 TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
   PtyChild child("xterm-256color", 30, 100, window_and_keys);
   ASSERT_TRUE(child.ok());
-  const termios before = child.modes();
   ASSERT_TRUE(child.wait_for("Ready")) << child.output();
   EXPECT_NE(child.output().find("╔"), std::string::npos);
   EXPECT_NE(child.output().find("═"), std::string::npos);
@@ -130,6 +133,15 @@ TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
   child.type("\x1b[3~");   // Delete
   child.type("\t\r\x7f");
   child.type("\xc3\xa9");  // é
+  // Mouse events some time apart, as a hand makes them (curses keeps only the last of a burst).
+  usleep(50 * 1000);
+  child.type("\x1b[<0;11;4M\x1b[<0;11;4m");  // left button down and up at row 3, column 10
+  usleep(50 * 1000);
+  child.type("\x1b[<65;5;6M");                // wheel down at row 5, column 4
+  usleep(50 * 1000);
+  child.type("\x1b[<0;21;2M");                // a slow click: one event, not two
+  usleep(50 * 1000);
+  child.type("\x1b[<0;21;2m");
   usleep(100 * 1000);
   child.type("\x1b");      // a lone Esc
   usleep(200 * 1000);
@@ -137,13 +149,13 @@ TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
   int status = 0;
   const std::vector<int> keys = child.finish(&status);
   const std::vector<int> want = {K_UP, K_F10, K_SHIFT_TAB, K_DELETE, K_TAB, K_ENTER,
-                                 K_BACKSPACE, 0xE9, K_ESC, 'q'};
+                                 K_BACKSPACE, 0xE9, K_MOUSE_CLICK, 3, 10, K_WHEEL_DOWN, 5, 4,
+                                 K_MOUSE_CLICK, 1, 20, K_ESC, 'q'};
   EXPECT_EQ(keys, want);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const termios after = child.modes();
-  EXPECT_EQ(after.c_lflag & (ICANON | ECHO), before.c_lflag & (ICANON | ECHO));
-  EXPECT_TRUE(after.c_lflag & ICANON);
+  // A new pseudo-terminal is in line mode with echo; the kit leaves it so.
+  EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
 }
 
 TEST(CursesTerminal, SmallTerminalShowsANoticeUntilResized) {
@@ -164,7 +176,6 @@ TEST(CursesTerminal, SmallTerminalShowsANoticeUntilResized) {
 TEST(CursesTerminal, InterruptGivesTheTerminalBack) {
   PtyChild child("xterm-256color", 30, 100, window_and_keys);
   ASSERT_TRUE(child.ok());
-  const termios before = child.modes();
   ASSERT_TRUE(child.wait_for("Ready"));
   EXPECT_FALSE(child.modes().c_lflag & ICANON);  // the kit has the terminal
   child.type("\x03");  // Ctrl-C
@@ -172,7 +183,7 @@ TEST(CursesTerminal, InterruptGivesTheTerminalBack) {
   child.finish(&status);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGINT);
-  EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), before.c_lflag & (ICANON | ECHO));
+  EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
 }
 
 void report_colours(int keys_fd) {
