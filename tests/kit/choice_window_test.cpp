@@ -180,6 +180,23 @@ TEST_F(ChoiceWindow, KeptOnScreenNearTheBottom) {
   run({K_ESC});
 }
 
+TEST_F(ChoiceWindow, SizeBorderAndTitleFromTheList) {
+  list_.rows = 2;
+  list_.cols = 10;
+  list_.border = 2;
+  list_.title = "Datum";
+  list_.title_loc = 2;
+  term->push_check([&] {
+    EXPECT_TRUE(row_starts(5, 10, "╔══Datum═══╗"));
+    EXPECT_TRUE(row_starts(6, 10, "║NORTH AMER║"));
+    EXPECT_TRUE(row_starts(7, 10, "║NORTH AMER║"));
+    EXPECT_TRUE(row_starts(8, 10, "╚══════════╝"));
+  });
+  term->push_keys({K_DOWN, K_DOWN});
+  term->push_check([&] { EXPECT_TRUE(row_starts(7, 10, "║WORLD GEOD║")); });
+  EXPECT_EQ(run({K_ENTER}).text, kDatums[3]);
+}
+
 TEST_F(ChoiceWindow, HelpKeyShowsTheListsHelpThenTheForms) {
   place_.form_help = "Pick the datum of the project";
   term->push_key(K_F1);
