@@ -100,8 +100,16 @@ void print_last_error() {
   std::fflush(stderr);
 }
 
+// At process exit only the terminal is given back: the parts and the windows may already
+// have lost their static data by then.
 void at_process_exit() {
-  kit_exit();
+  Context& c = ctx();
+  if (c.running) {
+    c.running = false;
+    g_signal_terminal = nullptr;
+    if (c.terminal) c.terminal->stop();
+    restore_signals();
+  }
   print_last_error();
 }
 

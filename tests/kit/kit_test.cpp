@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -156,6 +158,30 @@ TEST_F(KitDeathTest, ASignalGivesTheTerminalBackAndEnds) {
         std::raise(SIGTERM);
       },
       testing::KilledBySignal(SIGTERM), "terminal restored");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kit;
+using KitExitDeathTest = kit_test::ScriptKit;
+
+TEST_F(KitExitDeathTest, LeavingWithoutKitExitGivesTheTerminalBackAndTellsTheLastError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        kit_set_program_name("merido");
+        term->on_stop([] {
+          const char msg[] = "terminal restored\n";
+          (void)!write(2, msg, sizeof msg - 1);
+        });
+        term->push_key(K_ESC);
+        kit_error(KE_NOFORM, "gps_menu");
+        std::exit(1);
+      },
+      testing::ExitedWithCode(1),
+      "terminal restored\nmerido: Form not found in the library: gps_menu\n");
 }
 
 }  // namespace
