@@ -1,0 +1,8 @@
+# Receiver: describe a new receiver, or bring one back to correct it.
+menu rcv_menu help="MENU HELP" fm_load=0x800
+window rb=1 cb=30 re=4 ce=38 border=1 att=9 bdr_att=9
+
+item " Enter " rb=0 cb=0 act=FORMCALL subform=instrfrm
+  help="RECEIVER ENTER" fld_load=0x3 selch_pos=1 selch_att=12 act_att=11 inact_att=9
+item " Edit  " rb=1 cb=0 act=FORMCALL subform=rinstrfm
+  help="RECEIVER EDIT" fld_load=0x3 selch_pos=2 selch_att=12 act_att=11 inact_att=9
