@@ -178,6 +178,10 @@ void MenuRun::select() {
   MenuLevel& lv = inner();
   Form* menu = lv.menu;
   Field* item = lv.current();
+  if (!lv.selectable(lv.cur)) {
+    beep();
+    return;
+  }
   switch (item->action) {
     case ItemAction::CheckMark:
       item->checked = !item->checked;
