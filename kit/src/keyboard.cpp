@@ -60,10 +60,23 @@ std::string key_name(int key) {
     case K_TIMEOUT: return "timeout";
     default: break;
   }
-  if (key >= K_F1 && key <= K_F12) return "F" + std::to_string(key - K_F1 + 1);
-  if (key > 0 && key < 32) return "Ctrl-" + std::string(1, static_cast<char>('A' + key - 1));
-  if (is_char_key(key)) return "'" + utf8_encode(static_cast<char32_t>(key)) + "'";
-  return "key " + std::to_string(key);
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
+  std::string name;
+  if (key >= K_F1 && key <= K_F12) {
+    name = "F";
+    name += std::to_string(key - K_F1 + 1);
+  } else if (key > 0 && key < 32) {
+    name = "Ctrl-";
+    name.push_back(static_cast<char>('A' + key - 1));
+  } else if (is_char_key(key)) {
+    name.push_back('\'');
+    name += utf8_encode(static_cast<char32_t>(key));
+    name.push_back('\'');
+  } else {
+    name = "key ";
+    name += std::to_string(key);
+  }
+  return name;
 }
 
 }  // namespace kit

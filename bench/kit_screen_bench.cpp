@@ -1,0 +1,66 @@
+// The kit's screen layer: what a flush costs and how many cells it sends.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "kit/kit.hpp"
+#include "kit/terminal.hpp"
+#include "kit/window.hpp"
+
+namespace {
+
+using namespace kit;
+
+ScriptTerminal* start_kit() {
+  auto t = std::make_unique<ScriptTerminal>();
+  ScriptTerminal* raw = t.get();
+  use_terminal(std::move(t));
+  kit_init();
+  return raw;
+}
+
+// One character written into a full-screen window, then flushed.
+void BM_FlushAfterOneCell(benchmark::State& state) {
+  ScriptTerminal* term = start_kit();
+  Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, _bdr_dln);
+  back->up();
+  refresh();
+  char text[2] = "a";
+  for (auto _ : state) {
+    text[0] = text[0] == 'a' ? 'b' : 'a';
+    v_stattpl(5, 5, text, ATT_OWN, 2, back);
+    refresh();
+  }
+  state.counters["cells_per_flush"] = static_cast<double>(term->last_draw_cells());
+  wn_free(back);
+  kit_exit();
+}
+BENCHMARK(BM_FlushAfterOneCell);
+
+// A pull-down-sized window brought up over a background and taken down again.
+void BM_PopupUpAndDown(benchmark::State& state) {
+  ScriptTerminal* term = start_kit();
+  Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
+  back->up();
+  v_stattpl(2, 2, "background text under the pop-up", ATT_OWN, 2, back);
+  Window* pop = wn_def(1, 10, 8, 24, LA_MENU, _bdr_sln);
+  v_stattpl(0, 1, "New project\nOpen BFILE\nWrite BFILE\nPrint\nQuit", ATT_OWN, 2, pop);
+  refresh();
+  std::size_t up_cells = 0, down_cells = 0;
+  for (auto _ : state) {
+    pop->up();
+    refresh();
+    up_cells = term->last_draw_cells();
+    pop->down();
+    refresh();
+    down_cells = term->last_draw_cells();
+  }
+  state.counters["cells_up"] = static_cast<double>(up_cells);
+  state.counters["cells_down"] = static_cast<double>(down_cells);
+  wn_free(pop);
+  wn_free(back);
+  kit_exit();
+}
+BENCHMARK(BM_PopupUpAndDown);
+
+}  // namespace
