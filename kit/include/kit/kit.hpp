@@ -34,6 +34,8 @@ void beep();
 // Parts of the kit (help, choice lists, forms, the library reader) register how they start
 // and end, so that kit_init and kit_exit reach them. Lower priority starts first. Returns
 // true, for use in a static initializer. A part whose init returns false fails the start.
+// The kit is a static library: a registration in a source file that nothing else refers to
+// is not linked in, so register from a file that holds the part's operations.
 bool kit_register_part(const char* name, int priority, std::function<bool()> init,
                        std::function<void()> exit);
 
@@ -52,7 +54,8 @@ inline int _kit_err = 0;
 
 // Sets _kit_err to `number`, remembers the name it concerns (may be null), and calls the
 // error hook with that name. The default hook shows the error text and the name in a pop-up
-// until a key, or, when the kit is not running, keeps it for the message after kit_exit.
+// until a key (each error once: a later call of the hook for the same pending error shows
+// nothing), or, when the kit is not running, keeps it for the message after kit_exit.
 void kit_error(int number, const char* name);
 
 // The last error raised and the name it concerns ("" for none), kept after _kit_err is reset.
