@@ -68,10 +68,10 @@ struct CursesTerminal::State {
     const int fg = attr_fg(cell.att), bg = attr_bg(cell.att);
     switch (colours) {
       case Colours::Sixteen:
-        pair = static_cast<short>(bg * 16 + fg + 1);
+        pair = static_cast<short>(bg * 16 + fg);
         break;
       case Colours::Eight:
-        pair = static_cast<short>((bg & 7) * 8 + (fg & 7) + 1);
+        pair = static_cast<short>((bg & 7) * 8 + (fg & 7));
         if (fg & 8) attrs |= A_BOLD;
         break;
       case Colours::Mono:
@@ -212,16 +212,17 @@ bool CursesTerminal::start() {
 
   s.colours = Colours::Mono;
   if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+    // Pair bg * n + fg; pair 0 is fixed by curses, which only costs black on black.
+    if (COLORS >= 16 && COLOR_PAIRS >= 256) {
       s.colours = Colours::Sixteen;
       for (int bg = 0; bg < 16; ++bg)
         for (int fg = 0; fg < 16; ++fg)
-          init_pair(static_cast<short>(bg * 16 + fg + 1), curses_colour(fg), curses_colour(bg));
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 65) {
+          if (bg || fg) init_pair(static_cast<short>(bg * 16 + fg), curses_colour(fg), curses_colour(bg));
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
       s.colours = Colours::Eight;
       for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < 8; ++fg)
-          init_pair(static_cast<short>(bg * 8 + fg + 1), curses_colour(fg), curses_colour(bg));
+          if (bg || fg) init_pair(static_cast<short>(bg * 8 + fg), curses_colour(fg), curses_colour(bg));
     }
   }
   mouseinterval(0);

@@ -192,7 +192,7 @@ void report_colours(int keys_fd) {
 }
 
 TEST(CursesTerminal, TerminalWithoutColoursMeansMonochrome) {
-  for (const char* term : {"xterm-mono", "xterm-256color"}) {
+  for (const char* term : {"xterm-mono", "xterm", "xterm-256color"}) {
     PtyChild child(term, 30, 100, report_colours);
     ASSERT_TRUE(child.ok());
     int status = 0;
