@@ -1,0 +1,136 @@
+#include "bfile_read.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "bfile_write.hpp"
+#include "header_write.hpp"
+#include "layouts.hpp"
+#include "scratch_dir.hpp"
+#include "temp_file.hpp"
+
+namespace {
+
+template <std::size_t N>
+void set(char (&member)[N], const char* text) {
+  std::strncpy(member, text, N - 1);
+}
+
+NWPRJFRM keyed_header() {
+  NWPRJFRM p{};
+  set(p.date_created, "19960301");
+  set(p.job_code, "AB");
+  set(p.prj_title, "HIGH ACCURACY NETWORK");
+  set(p.sub_ag_abb, "NGS");
+  set(p.sub_agency, "NATIONAL GEODETIC SURVEY");
+  set(p.st_date, "960301");
+  set(p.end_date, "960315");
+  set(p.cop_name, "J SMITH");
+  set(p.cop_init, "JS");
+  set(p.type_survey, "G");
+  set(p.st_code, "24");
+  set(p.orcl_survey, "B1");
+  set(p.datum_name, "WORLD GEODETIC SYS.-84   ");
+  return p;
+}
+
+struct Loaded {
+  BfileReadResult result;
+  std::string work;
+  NWPRJFRM project{};
+  char century[3] = {};
+};
+
+Loaded load(const std::string& bfile_bytes) {
+  TempFile bfile(bfile_bytes);
+  TempFile work;
+  Loaded out;
+  out.result = load_bfile(bfile.get(), work.get(), out.project, out.century);
+  out.work = work.contents();
+  return out;
+}
+
+std::string line(const std::string& text) { return text + "\r\n"; }
+
+TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
+  NWPRJFRM keyed = keyed_header();
+  TempFile work;
+  ASSERT_TRUE(write_header_records(work.get(), keyed));
+  const std::string station = Record::from_text("      *80*0001STATION ONE").c_str();
+  std::fseek(work.get(), 0, SEEK_END);
+  std::fwrite(station.data(), 1, 80, work.get());
+  ScratchDir dir;
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), keyed.job_code).ok);
+
+  const Loaded back = load(read_whole(dir.file("P.BFL")));
+  EXPECT_EQ(back.result.records, 5);
+  EXPECT_EQ(back.result.cut_lines, 0);
+  const std::string original = work.contents();
+  ASSERT_EQ(back.work.size(), original.size());
+  for (std::size_t r = 0; r < 5; ++r) {
+    EXPECT_EQ(back.work.substr(80 * r + 6, 74), original.substr(80 * r + 6, 74)) << "record " << r;
+    char number[7];
+    std::snprintf(number, sizeof number, "%06zu", 10 * (r + 1));
+    EXPECT_EQ(back.work.substr(80 * r, 6), number) << "keeps its sequence number";
+  }
+  const NWPRJFRM& p = back.project;
+  EXPECT_STREQ(p.job_code, "AB");
+  EXPECT_STREQ(p.date_created, "19960301");
+  EXPECT_STREQ(p.sub_ag_abb, "NGS   ");
+  EXPECT_EQ(std::string(p.sub_agency), keyed.sub_agency);
+  EXPECT_EQ(std::strlen(p.sub_agency), 42u);
+  EXPECT_EQ(std::string(p.prj_title), keyed.prj_title);
+  EXPECT_EQ(std::strlen(p.prj_title), 70u);
+  EXPECT_STREQ(p.st_date, "960301");
+  EXPECT_STREQ(p.end_date, "960315");
+  EXPECT_STREQ(p.cop_init, "JS ");
+  EXPECT_STREQ(p.cop_name, "J SMITH           ");
+  EXPECT_STREQ(p.type_survey, "G");
+  EXPECT_STREQ(p.st_code, "24");
+  EXPECT_STREQ(p.orcl_survey, "B1");
+  EXPECT_STREQ(p.datum_name, "WORLD GEODETIC SYS.-84   ");
+  EXPECT_STREQ(p.ellipsoid, "WGS-84         ");
+  EXPECT_STREQ(back.century, "19");
+}
+
+TEST(LoadBfile, EveryLineBecomesExactlyOneRecord) {
+  const std::string header = "000010*AB*GEOMVECT";
+  const std::string long_line = "000030*80*" + std::string(80, 'x');  // 90 characters
+  const Loaded back = load(line(header) + "000020*10*SHORT\n" + line(long_line) +
+                           line(long_line) + line("000050*AB*") + line("000060*80*AFTER"));
+  EXPECT_EQ(back.result.records, 4);
+  EXPECT_EQ(back.result.cut_lines, 2);
+  ASSERT_EQ(back.work.size(), 4 * 80u);
+  EXPECT_EQ(back.work.substr(0, 80), header + std::string(80 - header.size(), ' '));
+  EXPECT_EQ(back.work.substr(80, 15), "000020*10*SHORT");
+  EXPECT_EQ(back.work.substr(95, 65), std::string(65, ' ')) << "padded, no CR kept";
+  EXPECT_EQ(back.work.substr(160, 80), long_line.substr(0, 80));
+  EXPECT_STREQ(back.project.prj_title, "SHORT");
+}
+
+TEST(LoadBfile, StopsAtTheFirstLineCarryingTheJobCode) {
+  // A job code equal to a record code ends the reading at the first such record.
+  const Loaded back =
+      load(line("000010*10*GEOMVECT") + line("000020*12*960101") + line("000030*10*TITLE"));
+  EXPECT_EQ(back.result.records, 2);
+  EXPECT_STREQ(back.project.job_code, "10");
+  EXPECT_STREQ(back.project.st_date, "960101");
+}
+
+TEST(LoadBfile, WithoutHeaderStopsAtTheFirstLineTooShortForColumnEight) {
+  const Loaded back =
+      load(line("000010*80*0001") + line("000020*80*0002") + line("") + line("000030*80*0003"));
+  EXPECT_EQ(back.result.records, 2);
+  EXPECT_STREQ(back.project.job_code, "");
+}
+
+TEST(LoadBfile, EmptyLinesHoldNoRecordOnceTheJobCodeIsKnown) {
+  const Loaded back = load(line("000010*AB*GEOMVECT") + line("") + line("000020*80*0001") +
+                           line("000030*AB*"));
+  EXPECT_EQ(back.result.records, 2);
+  EXPECT_EQ(back.work.size(), 160u);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "bfile_write.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+#include "record.hpp"
+#include "scratch_dir.hpp"
+#include "temp_file.hpp"
+
+namespace {
+
+std::string rec(const std::string& code, const std::string& rest) {
+  return Record::from_text("      *" + code + "*" + rest).c_str();
+}
+
+// A header record and three more, as the working file holds them; the second keeps the
+// sequence number it had in a BFILE it was read from.
+std::string four_records() {
+  std::string header = rec("AB", "GEOMVECTNGS   ");
+  std::string title = rec("10", "A TITLE");
+  title.replace(0, 6, "000020");
+  return header + title + rec("12", "960101") + rec("13", "WGS");
+}
+
+TEST(WriteBfile, NumbersEveryRecordAndClosesWithTheJobCode) {
+  ScratchDir dir;
+  TempFile work(four_records());
+  const auto result = write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB");
+  ASSERT_TRUE(result.ok) << result.error;
+
+  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string records = four_records();
+  ASSERT_EQ(bytes.size(), 4 * 82 + 12u);
+  for (int i = 0; i < 4; ++i) {
+    const std::string line = bytes.substr(82 * i, 82);
+    char number[7];
+    std::snprintf(number, sizeof number, "%06d", 10 * (i + 1));
+    EXPECT_EQ(line.substr(0, 6), number) << "line " << i;
+    EXPECT_EQ(line.substr(6, 74), records.substr(80 * i + 6, 74)) << "line " << i;
+    EXPECT_EQ(line.substr(80), "\r\n");
+  }
+  EXPECT_EQ(bytes.substr(4 * 82), "000050*AB*\r\n");
+  EXPECT_EQ(work.contents(), records) << "the working file is not changed";
+}
+
+TEST(WriteBfile, EmptyWorkingFileGivesTheClosingLineAlone) {
+  ScratchDir dir;
+  TempFile work;
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("E.BFL").c_str(), "XY").ok);
+  EXPECT_EQ(read_whole(dir.file("E.BFL")), "000010*XY*\r\n");
+}
+
+TEST(WriteBfile, ReplacesAnOldBfileAndLeavesNoScratchFile) {
+  ScratchDir dir;
+  write_whole(dir.file("P.BFL"), "old contents\r\n");
+  TempFile work(four_records());
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB").ok);
+  EXPECT_EQ(read_whole(dir.file("P.BFL")).substr(0, 6), "000010");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+struct Refusal {
+  const char* name;
+  std::string path;        // relative to the scratch folder unless absolute
+  const char* must_say;    // a part of the message
+};
+
+TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.path() / "sub");
+  const Refusal cases[] = {
+      {"empty name", "", "No file name"},
+      {"missing folder", dir.file("nosuch/P.BFL"), "nosuch/P.BFL"},
+      {"a folder", dir.file("sub"), "is a folder"},
+      {"folder without write access", "/proc/P.BFL", "/proc/P.BFL"},
+  };
+  for (const Refusal& c : cases) {
+    TempFile work(four_records());
+    const auto result = write_bfile(work.get(), c.path.c_str(), "AB");
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_NE(result.error.find(c.must_say), std::string::npos) << c.name << ": " << result.error;
+    EXPECT_LE(result.error.size(), 79u) << c.name;
+  }
+}
+
+TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {
+  ScratchDir dir;
+  const std::string old = "000010*old*\r\n";
+  write_whole(dir.file("P.BFL"), old);
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += rec("80", std::to_string(1000 + i));
+  TempFile work(many);
+
+  // A file-size limit stands in for a full disk: the writes fail with EFBIG.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &previous);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const auto result = write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("P.BFL"), std::string::npos) << result.error;
+  EXPECT_EQ(read_whole(dir.file("P.BFL")), old);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1) << "no scratch file is left behind";
+}
+
+TEST(WriteBfile, RefusesAWorkingFileWhoseNumbersWouldNotFitSixColumns) {
+  ScratchDir dir;
+  const std::string one = rec("80", "0001");
+  for (const long records : {BFILE_MAX_RECORDS, BFILE_MAX_RECORDS + 1}) {
+    std::string bytes;
+    bytes.reserve(records * 80);
+    for (long i = 0; i < records; ++i) bytes += one;
+    TempFile work(bytes);
+    const auto result = write_bfile(work.get(), dir.file("BIG.BFL").c_str(), "AB");
+    if (records == BFILE_MAX_RECORDS) {
+      ASSERT_TRUE(result.ok) << result.error;
+      const std::string written = read_whole(dir.file("BIG.BFL"));
+      EXPECT_EQ(written.substr(written.size() - 12), "999990*AB*\r\n");
+    } else {
+      EXPECT_FALSE(result.ok);
+      EXPECT_NE(result.error.find("99998"), std::string::npos) << result.error;
+      EXPECT_EQ(read_whole(dir.file("BIG.BFL")).size(), 82u * BFILE_MAX_RECORDS + 12)
+          << "the earlier BFILE stays";
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "spooler.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "record.hpp"
+#include "scratch_dir.hpp"
+#include "temp_file.hpp"
+
+namespace {
+
+// PATH for the time of a test: only the given folder.
+class PathOf {
+ public:
+  explicit PathOf(const std::string& folder) {
+    if (const char* old = std::getenv("PATH")) saved_ = old;
+    ::setenv("PATH", folder.c_str(), 1);
+  }
+  ~PathOf() { ::setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+void make_spooler(const ScratchDir& dir, const std::string& script) {
+  const std::string path = dir.file("lp");
+  write_whole(path, "#!/bin/sh\n" + script);
+  ::chmod(path.c_str(), 0755);
+}
+
+std::string two_records() {
+  return std::string(Record::from_text("      *AB*GEOMVECT").text()) +
+         std::string(Record::from_text("000020*10*TITLE").text());
+}
+
+TEST(PrintRecords, EveryRecordGoesToTheSpoolerAsOneLine) {
+  ScratchDir dir;
+  make_spooler(dir, "/bin/cat > '" + dir.file("printed") + "'\necho 'request id is lp-1'\n");
+  TempFile work(two_records());
+  PathOf path(dir.path().string());
+  const PrintResult result = print_records(work.get());
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string records = two_records();
+  EXPECT_EQ(read_whole(dir.file("printed")),
+            records.substr(0, 80) + "\n" + records.substr(80, 80) + "\n");
+  EXPECT_EQ(work.contents(), records);
+}
+
+TEST(PrintRecords, SaysSoWhenTheSpoolerCannotBeStarted) {
+  ScratchDir dir;  // no lp in it
+  TempFile work(two_records());
+  PathOf path(dir.path().string());
+  const PrintResult result = print_records(work.get());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("print spooler lp"), std::string::npos) << result.error;
+}
+
+TEST(PrintRecords, SaysSoWhenTheSpoolerFails) {
+  ScratchDir dir;
+  make_spooler(dir, "exec 0<&-\necho 'lp: no default destination' >&2\nexit 1\n");
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += two_records();  // more than a pipe holds
+  TempFile work(many);
+  PathOf path(dir.path().string());
+  const PrintResult result = print_records(work.get());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("status 1"), std::string::npos) << result.error;
+}
+
+}  // namespace
