@@ -17,9 +17,16 @@ namespace {
 constexpr const char* kLabels[] = {"New",  "Open", "Quit",  "Copy", "Paste",
                                    "Deep", "Other", "Tools", "formA", "formB"};
 
+constexpr int kFirstFormBegin = 8;
+
 template <int N>
-std::int16_t logged(Form*) {
+std::int16_t logged(Form* fmp) {
   ran.push_back(kLabels[N]);
+  // A menu callback finds its own item as the menu's current field.
+  if (N < kFirstFormBegin) {
+    const Field* item = _curfldp(fmp);
+    EXPECT_EQ(item ? item->picture : "(none)", kLabels[N]);
+  }
   auto it = result.find(kLabels[N]);
   return it == result.end() ? 0 : it->second;
 }
@@ -49,8 +56,8 @@ void MenuFixture::SetUp() {
   form = data_form(8, "formA");
   form2 = data_form(12, "formB");
   form->next_fmp = form2;
-  form->beg.fn = &logged<8>;
-  form2->beg.fn = &logged<9>;
+  form->beg.fn = &logged<kFirstFormBegin>;
+  form2->beg.fn = &logged<kFirstFormBegin + 1>;
 
   mi_menu(file, mi_def(0, 1, "File", 0, bar));
   mi_menu(edit, mi_def(0, 8, "Edit", 0, bar));

@@ -19,6 +19,15 @@
 //                    menu never closes this way;
 //                -1  every level closes except the top menu;
 //                -2  every level closes, the top menu too, and mn_proc returns.
+//
+// What the run reads of an item: `picture` (the label), `row`/`col` in the menu's window,
+// `inact_att`, `act_att` (highlighted), `skip_att` (an item with SFO_SKIP, passed over),
+// `selch_pos`/`selch_att`, `action`, `act.fn` (Callback), `subform_fmp` (FormCall; its
+// `ret_level` is the one that counts, also when it goes on to further forms), `pulldown`
+// and `opens_pulldown`, `checked`, `help`, and the `beg`/`end` hooks, called when the
+// highlight comes to and leaves the item. Of the menu: `wnp`, `checkmark` (0: the default),
+// `help`, and `beg`/`end`, called when the menu opens and closes. While a callback runs,
+// the menu's `cur_item` is its item, so _curfldp(menu) gives it.
 #include <cstdint>
 #include <string>
 
@@ -31,6 +40,9 @@ struct Field;
 
 // The check mark of a menu whose `checkmark` is 0 (code page 437: a check).
 constexpr char DEFAULT_CHECKMARK = '\xFB';
+
+// The selection attribute an item without a selection character (NO_SELCH) is given.
+constexpr int SELCH_NONE_ATT = 14;
 
 // Result of mn_proc after the run ended by closing every level.
 constexpr std::int16_t MN_CLOSED = -2;
@@ -47,7 +59,8 @@ std::int16_t mn_proc(int start_item, Form* menu);
 // attribute `att`, border `border` (null: none).
 Form* mn_def(int row, int col, int rows, int cols, int att, const Border* border);
 // An item at (row, col) of the menu's window showing `label`, whose character at
-// `selch_pos` selects it (NO_SELCH: no selection character). No action yet.
+// `selch_pos` selects it (NO_SELCH: no selection character, and the selection attribute
+// becomes SELCH_NONE_ATT). No action yet; attributes LA_MENU, LA_MENU_HI, LA_MENU_SEL.
 Field* mi_def(int row, int col, const std::string& label, int selch_pos, Form* menu);
 void mi_call(Callback fn, Field* item);   // the item calls `fn`
 void mi_form(Form* form, Field* item);    // the item runs `form` (FormCall)

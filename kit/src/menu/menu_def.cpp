@@ -31,6 +31,7 @@ Field* mi_def(int row, int col, const std::string& label, int selch_pos, Form* m
   f->selch_att = LA_MENU_SEL;
   f->selch_pos = selch_pos >= 0 && selch_pos < NO_SELCH ? static_cast<std::uint8_t>(selch_pos)
                                                         : NO_SELCH;
+  if (f->selch_pos == NO_SELCH) f->selch_att = SELCH_NONE_ATT;
   return menu->add_field(std::move(f));
 }
 
