@@ -88,6 +88,7 @@ int read_header(Source& src, LtHdr& hdr) {
 }
 
 int read_directory(Source& src, std::vector<LtDir>& dir) {
+  dir.clear();
   RecordStream rs(src, DIR_POS);
   for (;;) {
     std::int16_t t;
@@ -124,6 +125,7 @@ int find_item(Source& src, std::string_view name, std::uint64_t& item_pos) {
 }
 
 int read_item(Source& src, std::uint64_t pos, Item& item) {
+  item = Item{};
   RecordStream rs(src, pos);
   if (int e = rs.read(item.beg)) return e;
   if (int e = rs.read(item.wn)) return e;

@@ -6,7 +6,7 @@ namespace {
 
 void write_object(Writer& w, const Object& o) {
   LtObj obj = o.obj;
-  obj.memberq = obj.obj_kind == LtObj::REGION ? static_cast<std::int16_t>(o.members.size()) : obj.memberq;
+  obj.memberq = static_cast<std::int16_t>(o.members.size());  // 0 for anything but a region
   write_record(w, obj);
   const std::int16_t k = obj.obj_kind;
   if (k == LtObj::TEXT) write_record(w, o.text);

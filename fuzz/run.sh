@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the form-library fuzz target with clang and libFuzzer into build/fuzz and runs it.
+#   fuzz/run.sh [SECONDS]      (default 60)
+# Exits 77 when clang++ with libFuzzer is not available (the test then counts as skipped).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+out="$root/build/fuzz"
+cxx="${CXX_FUZZ:-clang++}"
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -I"$root/kit/include" -I"$root/kit/src")
+
+command -v "$cxx" >/dev/null 2>&1 || { echo "fuzz: $cxx not found, skipped"; exit 77; }
+mkdir -p "$out/obj" "$out/corpus"
+probe="$out/probe.cpp"
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe"
+if ! "$cxx" -fsanitize=fuzzer "$probe" -o "$out/probe" 2>/dev/null; then
+  echo "fuzz: $cxx has no libFuzzer runtime, skipped"
+  exit 77
+fi
+
+# The codec sources and what they need (only the library folder and the error texts).
+sources=("$root"/kit/src/library/*.cpp "$root/kit/src/error_texts.cpp")
+objs=()
+for s in "${sources[@]}"; do
+  o="$out/obj/$(echo "${s#"$root"/}" | tr '/' '_').o"
+  objs+=("$o")
+  if [[ ! -f "$o" || "$s" -nt "$o" || "$root/kit/include/kit/library_format.hpp" -nt "$o" ]]; then
+    "$cxx" "${flags[@]}" -c "$s" -o "$o" &
+  fi
+done
+wait
+"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/library_fuzz.cpp" "${objs[@]}" -o "$out/library_fuzz"
+
+# New inputs go to build/fuzz/corpus; the committed seeds are read only.
+exec "$out/library_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+  -artifact_prefix="$out/" "$out/corpus" "$root/fuzz/corpus"
