@@ -32,6 +32,9 @@ done
 wait
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/library_fuzz.cpp" "${objs[@]}" -o "$out/library_fuzz"
 
-# New inputs go to build/fuzz/corpus; the committed seeds are read only.
+# New inputs go to build/fuzz/corpus; the committed seeds (fuzz/corpus/*.seed, small
+# libraries compiled by formlib) are only read.
+corpora=("$out/corpus")
+[[ -d "$root/fuzz/corpus" ]] && corpora+=("$root/fuzz/corpus")
 exec "$out/library_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
-  -artifact_prefix="$out/" "$out/corpus" "$root/fuzz/corpus"
+  -artifact_prefix="$out/" "${corpora[@]}"
