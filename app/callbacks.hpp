@@ -1,0 +1,45 @@
+#pragma once
+// Every function the form library names, the callback list that lets the kit find them,
+// and the forms table that binds the menu's forms to their data records.
+#include <cstdint>
+
+#include "kit/callbacks.hpp"
+
+using kit::Form;
+
+// The callback list: 18 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 19;
+extern const kit::FUNCLIS merido[MERIDO_ROWS];
+
+// The forms table: ten forms and the closing null row. The choice lists are put into the
+// first ten rows at start-up.
+constexpr int DFORMS_ROWS = 11;
+extern kit::DFMINFO dforms[DFORMS_ROWS];
+
+// Leaving forms and the program, moving the cursor.
+std::int16_t quit(Form* fmp);
+std::int16_t pb_quit(Form* fmp);
+std::int16_t SetToBegining(Form* fmp);
+std::int16_t SetSrToBegining(Form* fmp);
+std::int16_t quit_gps_func(Form* fmp);
+
+// The project header.
+std::int16_t save_header(Form* fmp);
+std::int16_t TypeSurveyVal(Form* fmp);
+
+// Opening a BFILE, starting a new project.
+std::int16_t PrevFileCheck(Form* fmp);
+std::int16_t read_file(Form* fmp);
+
+// Writing and printing the BFILE.
+std::int16_t create_bfile(Form* fmp);
+std::int16_t print_func(Form* fmp);
+
+// Occupations, receivers, the station list and the sort: not available in this version.
+std::int16_t save_data(Form* fmp);
+std::int16_t retrv_data(Form* fmp);
+std::int16_t retrv_instr(Form* fmp);
+std::int16_t pb_save(Form* fmp);
+std::int16_t sort80(Form* fmp);
+std::int16_t list_stat_func(Form* fmp);
+std::int16_t ws_flag_func(Form* fmp);

@@ -1,0 +1,33 @@
+#include <cstring>
+
+#include "callbacks.hpp"
+#include "header_write.hpp"
+#include "kit/form.hpp"
+#include "messages.hpp"
+#include "state.hpp"
+#include "text.hpp"
+
+std::int16_t save_header(Form* fmp) {
+  save_trigger = 1;
+  substr(nwprjfrm.date_created, century, 0, 2);
+  fileopen = 1;
+  std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
+  if (!write_header_records(tempf, nwprjfrm)) {
+    // The form stays up, so that the user can try again or write nothing.
+    Error("The header could not be written to the working file temp");
+    return 1;
+  }
+  status_message(fmp, "Information saved at this time, press any key to continue",
+                 LineBack::AtOnce);
+  kit::sfm_nextitem(kit::NAV_QUIT, fmp);
+  return 1;
+}
+
+std::int16_t TypeSurveyVal(Form* fmp) {
+  if (!datum_name_valid(nwprjfrm.datum_name)) {
+    Error("%s  is an invalid value ", nwprjfrm.datum_name);
+    kit::sfm_nextitem(kit::NAV_STAY, fmp);
+  }
+  give_line_back(fmp);
+  return 1;
+}

@@ -1,0 +1,22 @@
+#include "callbacks.hpp"
+#include "kit/form.hpp"
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "messages.hpp"
+#include "spooler.hpp"
+#include "state.hpp"
+
+std::int16_t print_func(Form* fmp) {
+  PrintResult result;
+  {
+    StatusLine line(fmp, "BFILE is now being compiled. This will take a few seconds.");
+    kit::refresh();
+    result = print_records(tempf);
+    if (result.ok) {
+      line.replace("BFILE has been sent to the printer.  Press any key to continue.");
+      kit::ki();
+    }
+  }
+  if (!result.ok) report_failure(fmp, result.error.c_str());
+  return 1;
+}

@@ -1,0 +1,127 @@
+// The header and BFILE callbacks on a form of their own, with a working file in a scratch
+// folder.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "callbacks.hpp"
+#include "kit/borders.hpp"
+#include "kit/form.hpp"
+#include "kit/valmsg.hpp"
+#include "kit/window.hpp"
+#include "scratch_dir.hpp"
+#include "script_screen.hpp"
+#include "state.hpp"
+#include "workfile.hpp"
+
+namespace {
+
+template <std::size_t N>
+void set(char (&member)[N], const std::string& text) {
+  std::strncpy(member, text.c_str(), N - 1);
+}
+
+class CallbackTest : public ScriptScreen {
+ protected:
+  void SetUp() override {
+    ScriptScreen::SetUp();
+    reset_program_state();
+    ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
+    form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+    form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
+    set(nwprjfrm.date_created, "19951115");
+    set(nwprjfrm.job_code, "GV");
+    set(nwprjfrm.prj_title, "TEST NETWORK");
+    set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
+    set(retrvfrm.in_file, dir.file("P.BFL"));
+  }
+  void TearDown() override {
+    kit::fm_free(form);
+    reset_program_state();
+    kit::_val_err = 0;
+    ScriptScreen::TearDown();
+  }
+  std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
+
+  ScratchDir dir;
+  kit::Form* form = nullptr;
+};
+
+TEST_F(CallbackTest, SaveHeaderWritesTheFourRecordsAndEndsTheForm) {
+  EXPECT_EQ(save_header(form), 1);
+  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(save_trigger, 1);
+  EXPECT_EQ(fileopen, 1);
+  EXPECT_STREQ(century, "19");
+  EXPECT_STREQ(savefrm.out_file, retrvfrm.in_file);
+  EXPECT_EQ(std::strlen(nwprjfrm.prj_title), 70u);
+  EXPECT_EQ(end_offset(tempf), 320);
+  EXPECT_EQ(error_text(), "");
+}
+
+TEST_F(CallbackTest, TypeSurveyValReportsANameNotInTheTable) {
+  std::memset(nwprjfrm.datum_name, 0, sizeof nwprjfrm.datum_name);
+  set(nwprjfrm.datum_name, "WGS-84");
+  EXPECT_EQ(TypeSurveyVal(form), 1);
+  EXPECT_EQ(error_text(), "WGS-84  is an invalid value ");
+  EXPECT_EQ(form->pending_nav, kit::NAV_STAY);
+  EXPECT_STREQ(nwprjfrm.datum_name, "WGS-84") << "the check does not change the name";
+
+  kit::_val_err = 0;
+  form->pending_nav = 0;
+  set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-27  ");
+  EXPECT_EQ(TypeSurveyVal(form), 1);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(form->pending_nav, 0);
+}
+
+TEST_F(CallbackTest, CreateBfileWritesClearsTheTriggerAndEndsTheForm) {
+  save_header(form);
+  form->pending_nav = 0;
+  EXPECT_EQ(create_bfile(form), -2);
+  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(save_trigger, 0);
+  const std::string bytes = read_whole(dir.file("P.BFL"));
+  EXPECT_EQ(bytes.size(), 4 * 82 + 12u);
+  EXPECT_EQ(bytes.substr(4 * 82), "000050*GV*\r\n");
+}
+
+TEST_F(CallbackTest, CreateBfileThatFailsSaysSoAndKeepsEverything) {
+  save_header(form);
+  form->pending_nav = 0;
+  write_whole(dir.file("P.BFL"), "the last good BFILE\r\n");
+  struct Case {
+    std::string out_file;
+    std::string must_say;
+  };
+  const Case cases[] = {{"", "No file name given for the BFILE"},
+                        {dir.file("nosuch/P.BFL"), "Cannot write " + dir.file("nosuch/P.BFL")}};
+  for (const Case& c : cases) {
+    kit::_val_err = 0;
+    std::memset(savefrm.out_file, 0, sizeof savefrm.out_file);
+    set(savefrm.out_file, c.out_file);
+    EXPECT_EQ(create_bfile(form), 1) << "the form stays up";
+    EXPECT_EQ(form->pending_nav, 0);
+    EXPECT_EQ(save_trigger, 1) << "the changes still count as unsaved";
+    EXPECT_EQ(error_text().substr(0, c.must_say.size()), c.must_say);
+  }
+  EXPECT_EQ(read_whole(dir.file("P.BFL")), "the last good BFILE\r\n");
+}
+
+TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
+  const struct {
+    kit::Callback fn;
+    std::int16_t result;
+  } cases[] = {{save_data, 1},    {retrv_data, 1}, {retrv_instr, 1},   {pb_save, 1},
+               {sort80, 1},       {ws_flag_func, 1}};
+  for (const auto& c : cases) {
+    kit::_val_err = 0;
+    EXPECT_EQ(c.fn(form), c.result);
+    EXPECT_EQ(error_text(), "Not available in this version");
+    EXPECT_EQ(end_offset(tempf), 0);
+    EXPECT_EQ(save_trigger, 0);
+  }
+}
+
+}  // namespace

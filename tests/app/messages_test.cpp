@@ -1,0 +1,147 @@
+#include "messages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kit/borders.hpp"
+#include "kit/form.hpp"
+#include "kit/valmsg.hpp"
+#include "kit/window.hpp"
+#include "script_screen.hpp"
+
+namespace {
+
+std::vector<std::string> hook_calls;
+void record_entry(const char* name) { hook_calls.push_back(std::string("in ") + name); }
+void record_exit(const char* name) { hook_calls.push_back(std::string("out ") + name); }
+
+class ErrorTest : public ScriptScreen {
+ protected:
+  void TearDown() override {
+    kit::_val_err = 0;
+    ScriptScreen::TearDown();
+  }
+};
+
+TEST_F(ErrorTest, PutsTheFormattedTextIntoSlotTwentyAndCallsTheHooks) {
+  hook_calls.clear();
+  kit::_finitfp = record_entry;
+  kit::_fexitfp = record_exit;
+  const std::string name(42, 'N');
+  Error("%s not found.", name.c_str());
+  kit::_finitfp = kit::no_hook;
+  kit::_fexitfp = kit::no_hook;
+  EXPECT_EQ(kit::_val_err, 20);
+  EXPECT_EQ(std::string(kit::_kit_valmsg[20]), name + " not found.") << "a 42-character name is shown whole";
+  EXPECT_EQ(hook_calls, (std::vector<std::string>{"in Error", "out Error"}));
+}
+
+TEST_F(ErrorTest, CutsAt79AndKeepsOnlyTheLastText) {
+  Error("%s", std::string(150, 'x').c_str());
+  EXPECT_EQ(std::string(kit::_kit_valmsg[20]), std::string(79, 'x'));
+  Error("%s  is an invalid value ", "WGS");
+  EXPECT_EQ(std::string(kit::_kit_valmsg[20]), "WGS  is an invalid value ");
+}
+
+TEST_F(ErrorTest, IsShownInTheErrorWindowOfTheRunningForm) {
+  kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+  kit::pb_def(1, 2, " Check ", [](kit::Form*) -> std::int16_t {
+    Error("%s not found.", "P.BFL");
+    return 1;
+  }, form);
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] { EXPECT_EQ(row(24), "P.BFL not found."); });
+  term->push_key(kit::K_ESC);
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, form);
+  kit::fm_free(form);
+}
+
+// A form with a message line and two push buttons; the first runs `action`.
+struct MessageForm {
+  kit::Form* form;
+  MessageForm(kit::Callback action, const char* first_msg) {
+    form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+    form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
+    kit::Field* first = kit::pb_def(1, 2, " Act ", action, form);
+    if (first_msg) first->msg = first_msg;
+    kit::pb_def(1, 12, " Other ", [](kit::Form*) -> std::int16_t { return 1; }, form);
+  }
+  ~MessageForm() { kit::fm_free(form); }
+};
+
+class StatusTest : public ScriptScreen {};
+
+TEST_F(StatusTest, AtOnceGivesTheItemsMessageBack) {
+  MessageForm f(
+      [](kit::Form* fmp) -> std::int16_t {
+        status_message(fmp, "Information saved at this time, press any key to continue",
+                       LineBack::AtOnce);
+        return 1;
+      },
+      "Save");
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] { EXPECT_EQ(row(24), "Save"); });
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, f.form);
+}
+
+TEST_F(StatusTest, WithoutAnItemMessageTheTextStays) {
+  MessageForm f(
+      [](kit::Form* fmp) -> std::int16_t {
+        status_message(fmp, "bfile has been created at this time", LineBack::AtOnce);
+        return 1;
+      },
+      nullptr);
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] { EXPECT_EQ(row(24), "bfile has been created at this time"); });
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, f.form);
+}
+
+TEST_F(StatusTest, AfterKeyHoldsTheTextForOneKey) {
+  MessageForm f(
+      [](kit::Form* fmp) -> std::int16_t {
+        status_message(fmp, "BFILE has been sent to the printer.  Press any key to continue.",
+                       LineBack::AfterKey);
+        return 1;
+      },
+      "Print");
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] {
+    EXPECT_EQ(row(24), "BFILE has been sent to the printer.  Press any key to continue.");
+  });
+  term->push_key('x');
+  term->push_check([&] { EXPECT_EQ(row(24), "Print"); });
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, f.form);
+}
+
+TEST_F(StatusTest, OffScreenWindowGoesOffAgainAndNestedRunsWhileTheTextStands) {
+  kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+  form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
+  bool ran = false;
+  status_message(form, "Press <ESC> to exit.", LineBack::AfterNested, [&] {
+    ran = true;
+    EXPECT_EQ(row(24), "Press <ESC> to exit.");
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(kit::wnisup(form->msg_wnp));
+  EXPECT_EQ(row(24), "");
+  kit::fm_free(form);
+}
+
+TEST_F(StatusTest, AMenuWithoutMessageLineGetsOneOnTheLastRowForTheTime) {
+  {
+    StatusLine line(nullptr, "BFILE is now being compiled. This will take a few seconds.");
+    EXPECT_EQ(row(24), "BFILE is now being compiled. This will take a few seconds.");
+    line.replace("Done");
+    EXPECT_EQ(row(24), "Done");
+  }
+  EXPECT_EQ(row(24), "");
+}
+
+}  // namespace
