@@ -198,6 +198,7 @@ TEST(FormlibErrors, NameFileLineAndWhatIsWrong) {
       {"form f\nfield x link=\"a\"\n", "2: 'link' takes a number -32768..32767"},
       {"form f\nline \"a\"\n", "2: 'line' takes no positional value (write key=value)"},
       {"form f\ndirectory name=x\"00112233445566778899aabbccddeeff00\"\n", "2: 'name' holds 16 bytes, 17 given"},
+      {"form f\nmenu g\nform f\n", "3: item 'f' is already defined at bad.frm:1"},
   };
   for (const auto& c : cases) {
     lib::Library l;

@@ -1,6 +1,7 @@
 // The compiler: source lines → blocks → records of the parsed model.
 #include "compiler.hpp"
 
+#include <map>
 #include <sstream>
 
 #include "blocks.hpp"
@@ -13,6 +14,7 @@ using lib::Entry;
 using lib::Object;
 
 struct LibraryState {
+  std::map<std::string, std::string> live_names;  // directory name -> "path:line" of its item
   bool have_header = false;
   int latt_count = 0;
   bool have_lanames = false;
@@ -233,6 +235,14 @@ class FileCompiler {
     if (entry().item.fm.name.s.empty()) fail_at(item_line_, "an item needs a name");
     derive_item(entry(), entry(), &fm_given_, &dir_given_);
     in_item_ = false;
+    // Only the first live entry of a name can ever be found: a second one is a mistake.
+    const lib::LtDir& d = entry().dir;
+    if (!(d.dir_flags & lib::LtDir::DELETED) && d.name_len >= 0 && d.name_len <= 16) {
+      const std::string name(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len));
+      const std::string here = file_.path + ":" + std::to_string(item_line_);
+      auto [it, fresh] = ls_.live_names.emplace(name, here);
+      if (!fresh) fail_at(item_line_, "item '" + name + "' is already defined at " + it->second);
+    }
   }
 
   const SourceFile& file_;
