@@ -327,3 +327,28 @@ TEST(LibraryWriter, RefusesATextLongerThanItsMaximum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibrarySources, AFileReadsLikeTheSameBytesInMemory) {
+  lib::Library l;
+  l.entries = {libtest::sample_form("b_file")};
+  std::vector<std::uint8_t> b;
+  ASSERT_EQ(lib::write_library(l, b), 0);
+  for (const std::size_t keep : {b.size(), b.size() - 1, std::size_t{100}, std::size_t{3}}) {
+    SCOPED_TRACE(keep);
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(b.data(), 1, keep, f), keep);
+    lib::FileSource file(f);
+    lib::SpanSource span({b.data(), keep});
+    lib::Library from_file, from_span;
+    const int e = lib::read_library(file, from_file);
+    EXPECT_EQ(e, lib::read_library(span, from_span));
+    EXPECT_EQ(e, keep == b.size() ? 0 : 71);
+    EXPECT_TRUE(from_file == from_span);
+    std::fclose(f);
+  }
+}
+
+}  // namespace
