@@ -85,7 +85,7 @@ text "3" rb=18 cb=2 att=21
 region comments rb=16 cb=4 re=18 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
   help="COMMENTS" sr_load=0x4
   field comments rb=0 cb=0 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX" act_att=5 inact_att=4 skip_att=17
-    help="COMMENTS" fld_load=0x1 msg="Comment line, up to 69 characters; a line starting with two blanks is not kept"
+    help="COMMENTS" fld_load=0x1 msg="Comment, up to 69 characters; Up and Down move between the three lines"
 endregion
 
 button " Save " rb=20 cb=28 act=save_data act_att=19 inact_att=18 selch_pos=1 selch_att=22

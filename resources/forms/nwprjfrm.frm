@@ -50,7 +50,7 @@ text "Datum (F2: the list)" rb=15 cb=2 att=21 link=13
 field datum_name rb=15 cb=27 picture="!!!!!!!!!!!!!!!!!!!!!!!!!" link=13 act_att=5 inact_att=4 skip_att=17
   end=TypeSurveyVal help="DATUM_NAME" fld_load=0x1
   msg="Geodetic datum: press F2 and choose one of the four names"
-  clist kwd="DATUM" rows=4 title=" Datum " act_att=16 att=15 bdr_att=15 help="DATUM_NAME" cl_load=0x4
+  clist kwd="DATUM" rb=9 cb=26 rows=4 title=" Datum " act_att=16 att=15 bdr_att=15 help="DATUM_NAME" cl_load=0x4
 text "Ellipsoid" rb=16 cb=2 att=21 link=14
 field ellipsoid rb=16 cb=27 picture="!!!!!!!!!!!!!!!" link=14 act_att=5 inact_att=4 skip_att=17
   help="ELLIPSOID" fld_load=0x1 msg="Ellipsoid name, up to 15 characters (the datum's own is written on saving)"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/attributes.hpp"
 #include "kit/field.hpp"
 #include "kit/picture.hpp"
 #include "program_library.hpp"
@@ -115,6 +116,25 @@ TEST(ItemLayoutCoverage, EveryItemIsChecked) {
   std::set<std::string> names;
   for (const auto& e : lib.entries) names.insert(e.item.fm.name.s);
   EXPECT_EQ(names, std::set<std::string>(kItems.begin(), kItems.end()));
+}
+
+// The library's attribute table is the kit's built-in one, with one entry of its own: 23
+// shows characters in the background colour of a form's inside.
+TEST(ProgramAttributes, BuiltInTableAndAHiddenEntry) {
+  const kit::lib::Library lib = merido_test::load_program_library();
+  const auto& latt = lib.latt[0];
+  constexpr int kHidden = 23;
+  for (int i = 0; i < kit::LATT_COUNT; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (i == kHidden) continue;
+    EXPECT_EQ(latt.color_patt[at], kit::builtin_attr(i, false)) << i;
+    EXPECT_EQ(latt.mono_patt[at], kit::builtin_attr(i, true)) << i;
+  }
+  for (bool mono : {false, true}) {
+    const kit::Attr hidden = mono ? latt.mono_patt[kHidden] : latt.color_patt[kHidden];
+    EXPECT_EQ(kit::attr_fg(hidden), kit::attr_bg(hidden));
+    EXPECT_EQ(kit::attr_bg(hidden), kit::attr_bg(kit::builtin_attr(kit::LA_FORM, mono)));
+  }
 }
 
 }  // namespace
