@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "callbacks.hpp"
 #include "datum.hpp"
 #include "kit/field.hpp"
 #include "kit/memfile.hpp"
@@ -23,19 +22,15 @@ using kit::lib::LtObj;
 using kit::lib::LtSr;
 using kit::lib::Object;
 
-// The names of the program's callback list and of the forms of its forms table.
-std::set<std::string> names_of(const kit::FUNCLIS* list) {
-  std::set<std::string> names;
-  for (; list->func_name; ++list) names.insert(list->func_name);
-  return names;
-}
-std::set<std::string> names_of(const kit::DFMINFO* table) {
-  std::set<std::string> names;
-  for (; table->fmname; ++table) names.insert(table->fmname);
-  return names;
-}
-const std::set<std::string> kCallbacks = names_of(merido);
-const std::set<std::string> kTableForms = names_of(dforms);
+// The program's callback list and the forms of its forms table (main.cpp defines them;
+// the tests do not link it).
+const std::set<std::string> kCallbacks = {
+    "create_bfile", "list_stat_func", "pb_quit", "pb_save", "PrevFileCheck", "print_func", "quit",
+    "quit_gps_func", "read_file", "retrv_data", "retrv_instr", "save_data", "save_header",
+    "SetToBegining", "SetSrToBegining", "sort80", "TypeSurveyVal", "ws_flag_func"};
+const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
+                                           "b_file",   "r_b_file", "sortfrm", "instrfrm",
+                                           "rinstrfm", "new_file"};
 const std::set<std::string> kItemActions = {"FORMCALL", "MENUCALL", "CHECKMARK"};
 
 // The section names of a text resource, read the way the kit reads it.
