@@ -16,6 +16,8 @@ void EditBuffer::set_text(std::string_view text) {
   pos_ = 0;
 }
 
+void EditBuffer::set_cursor(int pos) { pos_ = std::clamp(pos, 0, static_cast<int>(text_.size())); }
+
 bool EditBuffer::fits(const std::string& text, int from) const {
   for (int i = from; i < static_cast<int>(text.size()); ++i)
     if (pic_accept(inputs_[i], text[i]) != text[i]) return false;

@@ -75,6 +75,19 @@ int edit_cursor_col(const FieldEdit& e) {
   return static_cast<int>(f.picture.size()) + (pos - inputs);
 }
 
+void edit_cursor_to_col(FieldEdit& e, int col) {
+  const Field& f = *e.f;
+  if (!f.is_data() || f.type == FT_BOOL || f.type == FT_CHAR) return;
+  int pos = col;
+  if (f.type != FT_FREETEXT) {
+    pos = 0;
+    for (int c = 0; c < col && c < static_cast<int>(f.picture.size()); ++c)
+      if (is_picchar(f.picture[c])) ++pos;
+    if (col > static_cast<int>(f.picture.size())) pos += col - static_cast<int>(f.picture.size());
+  }
+  e.buf.set_cursor(pos);
+}
+
 EditKey edit_key(Form& fm, FieldEdit& e, int key) {
   Field& f = *e.f;
   if (!f.is_data()) return EditKey::NotMine;

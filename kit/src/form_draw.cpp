@@ -78,8 +78,10 @@ void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row)
   if (!f.prompt.empty() && data_row <= 0 && !f.region)
     w.put_text(f.prompt_row, f.prompt_col, f.prompt, f.prompt_att);
   const bool current = is_current(fm, f, data_row);
+  const bool on_row = fm.item_active && fm.edit && fm.edit->f && fm.edit->f->region == f.region &&
+                      f.region && fm.edit->row == data_row && (f.opts & SFO_ROWBAR);
   const bool skipped = f.is_protected() || (f.opts & SFO_SKIP);
-  const int att = current ? f.act_att : (skipped ? f.skip_att : f.inact_att);
+  const int att = (current || on_row) ? f.act_att : (skipped ? f.skip_att : f.inact_att);
   if (f.is_button() && f.has_box)
     draw_box(w, f.box_rb, f.box_cb, f.box_re, f.box_ce, f.box_border, f.box_att);
   const std::string text = field_display(fm, f, data_row);

@@ -68,6 +68,7 @@ struct Hit {
   int item = -1;
   int row = -1;
   int member = -1;
+  int col = 0;  // column within the field
 };
 
 bool covers(const Field& f, int r, int c, int frow, int fcol) {
@@ -83,6 +84,7 @@ Hit hit_test(Form& fm, int srow, int scol) {
     FormItem& item = fm.items[i];
     if (item.field && covers(*item.field, r, c, item.field->row, item.field->col)) {
       hit.item = i;
+      hit.col = c - item.field->col;
       return hit;
     }
     if (!item.region) continue;
@@ -92,7 +94,7 @@ Hit hit_test(Form& fm, int srow, int scol) {
       for (int m = 0; m < static_cast<int>(reg.fields.size()); ++m) {
         const Field& f = *reg.fields[m];
         if (covers(f, r, c, region_top(reg) + shown * h + f.row, region_left(reg) + f.col)) {
-          hit = {i, reg.top_row + shown, m};
+          hit = {i, reg.top_row + shown, m, c - region_left(reg) - f.col};
           return hit;
         }
       }
@@ -102,6 +104,12 @@ Hit hit_test(Form& fm, int srow, int scol) {
       hit.item = i;  // inside the region but on no field: the wheel still scrolls it
   }
   return hit;
+}
+
+// After a click has moved the cursor into a field, its cursor goes where the click was.
+void place_click(Form& fm, const Hit& hit) {
+  if (fm.pending_nav || !fm.item_active || !fm.edit || fm.cur_item != hit.item) return;
+  edit_cursor_to_col(*fm.edit, hit.col);
 }
 
 void click(Form& fm, const MouseEvent& at) {
@@ -118,6 +126,7 @@ void click(Form& fm, const MouseEvent& at) {
       item.region->cur_fld = hit.member;
       enter_item(fm, hit.item, false);
     }
+    place_click(fm, hit);
     return;
   }
   if (!item.field) return;
@@ -126,6 +135,7 @@ void click(Form& fm, const MouseEvent& at) {
     if (fm.pending_nav || fm.cur_item != hit.item || !fm.item_active) return;
   }
   if (item.field->is_button()) press_button(fm, *item.field);
+  else place_click(fm, hit);
 }
 
 void wheel(Form& fm, bool up, const MouseEvent& at) {

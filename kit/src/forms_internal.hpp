@@ -32,6 +32,8 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key);
 std::string field_display(Form& fm, Field& f, int row);
 // The column, within the field, of the edit's cursor.
 int edit_cursor_col(const FieldEdit& e);
+// Puts the edit's cursor on the input position shown at column `col` of the field.
+void edit_cursor_to_col(FieldEdit& e, int col);
 
 // Region geometry: screen lines per data row, and the inside's top-left in window coordinates.
 int region_row_height(const Region& r);

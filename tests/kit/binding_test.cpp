@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kit/form.hpp"
+#include "kit/kit.hpp"
 
 namespace kit {
 namespace {
@@ -94,15 +95,21 @@ TEST(Binding, RecordTooSmallIsRefusedAndNothingIsBound) {
   Field* a = fm.add_field(data_field(FT_TEXT, 4));
   fm.add_field(data_field(FT_INT16, 4));  // needs bytes 6..7
   unsigned char rec[7];
+  kit_clear_error();
   EXPECT_FALSE(bind_record(&fm, rec, sizeof rec));
+  EXPECT_EQ(kit_last_error(), KE_CORRUPT);
   EXPECT_EQ(a->size, 0u);
   EXPECT_EQ(fm.data, nullptr);
+  kit_clear_error();
 }
 
 TEST(Binding, OnlyADataFormCanBeBound) {
   Form menu(FM_MENU);
   unsigned char rec[4];
+  kit_clear_error();
   EXPECT_FALSE(bind_record(&menu, rec, sizeof rec));
+  EXPECT_EQ(kit_last_error(), KE_WRONGKIND);
+  kit_clear_error();
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(FormNav, MouseClickMovesTheCursorAndPressesAButton) {
   term->push_key(K_ESC);
   fm_proc(0, fm);
   EXPECT_EQ(after, "b");
-  EXPECT_STREQ(rec.b, "zld");
+  EXPECT_STREQ(rec.b, "ozd");  // typed where the click put the cursor, the field's 2nd column
   EXPECT_EQ(std::count(trace().begin(), trace().end(), "press"), 1);
 }
 

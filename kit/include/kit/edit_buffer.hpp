@@ -21,6 +21,7 @@ class EditBuffer {
 
   EditResult key(int key, bool insert_mode);
   void set_text(std::string_view text);  // cut to the width; cursor to the start
+  void set_cursor(int pos);              // held to 0..the text's length
   const std::string& text() const { return text_; }
   int cursor() const { return pos_; }  // 0..width; width means past the last position
   int width() const { return static_cast<int>(inputs_.size()); }

@@ -33,7 +33,9 @@ constexpr std::uint32_t FLD_TOGGLE = 0x00000200;   // the field has two-state to
 constexpr std::uint32_t FLD_NOSTORE = 0x02000000;  // takes no room in the data record
 
 // Run-time option bits of `sf_opt`.
-constexpr std::uint32_t SFO_SKIP = 0x008;       // the cursor passes over the field on Tab
+constexpr std::uint32_t SFO_SKIP = 0x004;       // the cursor passes over the field
+constexpr std::uint32_t SFO_ROWBAR = 0x008;     // region member: its row shows active while
+                                                // the cursor is anywhere in that row
 constexpr std::uint32_t SFO_PROTECTED = 0x200;  // the field refuses every edit
 
 // What a menu item or push button does when it is selected.

@@ -1,0 +1,185 @@
+// Scrollable regions: rows over an array of row records, scrolling with the cursor.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "form_support.hpp"
+#include "kit/keys.hpp"
+
+namespace {
+
+using namespace kit;
+using kit_test::FormKit;
+
+struct Line {
+  char text[6];  // a text of 5
+  char extra;    // the row's user byte
+};
+static_assert(sizeof(Line) == 7);
+
+struct Rec {
+  char head[3];
+  char pad;          // the region starts on an even offset
+  char rows[10][8];  // 7 bytes rounded up to 8
+};
+
+std::int16_t to_first_row(Form* fmp) {
+  ssr_nextpos(0, 0, cursrp(fmp));
+  return 1;
+}
+
+class Regions : public FormKit {
+ protected:
+  void SetUp() override {
+    FormKit::SetUp();
+    make_form();
+    fld_def(0, 10, nullptr, "XX", FT_TEXT, fm)->name = "head";
+    auto r = std::make_unique<Region>();
+    r->rb = 2;
+    r->cb = 10;
+    r->row_q = 3;
+    r->col_q = 20;
+    r->datarowq = 10;
+    r->user_bytes = 1;
+    auto f = std::make_unique<Field>();
+    f->picture = "XXXXX";
+    f->piclen = 5;
+    f->name = "line";
+    r->add_field(std::move(f));
+    reg = fm->add_region(std::move(r));
+    pb_def(6, 10, "Top", to_first_row, fm)->name = "top";
+    for (int i = 0; i < 10; ++i) std::snprintf(rec.rows[i], 6, "row%d", i);
+    ASSERT_TRUE(bind_record(fm, &rec, sizeof rec));
+    ASSERT_EQ(reg->offset, 4u);
+    ASSERT_EQ(reg->row_size, 8u);
+  }
+  // The three rows the region shows.
+  std::string shown() { return at(2, 10, 5) + "|" + at(3, 10, 5) + "|" + at(4, 10, 5); }
+
+  Rec rec{};
+  Region* reg = nullptr;
+};
+
+TEST_F(Regions, DownScrollsWithTheCursorAndTypingLandsInThatRow) {
+  term->push_key(K_TAB);  // into the region, row 0
+  check([&] { EXPECT_EQ(shown(), "row0 |row1 |row2 "); });
+  term->push_keys({K_DOWN, K_DOWN, K_DOWN, K_DOWN});  // row 4: the view follows
+  check([&] {
+    EXPECT_EQ(shown(), "row2 |row3 |row4 ");
+    EXPECT_EQ(reg->cur_row, 4);
+    EXPECT_EQ(term->cursor().row, srow(4));
+  });
+  term->push_keys({'X', K_UP, 'Y', K_ESC});  // Esc: row 3's edit is not copied
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec.rows[4], "Xow4");
+  EXPECT_STREQ(rec.rows[3], "row3");
+  EXPECT_EQ(rec.rows[4][7], 0);  // the user byte and the row's padding are left alone
+}
+
+struct PageCase {
+  const char* name;
+  std::vector<int> keys;
+  int row;       // the cursor's data row afterwards
+  const char* view;
+};
+
+class RegionPages : public Regions, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(RegionPages, PageAndWheelKeysMoveTheView) {
+  const PageCase& c = GetParam();
+  term->push_key(K_TAB);
+  for (int k : c.keys) {
+    if (k == K_WHEEL_DOWN || k == K_WHEEL_UP) term->push_wheel(k == K_WHEEL_UP, srow(3), scol(11));
+    else term->push_key(k);
+  }
+  check([&] {
+    EXPECT_EQ(reg->cur_row, c.row);
+    EXPECT_EQ(shown(), c.view);
+  });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegionPages,
+    ::testing::Values(
+        PageCase{"page_down", {K_PGDN}, 3, "row3 |row4 |row5 "},
+        PageCase{"page_down_stops_at_the_end", {K_PGDN, K_PGDN, K_PGDN, K_PGDN}, 9, "row7 |row8 |row9 "},
+        PageCase{"page_up_back", {K_PGDN, K_PGDN, K_PGUP}, 3, "row3 |row4 |row5 "},
+        PageCase{"wheel_scrolls_and_keeps_the_cursor_shown", {K_WHEEL_DOWN, K_WHEEL_DOWN}, 2, "row2 |row3 |row4 "},
+        PageCase{"wheel_up_at_the_top_stays", {K_WHEEL_UP}, 0, "row0 |row1 |row2 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Regions, DownOnTheLastRowLeavesTheRegion) {
+  std::string after;
+  term->push_keys({K_TAB, K_PGDN, K_PGDN, K_PGDN, K_PGDN, K_DOWN});
+  check([&] { after = _curfldp(fm)->name; });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+  EXPECT_EQ(after, "top");
+}
+
+TEST_F(Regions, SsrNextposFromAButtonPutsTheRegionBackAtItsFirstRow) {
+  term->push_keys({K_TAB, K_PGDN, K_PGDN, K_TAB});  // row 6, then on to the button
+  term->push_key(K_ENTER);  // to_first_row
+  term->push_key(K_SHIFT_TAB);  // back into the region
+  check([&] {
+    EXPECT_EQ(reg->cur_row, 0);
+    EXPECT_EQ(shown(), "row0 |row1 |row2 ");
+    EXPECT_EQ(term->cursor().row, srow(2));
+  });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+TEST_F(Regions, ClickOnARowPutsTheCursorThere) {
+  term->push_click(srow(3), scol(12));
+  term->push_key('Q');
+  term->push_key(K_F10);
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec.rows[1], "roQ1");  // the cursor went to the column clicked
+}
+
+// The list form a program builds at run time: bordered, read-only, 100 rows of 43 bytes.
+struct Entry {
+  char full_rec[43];
+};
+
+TEST_F(FormKit, RunTimeListFormIsReadOnlyScrollsAndLeavesWithEsc) {
+  static Entry list[700];
+  for (int i = 0; i < 700; ++i) std::snprintf(list[i].full_rec, 43, "%04d station %d", i, i);
+  fm = fm_def(5, 5, 15, 65, 1, _bdr_dln);
+  sfm_opt(0x34, false, fm);
+  sfm_opt(0x4a, true, fm);
+  Region* r = sr_def(1, 0, 10, 55, 1, nullptr, 100, list, sizeof(Entry), fm);
+  ASSERT_NE(r, nullptr);
+  const std::string pic = pic_def('X', 45);
+  Field* f = srf_def(1, nullptr, 1, pic, FT_TEXT, list, r);
+  ASSERT_NE(f, nullptr);
+  EXPECT_LE(f->size, sizeof(Entry));  // the 45-character picture is held to the entry
+  sf_opt(0x208, true, f);
+  sf_att(3, 3, 1, f);
+  const Entry before = list[0];
+
+  check([&] {
+    EXPECT_EQ(kit_test::span(term, 5, 5, 3), "╔══");
+    EXPECT_EQ(kit_test::span(term, 7, 7, 16), "0000 station 0  ");
+    EXPECT_EQ(kit_test::span(term, 16, 7, 16), "0009 station 9  ");
+  });
+  term->push_key('x');
+  check([&] {
+    EXPECT_EQ(kit_test::span(term, 24, 0, 46), "This is a protected field - no edit privileges");
+  });
+  for (int i = 0; i < 12; ++i) term->push_key(K_PGDN);  // to the last of the 100 rows
+  check([&] {
+    EXPECT_EQ(r->cur_row, 99);
+    EXPECT_EQ(kit_test::span(term, 16, 7, 16), "0099 station 99 ");
+  });
+  term->push_key(K_DOWN);  // there is no row 100 to go to
+  term->push_key(K_ESC);
+  EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
+  EXPECT_EQ(std::memcmp(&before, &list[0], sizeof before), 0);
+  EXPECT_STREQ(list[100].full_rec, "0100 station 100");
+}
+
+}  // namespace

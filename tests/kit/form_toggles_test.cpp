@@ -1,0 +1,159 @@
+// Toggles, one-character fields, multi-choice toggles, spin fields, choice lists and help.
+#include <gtest/gtest.h>
+
+#include "form_support.hpp"
+#include "kit/keys.hpp"
+#include "kit/memfile.hpp"
+#include "memfile_support.hpp"
+
+namespace {
+
+using namespace kit;
+using kit_test::FormKit;
+
+struct ByteCase {
+  const char* name;
+  int type;
+  bool texts;             // two-state toggle texts "Yes"/"No"
+  unsigned char initial;
+  std::vector<int> keys;
+  unsigned char stored;
+  const char* shown;      // what the field shows when the form is left
+};
+
+class ByteFields : public FormKit, public ::testing::WithParamInterface<ByteCase> {};
+
+TEST_P(ByteFields, KeysSetTheByteAndTheFieldShowsIt) {
+  const ByteCase& c = GetParam();
+  make_form();
+  Field* f = fld_def(1, 10, nullptr, "X", c.type, fm);
+  if (c.texts) f->toggle = ToggleTexts{3, 2, 0, 0, "Yes", "No"};
+  fld_def(2, 10, nullptr, "XX", FT_TEXT, fm);  // somewhere to leave the toggle for
+  unsigned char rec[4] = {c.initial};
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  for (int k : c.keys) term->push_key(k);
+  term->push_key(K_TAB);
+  check([&] { EXPECT_EQ(at(1, 10, static_cast<int>(std::strlen(c.shown))), c.shown); });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+  EXPECT_EQ(rec[0], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ByteFields,
+    ::testing::Values(
+        ByteCase{"bool_space_sets", FT_BOOL, false, 0, {K_SPACE}, 1, "Y"},
+        ByteCase{"bool_space_twice_clears", FT_BOOL, false, 0, {K_SPACE, K_SPACE}, 0, "N"},
+        ByteCase{"bool_any_nonzero_is_set", FT_BOOL, false, 'x', {}, 'x', "Y"},
+        ByteCase{"bool_letters", FT_BOOL, false, 1, {'n'}, 0, "N"},
+        ByteCase{"bool_other_letter_refused", FT_BOOL, false, 0, {'q'}, 0, "N"},
+        ByteCase{"bool_texts", FT_BOOL, true, 0, {K_SPACE}, 1, "Yes"},
+        ByteCase{"bool_texts_no", FT_BOOL, true, 1, {K_SPACE}, 0, "No "},
+        ByteCase{"char_space_sets_yes", FT_CHAR, false, 0, {K_SPACE}, 'Y', "Y"},
+        ByteCase{"char_space_clears", FT_CHAR, false, 'Y', {K_SPACE}, 0, "N"},
+        ByteCase{"char_takes_a_letter", FT_CHAR, false, 0, {'w'}, 'w', "w"},
+        ByteCase{"char_no_letter_clears", FT_CHAR, false, 'Y', {'n'}, 0, "N"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ChoiceFields : public FormKit {
+ protected:
+  void SetUp() override {
+    FormKit::SetUp();
+    clist = kit::test::load_sized(dir.write("clist.txt",
+                                            "*UNITS\nC\nF\nK\n*STATES\nALABAMA\nAK\nAZ\n"));
+    ASSERT_NE(clist, nullptr);
+  }
+  void TearDown() override {
+    FormKit::TearDown();
+    mf_free(clist);
+  }
+  kit::test::ScratchDir dir;
+  MFile* clist = nullptr;
+};
+
+struct MtogCase {
+  const char* name;
+  std::uint8_t kind;
+  std::vector<int> keys;
+  const char* stored;
+};
+
+class MultiToggles : public ChoiceFields, public ::testing::WithParamInterface<MtogCase> {};
+
+TEST_P(MultiToggles, ValuesComeFromTheSection) {
+  const MtogCase& c = GetParam();
+  make_form();
+  fm->clist_mfp = clist;
+  Field* f = fld_def(1, 10, nullptr, "XX", FT_TEXT, fm);
+  f->mtog = MultiToggle{c.kind, 0, '+', '-', "*UNITS"};
+  char rec[3] = "F ";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  for (int k : c.keys) term->push_key(k);
+  term->push_key(K_F10);
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MultiToggles,
+    ::testing::Values(MtogCase{"space_next", 0, {K_SPACE}, "K "},
+                      MtogCase{"space_wraps", 0, {K_SPACE, K_SPACE}, "C "},
+                      MtogCase{"typing_refused", 0, {'x'}, "F "},
+                      MtogCase{"spin_up", 1, {'+'}, "K "},
+                      MtogCase{"spin_down", 1, {'-', '-'}, "K "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChoiceFields, ChoiceKeyTakesTheHighlightedLinePaddedToTheWidth) {
+  make_form();
+  fm->clist_mfp = clist;
+  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
+  f->clist = ChoiceListDef{};
+  f->clist->kwd = "*STATES";
+  char rec[5] = "";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_keys({K_F2, K_DOWN, K_ENTER});  // the second line, "AK"
+  check([&] { EXPECT_EQ(at(1, 10, 4), "AK  "); });
+  term->push_keys({K_F2, K_ENTER});  // the list keeps the last choice: "AK" again
+  term->push_keys({K_F2, K_UP, K_ENTER});  // "ALABAMA" cut to four
+  term->push_key(K_F10);
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec, "ALAB");
+}
+
+TEST_F(ChoiceFields, NoSuchSectionShowsNoChoicesAvailable) {
+  make_form();
+  fm->clist_mfp = clist;
+  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
+  f->clist = ChoiceListDef{};
+  f->clist->kwd = "*NONE";
+  char rec[5] = "ab";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_key(K_F2);
+  // The missing keyword is a kit error first: its pop-up waits for a key.
+  term->push_key(K_ENTER);
+  check([&] { EXPECT_EQ(kit_test::span(term, 24, 0, 20), "No choices available"); });
+  term->push_key(K_F10);
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec, "ab");
+}
+
+TEST_F(ChoiceFields, HelpKeyShowsTheFieldsHelpThenTheFormGoesOn) {
+  make_form();
+  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
+  f->help = "Key the code of the unit";
+  char rec[5] = "";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_key(K_F1);
+  check([&] { EXPECT_NE(term->find("Key the code of the unit").row, -1); });
+  term->push_key(K_ESC);  // leaves help, not the form
+  term->push_key('z');
+  check([&] {
+    EXPECT_EQ(term->find("Key the code of the unit").row, -1);
+    EXPECT_EQ(at(1, 10, 4), "z   ");
+  });
+  term->push_key(K_F10);
+  EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
+  EXPECT_STREQ(rec, "z");
+}
+
+}  // namespace
