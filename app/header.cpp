@@ -17,8 +17,10 @@ std::int16_t save_header(Form* fmp) {
     Error("The header could not be written to the working file temp");
     return 1;
   }
+  // The text asks for a key, and the form ends right after it: without the wait it would
+  // never be seen.
   status_message(fmp, "Information saved at this time, press any key to continue",
-                 LineBack::AtOnce);
+                 LineBack::AfterKey);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

@@ -8,17 +8,19 @@ namespace {
 
 constexpr const char* NOT_AVAILABLE = "Not available in this version";
 
-std::int16_t not_available(std::int16_t result) {
-  Error("%s", NOT_AVAILABLE);
+// Said through Error in a form; a menu shows no error window, so there it is a pop-up.
+std::int16_t not_available(Form* fmp, std::int16_t result) {
+  report_failure(fmp, NOT_AVAILABLE);
   return result;
 }
 
 }  // namespace
 
-std::int16_t save_data(Form*) { return not_available(1); }
-std::int16_t retrv_data(Form*) { return not_available(1); }
-std::int16_t retrv_instr(Form*) { return not_available(1); }
-std::int16_t pb_save(Form*) { return not_available(1); }
-std::int16_t sort80(Form*) { return not_available(1); }
-std::int16_t list_stat_func(Form*) { return not_available(0); }  // a menu action: the menu stays
-std::int16_t ws_flag_func(Form*) { return not_available(1); }
+std::int16_t save_data(Form* fmp) { return not_available(fmp, 1); }
+std::int16_t retrv_data(Form* fmp) { return not_available(fmp, 1); }
+std::int16_t retrv_instr(Form* fmp) { return not_available(fmp, 1); }
+std::int16_t pb_save(Form* fmp) { return not_available(fmp, 1); }
+std::int16_t sort80(Form* fmp) { return not_available(fmp, 1); }
+// A menu action: 0 keeps the menu open.
+std::int16_t list_stat_func(Form* fmp) { return not_available(fmp, 0); }
+std::int16_t ws_flag_func(Form* fmp) { return not_available(fmp, 1); }

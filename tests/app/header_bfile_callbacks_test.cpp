@@ -49,7 +49,12 @@ class CallbackTest : public ScriptScreen {
 };
 
 TEST_F(CallbackTest, SaveHeaderWritesTheFourRecordsAndEndsTheForm) {
+  term->push_check([&] {
+    EXPECT_EQ(row(24), "Information saved at this time, press any key to continue");
+  });
+  term->push_key(' ');
   EXPECT_EQ(save_header(form), 1);
+  EXPECT_EQ(term->pending_keys(), 0u) << "the confirmation waits for one key";
   EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
   EXPECT_EQ(save_trigger, 1);
   EXPECT_EQ(fileopen, 1);
@@ -122,6 +127,14 @@ TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
     EXPECT_EQ(end_offset(tempf), 0);
     EXPECT_EQ(save_trigger, 0);
   }
+  // The station list is a menu action: a menu shows no error window, so a pop-up says it.
+  kit::_val_err = 0;
+  kit::Form menu(kit::FM_MENU);
+  term->push_check([&] { EXPECT_NE(term->text().find("Not available in this version"), std::string::npos); });
+  term->push_key(' ');
+  EXPECT_EQ(list_stat_func(&menu), 0);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(term->pending_keys(), 0u);
 }
 
 }  // namespace
