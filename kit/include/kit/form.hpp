@@ -35,6 +35,13 @@ struct FormItem {
   std::unique_ptr<Region> region;
 };
 
+struct Form;
+void fm_free(Form* fmp);
+// An owning pointer that frees its form with fm_free.
+struct FormFree {
+  void operator()(Form* fmp) const { fm_free(fmp); }
+};
+
 struct Form {
   explicit Form(int kind_ = FM_DATA);
   ~Form();
@@ -55,6 +62,9 @@ struct Form {
   std::string next_fmstr, prev_fmstr;  // the chain by name
   Form* next_fmp = nullptr;            // resolved chain (not owned)
   Form* prev_fmp = nullptr;
+  // What was loaded from a library together with this menu: the forms its items run (and
+  // their chains) and its pull-down menus, each once. They go when the menu goes.
+  std::vector<std::unique_ptr<Form, FormFree>> loaded;
 
   // Windows, owned by the form (fm_free frees them).
   Window* wnp = nullptr;      // the form's own window

@@ -1,0 +1,39 @@
+// Loading one item by name: finding it in the directory, reading its records, building it.
+#include <new>
+#include <string>
+
+#include "kit/errors.hpp"
+#include "kit/form.hpp"
+#include "kit/library.hpp"
+#include "reader_internal.hpp"
+
+namespace kit {
+
+Form* load_item(DLibrary& lib, std::string_view name, int kind) {
+  if (name.empty()) return report(KE_BADKEY, "");
+  std::uint64_t pos = 0;
+  if (int e = lib::find_item(*lib.src, name, pos)) return report(e, name);
+
+  // The kind is known from the first three records, before any object is read.
+  lib::Item head;
+  lib::RecordStream rs(*lib.src, pos);
+  int e = rs.read(head.beg);
+  if (!e) e = rs.read(head.wn);
+  if (!e) e = rs.read(head.fm);
+  if (e) return report(e, name);
+  if (head.fm.kind != kind) return report(KE_WRONGKIND, name);
+
+  Form* fm = nullptr;
+  try {
+    lib::Item item;
+    if (int e2 = lib::read_item(*lib.src, pos, item)) return report(e2, name);
+    if (int e2 = build_form(item, fm)) return report(e2, name);
+    fm->lib_path = lib.path;
+  } catch (const std::bad_alloc&) {
+    if (fm) fm_free(fm);
+    return report(KE_NOMEM, name);
+  }
+  return fm;
+}
+
+}  // namespace kit

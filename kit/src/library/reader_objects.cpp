@@ -1,0 +1,145 @@
+// An item's objects as the form's background, fields and scrollable regions.
+#include <memory>
+
+#include "kit/borders.hpp"
+#include "kit/errors.hpp"
+#include "kit/form.hpp"
+#include "kit/window.hpp"
+#include "reader_fields.hpp"
+#include "reader_internal.hpp"
+
+namespace kit {
+
+namespace {
+
+using lib::LtObj;
+
+class ObjectBuilder {
+ public:
+  explicit ObjectBuilder(Form& fm)
+      : fm_(fm), rows_(fm.wnp->inner_rows()), cols_(fm.wnp->inner_cols()) {}
+
+  int object(const lib::Object& o) {
+    if (o.obj.obj_kind == LtObj::REGION) return region(o);
+    if (o.obj.obj_kind == LtObj::FIELD) {
+      std::unique_ptr<Field> f;
+      if (int e = build_field(o, fm_, nullptr, f)) return e;
+      if (!inside(f->row, f->col)) return KE_CORRUPT;
+      fm_.add_field(std::move(f));
+      return 0;
+    }
+    return background(o);
+  }
+
+ private:
+  bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
+
+  // Texts, lines and boxes; memo fields and list boxes, which this kit does not enable; and
+  // the objects of no kind, which are passed over.
+  int background(const lib::Object& o) {
+    const LtObj& b = o.obj;
+    switch (b.obj_kind) {
+      case LtObj::TEXT: {
+        if (!inside(b.rb, b.cb)) return KE_CORRUPT;
+        Text t;
+        t.row = b.rb;
+        t.col = b.cb;
+        t.text = o.text.text.s;
+        t.att = b.att;
+        t.linked = (b.obj_flags & LtObj::LINKED) != 0;
+        t.fld_id = b.fld_id;
+        fm_.texts.push_back(std::move(t));
+        return 0;
+      }
+      case LtObj::LINE: {
+        Line l;
+        l.row = b.rb;
+        l.col = b.cb;
+        l.vertical = (b.obj_flags & LtObj::VERTICAL) != 0;
+        l.length = l.vertical ? b.re - b.rb + 1 : b.ce - b.cb + 1;
+        l.border = b.border;
+        l.att = b.att;
+        const int last_row = l.vertical ? b.re : b.rb, last_col = l.vertical ? b.cb : b.ce;
+        if (l.length < 1 || b.border >= BORDER_STYLES || !inside(b.rb, b.cb) ||
+            !inside(last_row, last_col))
+          return KE_CORRUPT;
+        fm_.lines.push_back(l);
+        return 0;
+      }
+      case LtObj::BOX: {
+        if (b.re < b.rb || b.ce < b.cb || b.border >= BORDER_STYLES || !inside(b.rb, b.cb) ||
+            !inside(b.re, b.ce))
+          return KE_CORRUPT;
+        Box x;
+        x.rb = b.rb;
+        x.cb = b.cb;
+        x.re = b.re;
+        x.ce = b.ce;
+        x.border = b.border;
+        x.att = b.att;
+        x.linked = (b.obj_flags & LtObj::LINKED) != 0;
+        x.fld_id = b.fld_id;
+        fm_.boxes.push_back(x);
+        return 0;
+      }
+      case LtObj::MEMO:
+      case LtObj::LISTBOX:
+        report(KE_NOTENABLED, o.fld.name.s);
+        return KE_CORRUPT;
+      default:
+        return 0;
+    }
+  }
+
+  int region(const lib::Object& o) {
+    const lib::LtSr& s = o.sr;
+    if (s.datarowq < 0 || s.user_bytes < 0 || s.row_q < 1 || s.col_q < 1 ||
+        o.obj.border >= BORDER_STYLES || !inside(s.rb, s.cb) || s.rb + s.row_q > rows_ ||
+        s.cb + s.col_q > cols_)
+      return KE_CORRUPT;
+    auto r = std::make_unique<Region>();
+    r->datarowq = s.datarowq;
+    r->rb = s.rb;
+    r->cb = s.cb;
+    r->row_q = s.row_q;
+    r->col_q = s.col_q;
+    r->att = s.att;
+    r->border = o.obj.border;
+    r->load = s.sr_load;
+    r->user_bytes = s.user_bytes;
+    r->name = s.name.s;
+    if (!s.help.s.empty()) r->help = help_text(s.help.s, (s.sr_load & lib::LtSr::LOAD_HELPKWD) != 0);
+    r->srl.name = s.srl.s;
+    r->beg.name = s.beg.s;
+    r->end.name = s.end.s;
+    r->rowbeg.name = s.rowbeg.s;
+    r->rowend.name = s.rowend.s;
+    for (const lib::Object& m : o.members) {
+      if (m.obj.obj_kind != LtObj::FIELD) {
+        if (int e = background(m)) return e;
+        continue;
+      }
+      std::unique_ptr<Field> f;
+      if (int e = build_field(m, fm_, r.get(), f)) return e;
+      // A member's row and column count from the region's top row and left column.
+      if (f->row < 0 || f->col < 0 || !inside(s.rb + f->row, s.cb + f->col)) return KE_CORRUPT;
+      r->add_field(std::move(f));
+    }
+    fm_.add_region(std::move(r));
+    return 0;
+  }
+
+  Form& fm_;
+  int rows_, cols_;
+};
+
+}  // namespace
+
+int build_objects(const lib::Item& item, Form& fm) {
+  ObjectBuilder b(fm);
+  for (const lib::Object& o : item.objects)
+    if (int e = b.object(o)) return e;
+  return 0;
+}
+
+}  // namespace kit
