@@ -19,18 +19,25 @@ if ! "$cxx" -fsanitize=fuzzer "$probe" -o "$out/probe" 2>/dev/null; then
   exit 77
 fi
 
-# The codec sources and what they need (only the library folder and the error texts).
-sources=("$root"/kit/src/library/*.cpp "$root/kit/src/error_texts.cpp")
+# The whole kit: the reader builds live forms, windows and all. An object is rebuilt when its
+# source or any kit header is newer.
+mapfile -t sources < <(find "$root/kit/src" -name '*.cpp' | sort)
+newest_header="$(find "$root/kit/include" "$root/kit/src" -name '*.hpp' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2)"
 objs=()
 for s in "${sources[@]}"; do
   o="$out/obj/$(echo "${s#"$root"/}" | tr '/' '_').o"
   objs+=("$o")
-  if [[ ! -f "$o" || "$s" -nt "$o" || "$root/kit/include/kit/library_format.hpp" -nt "$o" ]]; then
+  if [[ ! -f "$o" || "$s" -nt "$o" || "$newest_header" -nt "$o" ]]; then
     "$cxx" "${flags[@]}" -c "$s" -o "$o" &
   fi
 done
 wait
-"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/library_fuzz.cpp" "${objs[@]}" -o "$out/library_fuzz"
+libs=(-lncursesw -ltinfo)
+if command -v pkg-config >/dev/null 2>&1 && pkg-config --exists ncursesw; then
+  read -r -a libs <<<"$(pkg-config --libs ncursesw)"
+fi
+"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/library_fuzz.cpp" "${objs[@]}" "${libs[@]}" \
+  -o "$out/library_fuzz"
 
 # New inputs go to build/fuzz/corpus; the committed seeds (fuzz/corpus/*.seed, small
 # libraries compiled by formlib) are only read.
