@@ -68,6 +68,25 @@ void take_form_record(const lib::LtFm& r, Form& fm) {
   fm.prev_fmstr = r.prev_fmstr.s;
 }
 
+// The form record, the message window and the objects into a new form.
+int fill_form(const lib::Item& item, Form& fm) {
+  take_form_record(item.fm, fm);
+
+  // Of the optional item records only the message window acts, and only when the form says
+  // so; shadows and opening effects are not drawn by this kit, notes and documentation are
+  // designer notes. The last message window record counts.
+  const bool msgwn_applies = (item.fm.fm_load & lib::LtFm::LOAD_MSGWN) != 0;
+  for (const lib::ItemOption& opt : item.opts) {
+    const auto* m = std::get_if<lib::LtFmmsgwn>(&opt);
+    if (!m || !msgwn_applies) continue;
+    Window* mw = message_window(*m);
+    if (!mw) return KE_CORRUPT;
+    wn_free(fm.msg_wnp);
+    fm.msg_wnp = mw;
+  }
+  return build_objects(item, fm);
+}
+
 }  // namespace
 
 std::string help_text(const std::string& stored, bool keyword) {
@@ -78,29 +97,22 @@ int build_form(const lib::Item& item, Form*& out) {
   out = nullptr;
   Window* w = item_window(item.wn, item.fm.title.s);
   if (!w) return KE_CORRUPT;
-  Form* fm = new Form(item.fm.kind);
-  fm->wnp = w;
-  take_form_record(item.fm, *fm);
-
-  // Of the optional item records only the message window acts, and only when the form says
-  // so; shadows and opening effects are not drawn by this kit, notes and documentation are
-  // designer notes. The last message window record counts.
-  const bool msgwn_applies = (item.fm.fm_load & lib::LtFm::LOAD_MSGWN) != 0;
-  for (const lib::ItemOption& opt : item.opts) {
-    const auto* m = std::get_if<lib::LtFmmsgwn>(&opt);
-    if (!m || !msgwn_applies) continue;
-    Window* mw = message_window(*m);
-    if (!mw) {
-      fm_free(fm);
-      return KE_CORRUPT;
-    }
-    wn_free(fm->msg_wnp);
-    fm->msg_wnp = mw;
+  Form* fm = nullptr;
+  try {
+    fm = new Form(item.fm.kind);
+  } catch (...) {
+    wn_free(w);
+    throw;
   }
-
-  if (int e = build_objects(item, *fm)) {
-    fm_free(fm);
-    return e;
+  fm->wnp = w;
+  try {
+    if (int e = fill_form(item, *fm)) {
+      fm_free(fm);
+      return e;
+    }
+  } catch (...) {
+    fm_free(fm);  // memory ran out: nothing of the item stays
+    throw;
   }
   out = fm;
   return 0;
