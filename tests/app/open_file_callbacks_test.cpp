@@ -1,0 +1,102 @@
+// read_file on a form of its own, with a working file in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "callbacks.hpp"
+#include "kit/borders.hpp"
+#include "kit/form.hpp"
+#include "kit/keys.hpp"
+#include "kit/valmsg.hpp"
+#include "scratch_dir.hpp"
+#include "script_screen.hpp"
+#include "state.hpp"
+#include "workfile.hpp"
+
+namespace {
+
+class ReadFileTest : public ScriptScreen {
+ protected:
+  void SetUp() override {
+    ScriptScreen::SetUp();
+    // The working file is "temp" in the current directory: work in the scratch folder.
+    started_in = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    reset_program_state();
+    ASSERT_TRUE(create_working_file());
+    form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+    kit::_ki_last = kit::K_ENTER;
+  }
+  void TearDown() override {
+    kit::fm_free(form);
+    reset_program_state();
+    kit::_val_err = 0;
+    std::filesystem::current_path(started_in);
+    ScriptScreen::TearDown();
+  }
+  void name(const std::string& file) {
+    std::memset(retrvfrm.in_file, 0, sizeof retrvfrm.in_file);
+    std::strncpy(retrvfrm.in_file, file.c_str(), sizeof retrvfrm.in_file - 1);
+  }
+  std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
+  std::string working_file() const { return read_whole(dir.file("temp")); }
+
+  ScratchDir dir;
+  std::filesystem::path started_in;
+  kit::Form* form = nullptr;
+};
+
+TEST_F(ReadFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
+  std::filesystem::create_directory(dir.path() / "FOLDER.BFL");
+  for (const std::string& missing : {dir.file("NOSUCH.BFL"), dir.file("FOLDER.BFL")}) {
+    SCOPED_TRACE(missing);
+    kit::_val_err = 0;
+    form->pending_nav = 0;
+    name(missing);
+    std::strcpy(nwprjfrm.job_code, "GV");
+    EXPECT_EQ(read_file(form), 1);
+    EXPECT_EQ(error_text(), missing + " not found.");
+    EXPECT_EQ(form->pending_nav, kit::NAV_FIRST);
+    EXPECT_EQ(fileopen, 1);
+    EXPECT_STREQ(savefrm.out_file, missing.c_str());
+    EXPECT_STREQ(nwprjfrm.job_code, "");
+  }
+}
+
+TEST_F(ReadFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
+  name(dir.file("NOSUCH.BFL"));
+  kit::_ki_last = kit::K_ESC;
+  EXPECT_EQ(read_file(form), 1);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+}
+
+TEST_F(ReadFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
+  std::fwrite(std::string(160, 'x').data(), 1, 160, tempf);
+  std::fflush(tempf);
+  const std::string header = "000010*GV*GEOMVECTNGS";
+  write_whole(dir.file("P.BFL"), header + "\r\n000020*10*TITLE\r\n000030*GV*\r\n");
+  name(dir.file("P.BFL"));
+  EXPECT_EQ(read_file(form), 1);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(form->pending_nav, 0);
+  const std::string work = working_file();
+  ASSERT_EQ(work.size(), 160u);
+  EXPECT_EQ(work.substr(0, 80), header + std::string(80 - header.size(), ' '));
+  EXPECT_EQ(work.substr(80, 15), "000020*10*TITLE");
+  EXPECT_STREQ(nwprjfrm.job_code, "GV");
+  EXPECT_STREQ(nwprjfrm.prj_title, "TITLE");
+}
+
+TEST_F(ReadFileTest, LinesCutTo80ColumnsAreSaidOnce) {
+  const std::string long_line = "000020*80*" + std::string(90, 'L');
+  write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
+  name(dir.file("L.BFL"));
+  EXPECT_EQ(read_file(form), 1);
+  EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns");
+  EXPECT_EQ(working_file().size(), 240u);
+}
+
+}  // namespace

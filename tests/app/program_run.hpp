@@ -1,0 +1,105 @@
+#pragma once
+// Test fixture: the whole program run on a scripted terminal in a scratch folder that holds
+// the built form library, help.txt and clist.txt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "kit/terminal.hpp"
+#include "program.hpp"
+#include "scratch_dir.hpp"
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path library = fs::path(MERIDO_BINARY_DIR) / "merido.vvd";
+    ASSERT_TRUE(fs::exists(library)) << library;
+    fs::copy_file(library, dir.path() / "merido.vvd");
+    for (const char* name : {"help.txt", "clist.txt"})
+      fs::copy_file(fs::path(MERIDO_SOURCE_DIR) / "resources" / name, dir.path() / name);
+    fresh_terminal();
+  }
+  void TearDown() override { kit::kit_clear_error(); }
+
+  // A new scripted terminal for the next run.
+  void fresh_terminal() {
+    kit::kit_clear_error();
+    auto t = std::make_unique<kit::ScriptTerminal>();
+    term = t.get();
+    kit::use_terminal(std::move(t));
+  }
+
+  // Runs the program over the keys pushed so far, which must end it exactly: every key is
+  // read (so every check among them ran) and nothing is read past them. Keeps its standard
+  // error.
+  int run(const std::filesystem::path& folder = {}) {
+    testing::internal::CaptureStderr();
+    const int status = run_program(folder.empty() ? dir.path() : folder);
+    errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(term->pending_keys(), 0u) << "the program ended before its last key";
+    EXPECT_EQ(term->exhausted_reads(), 0) << "the program read past its last key";
+    return status;
+  }
+
+  // The screen as the terminal shows it, rows joined by newlines.
+  std::string screen() const { return term->text(); }
+  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
+  void expect_shown(const std::string& text) {
+    term->push_check([this, text] { EXPECT_TRUE(shows(text)) << "not on screen: " << text << "\n" << screen(); });
+  }
+
+  void key(int k) { term->push_key(k); }
+  void type(const std::string& text) { term->push_text(text); }
+  void menu(char bar, char item) {
+    key(bar);
+    key(item);
+  }
+
+  // File - New project with this file name, on to the header form.
+  void new_project(const std::string& file) {
+    menu('F', 'N');
+    type(file);
+    key(kit::K_F10);
+  }
+
+  // Keys the header form field by field and presses Save.
+  void key_header() {
+    for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
+                              "951101", "951130", "J SMITH", "JRS", "G", "MD", "B1"}) {
+      type(value);
+      key(kit::K_TAB);
+    }
+    key(kit::K_F2);  // the datum from its list: the fourth name
+    key(kit::K_DOWN);
+    key(kit::K_DOWN);
+    key(kit::K_DOWN);
+    key(kit::K_ENTER);
+    key(kit::K_TAB);
+    key(kit::K_TAB);
+    key(kit::K_ENTER);  // Save
+    expect_shown("Information saved at this time, press any key to continue");
+    key(' ');
+  }
+
+  // File - Write BFILE under the name the form shows.
+  void write_bfile() {
+    menu('F', 'W');
+    key(kit::K_TAB);
+    key(kit::K_ENTER);
+  }
+
+  // The key that follows a confirmation on the status line.
+  void confirm(const std::string& text) {
+    expect_shown(text);
+    key(' ');
+  }
+
+  ScratchDir dir;
+  kit::ScriptTerminal* term = nullptr;
+  std::string errors;
+};

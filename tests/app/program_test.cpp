@@ -1,0 +1,219 @@
+// The whole program, from the disclaimer to the end of the menu run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "program_run.hpp"
+#include "records.hpp"
+#include "state.hpp"
+
+namespace {
+
+std::string pad(const std::string& text, std::size_t width) {
+  std::string padded = text;
+  padded.resize(width, ' ');
+  return padded;
+}
+
+// The columns of one BFILE line (columns count from 1).
+struct Columns {
+  int first;
+  int width;
+  std::string text;
+};
+
+void expect_columns(const std::string& line, const std::vector<Columns>& columns) {
+  ASSERT_EQ(line.size(), 80u) << line;
+  for (const Columns& c : columns)
+    EXPECT_EQ(line.substr(c.first - 1, c.width), c.text) << "columns " << c.first << "-" << c.first + c.width - 1;
+}
+
+class Program : public ProgramRun {};
+
+TEST_F(Program, FirstProjectIsWrittenAsABfileAndReadBack) {
+  key(' ');  // the disclaimer
+  new_project("P.BFL");
+  expect_shown("Project header");
+  key_header();
+  write_bfile();
+  confirm("bfile has been created at this time");
+  // File - Open BFILE: the open project is offered for saving first; leave without.
+  menu('F', 'O');
+  expect_shown("Write the BFILE before leaving?");
+  key(kit::K_TAB);
+  key(kit::K_ENTER);
+  key(kit::K_ENTER);  // the file name P.BFL is still there: read it
+  key(kit::K_ENTER);  // Done
+  // Project - Header shows what was read, trailing blanks included.
+  menu('P', 'H');
+  term->push_check([&] {
+    EXPECT_EQ(std::string(nwprjfrm.prj_title), pad("TEST NETWORK", 70));
+    EXPECT_EQ(std::string(nwprjfrm.sub_agency), pad("NATIONAL GEODETIC SURVEY", 42));
+    EXPECT_EQ(std::string(nwprjfrm.cop_name), pad("J SMITH", 18));
+    EXPECT_EQ(std::string(nwprjfrm.datum_name), "WORLD GEODETIC SYS.-84   ");
+    EXPECT_STREQ(nwprjfrm.job_code, "GV");
+    EXPECT_STREQ(century, "19");
+    EXPECT_TRUE(shows("TEST NETWORK")) << screen();
+    EXPECT_TRUE(shows("NATIONAL GEODETIC SURVEY")) << screen();
+  });
+  key(kit::K_ESC);
+  menu('F', 'Q');  // nothing unsaved: no question
+
+  EXPECT_EQ(run(), 1);
+  const std::string bytes = read_whole(dir.file("P.BFL"));
+  ASSERT_EQ(bytes.size(), 4 * 82 + 12u) << bytes;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(bytes.substr(82 * i + 80, 2), "\r\n");
+  expect_columns(bytes.substr(0, 80), {{1, 6, "000010"},
+                                       {7, 1, "*"},
+                                       {8, 2, "GV"},
+                                       {10, 1, "*"},
+                                       {11, 8, "GEOMVECT"},
+                                       {19, 6, "NGS   "},
+                                       {25, 42, pad("NATIONAL GEODETIC SURVEY", 42)},
+                                       {67, 6, "      "},
+                                       {73, 8, "19951115"}});
+  expect_columns(bytes.substr(82, 80), {{1, 10, "000020*10*"}, {11, 70, pad("TEST NETWORK", 70)}});
+  expect_columns(bytes.substr(164, 80), {{1, 10, "000030*12*"},
+                                         {11, 6, "951101"},
+                                         {17, 6, "951130"},
+                                         {23, 3, "JRS"},
+                                         {26, 18, pad("J SMITH", 18)},
+                                         {44, 32, pad("", 32)},
+                                         {76, 1, "G"},
+                                         {77, 2, "MD"},
+                                         {79, 2, "B1"}});
+  expect_columns(bytes.substr(246, 80), {{1, 10, "000040*13*"},
+                                         {11, 25, "WORLD GEODETIC SYS.-84   "},
+                                         {36, 16, "WGS-84          "},
+                                         {52, 20, "6378137000335281067 "},
+                                         {72, 9, pad("", 9)}});
+  EXPECT_EQ(bytes.substr(328), "000050*GV*\r\n");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("temp"))) << "the working file stays";
+  EXPECT_EQ(read_whole(dir.file("temp")).size(), 320u);
+}
+
+TEST_F(Program, LeavingWithUnsavedChangesAsksAndCanWriteTheBfile) {
+  key(' ');
+  new_project("Q.BFL");
+  key_header();
+  menu('F', 'Q');
+  expect_shown("Write the BFILE before leaving?");
+  key(kit::K_ENTER);  // Write BFILE
+  confirm("bfile has been created at this time");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
+}
+
+TEST_F(Program, LeavingWithoutWritingWritesNothing) {
+  key(' ');
+  new_project("Q.BFL");
+  key_header();
+  menu('F', 'Q');
+  key(kit::K_TAB);
+  key(kit::K_ENTER);  // Leave without writing
+  EXPECT_EQ(run(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
+  EXPECT_EQ(read_whole(dir.file("temp")).size(), 320u);
+}
+
+TEST_F(Program, ABfileThatCannotBeWrittenIsSaidAndTheChangesStayUnsaved) {
+  for (const std::string name : {"", "nosuch/P.BFL"}) {
+    SCOPED_TRACE(name);
+    fresh_terminal();
+    const std::string said = name.empty() ? "No file name given for the BFILE"
+                                          : "Cannot write nosuch/P.BFL: No such file or directory";
+    key(' ');
+    new_project(name);
+    key_header();
+    write_bfile();
+    expect_shown(said);
+    term->push_check([&] { EXPECT_TRUE(shows("Write BFILE")) << "the form stays up"; });
+    key(kit::K_ESC);
+    key(kit::K_ESC);
+    menu('F', 'Q');
+    expect_shown("Write the BFILE before leaving?");  // save_trigger is still set
+    key(kit::K_TAB);
+    key(kit::K_ENTER);
+    EXPECT_EQ(run(), 1);
+  }
+}
+
+TEST_F(Program, MissingChoiceListsOrLibraryEndTheProgramAfterTheDisclaimer) {
+  for (const char* missing : {"clist.txt", "merido.vvd"}) {
+    SCOPED_TRACE(missing);
+    ScratchDir other;
+    for (const char* name : {"help.txt", "clist.txt", "merido.vvd"})
+      if (std::strcmp(name, missing) != 0)
+        std::filesystem::copy_file(dir.path() / name, other.path() / name);
+    fresh_terminal();
+    expect_shown("DISCLAIMER");
+    key(' ');
+    expect_shown(missing);  // the kit's notice, until a key
+    key(kit::K_ENTER);
+    EXPECT_EQ(run(other.path()), 1);
+    EXPECT_NE(errors.find(missing), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the program ends"), std::string::npos) << errors;
+  }
+}
+
+TEST_F(Program, MissingHelpDoesNotStopIt) {
+  std::filesystem::remove(dir.file("help.txt"));
+  key(' ');
+  expect_shown("help.txt");  // the kit's notice that it cannot be read
+  key(kit::K_ENTER);
+  expect_shown("File");
+  term->push_check([&] { EXPECT_TRUE(shows("Occupation")) << screen(); });
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(errors.find("the program ends"), std::string::npos) << errors;
+}
+
+TEST_F(Program, WorkingFileThatCannotBeCreatedEndsAtOnce) {
+  std::filesystem::create_directory(dir.file("temp"));
+  EXPECT_EQ(run(), 1);
+  EXPECT_NE(errors.find("The working file temp cannot be created"), std::string::npos) << errors;
+}
+
+TEST_F(Program, WorkingFileThatCannotBeMadeAgainEndsTheProgram) {
+  key(' ');
+  new_project("P.BFL");
+  key_header();
+  term->push_check([&] {
+    std::filesystem::remove(dir.file("temp"));
+    std::filesystem::create_directory(dir.file("temp"));
+  });
+  menu('F', 'N');  // a new project empties the working file: it cannot be made again
+  key(kit::K_TAB);
+  key(kit::K_ENTER);  // leave without writing
+  expect_shown("The working file temp cannot be created");
+  key(' ');
+  EXPECT_EXIT(run_program(dir.path()), testing::ExitedWithCode(1),
+              "merido: The working file temp cannot be created: Is a directory");
+}
+
+TEST_F(Program, PrintingWithoutASpoolerIsSaid) {
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path ? old_path : "";
+  ::setenv("PATH", dir.path().c_str(), 1);  // no lp there
+  key(' ');
+  menu('F', 'P');
+  expect_shown("Cannot start the print spooler lp");
+  key(' ');
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  ::setenv("PATH", saved.c_str(), 1);
+}
+
+TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
+  write_whole(dir.file("temp"), std::string(800, 'x'));
+  key(' ');
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(read_whole(dir.file("temp")), "");
+}
+
+}  // namespace
