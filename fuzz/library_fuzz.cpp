@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "kit/form.hpp"
@@ -38,8 +39,19 @@ void drive_reader(const std::uint8_t* data, std::size_t size) {
   static std::array<std::uint8_t, 300> rec_a, rec_b;
   const kit::DFMINFO table[] = {{"a", rec_a.data(), rec_a.size(), kCallbacks, nullptr},
                                 {"b", rec_b.data(), 40, kCallbacks, nullptr},
+                                {"tiny", rec_b.data(), rec_b.size(), kCallbacks, nullptr},
                                 {nullptr, nullptr, 0, nullptr, nullptr}};
-  for (const char* name : {"a", "b", "m"}) {
+  // The fixed names, and the first names of the directory, so that the items of every seed
+  // (and whatever the mutations rename) are loaded too.
+  std::vector<std::string> names = {"a", "b", "m"};
+  lib::SpanSource src({data, size});
+  std::vector<lib::LtDir> dir;
+  (void)lib::read_directory(src, dir);
+  for (std::size_t i = 0; i < dir.size() && i < 8; ++i)
+    if (dir[i].name_len > 0 && dir[i].name_len <= 16)
+      names.emplace_back(reinterpret_cast<const char*>(dir[i].name.data()), static_cast<std::size_t>(dir[i].name_len));
+  for (const std::string& n : names) {
+    const char* name = n.c_str();
     if (kit::Form* fm = kit::dl_fmget(name, rec_a.data(), 64, kCallbacks, nullptr, l)) {
       check_binding(fm, 64);
       kit::fm_free(fm);

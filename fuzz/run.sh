@@ -24,14 +24,17 @@ fi
 mapfile -t sources < <(find "$root/kit/src" -name '*.cpp' | sort)
 newest_header="$(find "$root/kit/include" "$root/kit/src" -name '*.hpp' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2)"
 objs=()
+pids=()
 for s in "${sources[@]}"; do
   o="$out/obj/$(echo "${s#"$root"/}" | tr '/' '_').o"
   objs+=("$o")
   if [[ ! -f "$o" || "$s" -nt "$o" || "$newest_header" -nt "$o" ]]; then
     "$cxx" "${flags[@]}" -c "$s" -o "$o" &
+    pids+=($!)
   fi
 done
-wait
+# Each compile is waited for by itself, so that a failed one stops the script (set -e).
+for p in "${pids[@]}"; do wait "$p"; done
 libs=(-lncursesw -ltinfo)
 if command -v pkg-config >/dev/null 2>&1 && pkg-config --exists ncursesw; then
   read -r -a libs <<<"$(pkg-config --libs ncursesw)"
