@@ -1,5 +1,5 @@
-// Every data form of the built library binds its record exactly as the structs lay it out:
-// the form's fields, by the running-offset rule, land on the members of the same name.
+// Every data form of the built library, loaded by the kit's library reader, binds its
+// record exactly as the structs lay it out: each field lands on the member of its name.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/field.hpp"
+#include "kit/form.hpp"
+#include "kit/kit.hpp"
+#include "kit/library.hpp"
 #include "program_library.hpp"
 #include "records.hpp"
 
 namespace {
-
-using kit::lib::LtFld;
-using kit::lib::LtObj;
-using kit::lib::LtSr;
 
 // A bound piece of a record: a field or a region (whole rows), or a region member ("region/
 // member", offset within the row).
@@ -29,45 +27,38 @@ std::ostream& operator<<(std::ostream& os, const Bound& b) {
   return os << b.name << "@" << b.offset << "+" << b.size;
 }
 
-std::size_t align_up(std::size_t off, std::size_t align) { return (off + align - 1) / align * align; }
-
-bool takes_room(const LtFld& f) {
-  return f.fld_type != kit::FT_BUTTON && f.fld_type != kit::FT_MENUITEM &&
-         (f.fld_flags & LtFld::FLAG_NODATA) == 0;
-}
-
-// The binding the library's item gives by the running-offset rule, in file order, and the
-// bytes it takes in all.
-std::vector<Bound> bind_item(const kit::lib::Item& item, std::size_t& total) {
+// The binding the library reader gives the form when it loads it with a record of
+// `size` bytes, in the order of the form's items; empty when the form does not load.
+std::vector<Bound> bound_by_reader(const char* form, std::size_t size) {
   std::vector<Bound> out;
-  std::size_t off = 0;
-  for (const auto& obj : item.objects) {
-    if (obj.obj.obj_kind == LtObj::FIELD && takes_room(obj.fld)) {
-      off = align_up(off, kit::type_alignment(obj.fld.fld_type));
-      const std::size_t size = kit::type_storage(obj.fld.fld_type, obj.fld.piclen);
-      out.push_back({obj.fld.name.s, off, size});
-      off += size;
-    } else if (obj.obj.obj_kind == LtObj::REGION) {
-      std::vector<Bound> members;
-      std::size_t row = 0;
-      for (const auto& m : obj.members) {
-        if (m.obj.obj_kind != LtObj::FIELD || !takes_room(m.fld)) continue;
-        row = align_up(row, kit::type_alignment(m.fld.fld_type));
-        const std::size_t size = kit::type_storage(m.fld.fld_type, m.fld.piclen);
-        members.push_back({obj.sr.name.s + "/" + m.fld.name.s, row, size});
-        row += size;
-      }
-      row = align_up(row + static_cast<std::size_t>(obj.sr.user_bytes), 2);
-      const std::size_t rows = static_cast<std::size_t>(obj.sr.datarowq);
-      if ((obj.sr.sr_load & LtSr::LOAD_OWNDATA) == 0) {
-        off = align_up(off, 2);
-        out.push_back({obj.sr.name.s, off, row * rows});
-        off += row * rows;
-      }
-      out.insert(out.end(), members.begin(), members.end());
-    }
+  const kit::KitHook saved = kit::_errfp;
+  kit::_errfp = [](const char*) {};  // errors are checked through _kit_err
+  kit::kit_clear_error();
+  kit::DLibrary* lib = kit::dl_open(merido_test::program_library_path().c_str());
+  if (!lib) {
+    ADD_FAILURE() << "the library does not open: error " << kit::_kit_err;
+    kit::_errfp = saved;
+    return out;
   }
-  total = off;
+  std::vector<unsigned char> record(size);
+  kit::Form* fm = kit::dl_fmget(form, record.data(), record.size(), nullptr, nullptr, lib);
+  EXPECT_EQ(kit::_kit_err, 0) << form << " loads with an error";
+  if (fm) {
+    EXPECT_EQ(fm->data, record.data());
+    for (const kit::FormItem& item : fm->items) {
+      if (const kit::Field* f = item.field.get()) {
+        if (f->size) out.push_back({f->name, f->offset, f->size});
+      } else if (const kit::Region* r = item.region.get()) {
+        if (r->bound && !r->keeps_own_data())
+          out.push_back({r->name, r->offset, r->row_size * static_cast<std::size_t>(r->datarowq)});
+        for (const auto& m : r->fields)
+          if (m->size) out.push_back({r->name + "/" + m->name, m->offset, m->size});
+      }
+    }
+    kit::fm_free(fm);
+  }
+  kit::dl_close(lib);
+  kit::_errfp = saved;
   return out;
 }
 
@@ -124,14 +115,9 @@ std::vector<FormRecord> program_forms() {
 class FormBinding : public testing::TestWithParam<FormRecord> {};
 
 TEST_P(FormBinding, FieldsLandOnTheMembersOfTheirRecord) {
-  static const kit::lib::Library lib = merido_test::load_program_library();
   const FormRecord& rec = GetParam();
-  const kit::lib::Item* item = merido_test::find_item(lib, rec.form);
-  ASSERT_NE(item, nullptr) << rec.form << " is not in the library";
-  EXPECT_EQ(item->fm.kind, 1) << rec.form << " is not a data form";
-  std::size_t total = 0;
-  EXPECT_EQ(bind_item(*item, total), rec.members);
-  EXPECT_LE(total, rec.record_size) << "the binding runs past the record";
+  // A record exactly the struct's size: the reader refuses a binding that runs past it.
+  EXPECT_EQ(bound_by_reader(rec.form, rec.record_size), rec.members);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramForms, FormBinding, testing::ValuesIn(program_forms()),
