@@ -27,15 +27,7 @@ bool lay_out(Form& fm, std::size_t size) {
     } else if (item.region) {
       Region& r = *item.region;
       if (r.data) continue;  // bound to an array of its own when it was defined
-      std::size_t row_off = 0;
-      for (auto& m : r.fields) {
-        if (!m->is_data() || (m->flags & FLD_NOSTORE)) continue;
-        row_off = align_up(row_off, type_alignment(m->type));
-        m->offset = row_off;
-        m->size = type_storage(m->type, m->piclen);
-        row_off += m->size;
-      }
-      r.row_size = r.computed_row_size();
+      r.lay_out_rows();
       if (r.keeps_own_data()) {
         r.own.assign(r.row_size * static_cast<std::size_t>(r.datarowq > 0 ? r.datarowq : 0), 0);
         r.bound = true;

@@ -53,6 +53,7 @@ void edit_load(Form& fm, FieldEdit& e) {
     e.buf = EditBuffer(field_inputs(*e.f), storage_to_text(*e.f, store, size));
   }
   e.typed = false;
+  e.touched = false;
 }
 
 std::string edit_text(const FieldEdit& e) {
@@ -130,9 +131,11 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
     return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
   }
 
-  if ((fm.flags & FMO_CLRFIRST) && !e.typed && key >= 32 && key < 127) e.buf.set_text("");
+  // The first key typed clears the field, unless the cursor was moved in it first.
+  if ((fm.flags & FMO_CLRFIRST) && !e.touched && key >= 32 && key < 127) e.buf.set_text("");
   switch (e.buf.key(key, fm.insert_mode)) {
     case EditResult::Changed:
+      e.touched = true;
       if (is_edit_key(key)) e.typed = true;
       return EditKey::Done;
     case EditResult::Refused: return EditKey::Refused;

@@ -9,21 +9,31 @@
 
 namespace kit {
 
+namespace {
+
+// The row array of a region: its own array, its place in the form's record, or, for a region
+// of a form without a record, rows it keeps itself.
+unsigned char* region_rows(Form& fm, Region& r) {
+  if (r.data) return static_cast<unsigned char*>(r.data);
+  if (fm.data && r.bound && !r.keeps_own_data()) return static_cast<unsigned char*>(fm.data) + r.offset;
+  const std::size_t rows = static_cast<std::size_t>(std::max(r.datarowq, 0));
+  if (r.row_size == 0) r.lay_out_rows();
+  if (r.own.size() != r.row_size * rows) r.own.assign(r.row_size * rows, 0);
+  return r.own.data();
+}
+
+}  // namespace
+
 unsigned char* field_storage(Form& fm, Field& f, int row, std::size_t* size) {
-  if (f.size > 0) {
-    unsigned char* base = nullptr;
-    if (Region* r = f.region) {
-      if (r->data) base = static_cast<unsigned char*>(r->data);
-      else if (r->keeps_own_data()) base = r->own.data();
-      else if (fm.data) base = static_cast<unsigned char*>(fm.data) + r->offset;
-      if (base && row >= 0 && row < r->datarowq) {
-        *size = f.size;
-        return base + static_cast<std::size_t>(row) * r->row_size + f.offset;
-      }
-    } else if (fm.data) {
+  if (Region* r = f.region) {
+    unsigned char* base = region_rows(fm, *r);
+    if (f.size > 0 && row >= 0 && row < r->datarowq) {
       *size = f.size;
-      return static_cast<unsigned char*>(fm.data) + f.offset;
+      return base + static_cast<std::size_t>(row) * r->row_size + f.offset;
     }
+  } else if (f.size > 0 && fm.data) {
+    *size = f.size;
+    return static_cast<unsigned char*>(fm.data) + f.offset;
   }
   // Not bound: the field keeps its value itself.
   const std::size_t need = std::max<std::size_t>(type_storage(f.type, f.piclen), 1);

@@ -17,6 +17,7 @@ struct FieldEdit {
   EditBuffer buf{std::string()};  // texts and numbers
   unsigned char byte = 0;      // types 0 and 13
   bool typed = false;          // a key has changed the value since the field was entered
+  bool touched = false;        // any key has been handled in the field since it was entered
 };
 
 // Loads the edit from the field's storage.

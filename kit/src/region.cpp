@@ -20,4 +20,17 @@ std::size_t Region::computed_row_size() const {
   return (off + 1) / 2 * 2;
 }
 
+void Region::lay_out_rows() {
+  std::size_t off = 0;
+  for (auto& f : fields) {
+    if (!f->is_data() || (f->flags & FLD_NOSTORE)) continue;
+    const std::size_t align = type_alignment(f->type);
+    off = (off + align - 1) / align * align;
+    f->offset = off;
+    f->size = type_storage(f->type, f->piclen);
+    off += f->size;
+  }
+  row_size = computed_row_size();
+}
+
 }  // namespace kit

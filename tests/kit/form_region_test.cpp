@@ -183,3 +183,26 @@ TEST_F(FormKit, RunTimeListFormIsReadOnlyScrollsAndLeavesWithEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormKit, ARegionOfAFormWithoutARecordKeepsEveryRowApart) {
+  make_form();
+  auto r = std::make_unique<Region>();
+  r->rb = 1;
+  r->cb = 2;
+  r->row_q = 2;
+  r->col_q = 10;
+  r->datarowq = 3;
+  auto f = std::make_unique<Field>();
+  f->picture = "XXX";
+  f->piclen = 3;
+  r->add_field(std::move(f));
+  fm->add_region(std::move(r));
+  term->push_keys({'a', K_DOWN, 'b', K_DOWN, 'c', K_UP});
+  check([&] { EXPECT_EQ(at(1, 2, 3) + at(2, 2, 3), "b  c  "); });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+}  // namespace

@@ -47,6 +47,8 @@ struct Region {
   bool keeps_own_data() const { return (load & SR_OWNDATA) != 0; }
   // The row size by the running-offset rule: members aligned, user bytes, rounded even.
   std::size_t computed_row_size() const;
+  // Places the members within a row record by that rule and sets row_size.
+  void lay_out_rows();
 };
 
 }  // namespace kit
