@@ -62,7 +62,7 @@ Region* cursrp(Form* fmp) {
 }
 
 void ssr_nextpos(int row, int col, Region* srp) {
-  if (!srp) return;
+  if (!srp || srp->fields.empty()) return;
   srp->cur_row = row;
   if (col >= 0 && col < static_cast<int>(srp->fields.size())) srp->cur_fld = col;
   region_follow_cursor(*srp);

@@ -237,3 +237,44 @@ TEST_F(FormNav, ExitGoesOnToTheNextFormOfTheChainQuitDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+std::int16_t note_save(Form*) {
+  trace().push_back("save");
+  return 1;
+}
+std::int16_t note_quit(Form*) {
+  trace().push_back("quit");
+  return NAV_QUIT;
+}
+
+TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
+  make_form();
+  Field* save = pb_def(2, 4, " Save ", note_save, fm);
+  save->selch_pos = 1;
+  save->has_box = true;
+  save->box_rb = 1;
+  save->box_cb = 3;
+  save->box_re = 3;
+  save->box_ce = 10;
+  Field* quit = pb_def(2, 14, " Quit ", note_quit, fm);
+  quit->selch_pos = 1;
+  check([&] {
+    EXPECT_EQ(at(1, 3, 8), "┌──────┐");
+    EXPECT_EQ(at(2, 3, 8), "│ Save │");
+    // The cursor is on Save: all of it active. Quit shows its Q apart.
+    EXPECT_EQ(term->attr_at(srow(2), scol(5)), display_attr(LA_BUTTON_HI));
+    EXPECT_EQ(term->attr_at(srow(2), scol(15)), display_attr(LA_SELCHAR));
+    EXPECT_EQ(term->attr_at(srow(2), scol(16)), display_attr(LA_BUTTON));
+  });
+  term->push_key('q');  // Quit's selection character, from the Save button: moves and presses
+  EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"quit"}));
+  trace().clear();
+  term->push_keys({K_SPACE, 'Q'});  // Space presses the button the cursor is on
+  EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"save", "quit"}));
+}
+
+}  // namespace

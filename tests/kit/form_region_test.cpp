@@ -206,3 +206,47 @@ TEST_F(FormKit, ARegionOfAFormWithoutARecordKeepsEveryRowApart) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HelpCase {
+  const char* name;
+  const char* field_help;
+  const char* region_help;
+  const char* shown;
+};
+
+class RegionHelp : public FormKit, public ::testing::WithParamInterface<HelpCase> {};
+
+// F1 in a region's field: the field's help, else the region's, else the form's.
+TEST_P(RegionHelp, TheChainGoesFieldRegionForm) {
+  const HelpCase& c = GetParam();
+  make_form();
+  fm->help = "Help of the form";
+  auto r = std::make_unique<Region>();
+  r->rb = 1;
+  r->row_q = 1;
+  r->col_q = 10;
+  r->datarowq = 2;
+  r->help = c.region_help;
+  auto f = std::make_unique<Field>();
+  f->picture = "XXX";
+  f->piclen = 3;
+  f->help = c.field_help;
+  r->add_field(std::move(f));
+  fm->add_region(std::move(r));
+  term->push_key(K_F1);
+  check([&] { EXPECT_NE(term->find(c.shown).row, -1) << term->text(); });
+  term->push_keys({K_ESC, K_ESC});
+  fm_proc(0, fm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegionHelp,
+    ::testing::Values(HelpCase{"field_first", "Help of the field", "Help of the region", "Help of the field"},
+                      HelpCase{"then_region", "", "Help of the region", "Help of the region"},
+                      // The default region keyword names no section (there is no help file).
+                      HelpCase{"then_form", "", "*SCROLL HELP", "Help of the form"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
