@@ -1,4 +1,4 @@
-// read_file on a form of its own, with a working file in a scratch folder.
+// read_file and PrevFileCheck on a form of their own, with a working file in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,15 +9,17 @@
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
+#include "kit/library.hpp"
 #include "kit/valmsg.hpp"
 #include "scratch_dir.hpp"
 #include "script_screen.hpp"
 #include "state.hpp"
+#include "program.hpp"
 #include "workfile.hpp"
 
 namespace {
 
-class ReadFileTest : public ScriptScreen {
+class OpenFileTest : public ScriptScreen {
  protected:
   void SetUp() override {
     ScriptScreen::SetUp();
@@ -48,7 +50,7 @@ class ReadFileTest : public ScriptScreen {
   kit::Form* form = nullptr;
 };
 
-TEST_F(ReadFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
+TEST_F(OpenFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
   std::filesystem::create_directory(dir.path() / "FOLDER.BFL");
   for (const std::string& missing : {dir.file("NOSUCH.BFL"), dir.file("FOLDER.BFL")}) {
     SCOPED_TRACE(missing);
@@ -65,7 +67,7 @@ TEST_F(ReadFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
   }
 }
 
-TEST_F(ReadFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
+TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
   name(dir.file("NOSUCH.BFL"));
   kit::_ki_last = kit::K_ESC;
   EXPECT_EQ(read_file(form), 1);
@@ -73,7 +75,7 @@ TEST_F(ReadFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
   EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
 }
 
-TEST_F(ReadFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
+TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
   std::fwrite(std::string(160, 'x').data(), 1, 160, tempf);
   std::fflush(tempf);
   const std::string header = "000010*GV*GEOMVECTNGS";
@@ -90,13 +92,41 @@ TEST_F(ReadFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
   EXPECT_STREQ(nwprjfrm.prj_title, "TITLE");
 }
 
-TEST_F(ReadFileTest, LinesCutTo80ColumnsAreSaidOnce) {
+TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
   const std::string long_line = "000020*80*" + std::string(90, 'L');
   write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
   name(dir.file("L.BFL"));
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns");
   EXPECT_EQ(working_file().size(), 240u);
+}
+
+TEST_F(OpenFileTest, PrevFileCheckOffersToSaveUnsavedChangesEvenWithNoProjectOpen) {
+  dlibp = kit::dl_open(MERIDO_BINARY_DIR "/merido.vvd");
+  ASSERT_NE(dlibp, nullptr);
+  std::fwrite(std::string(160, 'x').data(), 1, 160, tempf);
+  std::fflush(tempf);
+  save_trigger = 1;
+  fileopen = 0;
+  term->push_check([&] {
+    EXPECT_NE(term->text().find("Write the BFILE before leaving?"), std::string::npos) << term->text();
+  });
+  term->push_key(kit::K_TAB);
+  term->push_key(kit::K_ENTER);  // leave without writing
+  EXPECT_EQ(PrevFileCheck(form), 1);
+  EXPECT_EQ(term->pending_keys(), 0u);
+  EXPECT_EQ(working_file(), "") << "the working file is empty again";
+  EXPECT_EQ(save_trigger, 0) << "nothing in it is left unsaved";
+  EXPECT_EQ(fileopen, 0);
+  kit::dl_close(dlibp);
+  dlibp = nullptr;
+}
+
+TEST_F(OpenFileTest, PrevFileCheckWithNothingOpenLeavesTheWorkingFileAlone) {
+  std::fwrite(std::string(80, 'x').data(), 1, 80, tempf);
+  std::fflush(tempf);
+  EXPECT_EQ(PrevFileCheck(form), 1);
+  EXPECT_EQ(working_file().size(), 80u);
 }
 
 }  // namespace
