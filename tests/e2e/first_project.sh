@@ -8,9 +8,11 @@ library=$2
 resources=$3
 
 dir=$(mktemp -d)
-session="merido-e2e-$$"
+session="merido"
+socket="merido-e2e-$$"  # a tmux server of its own
+tmux() { command tmux -L "$socket" "$@"; }
 cleanup() {
-  tmux kill-session -t "$session" 2>/dev/null || true
+  tmux kill-server 2>/dev/null || true
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -24,12 +26,12 @@ fail() {
   exit 1
 }
 
-# Waits until the screen shows the text (up to 10 seconds).
+# Waits until the screen shows the text (up to 30 seconds: the test build is slow).
 wait_for() {
   i=0
   while ! tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
     i=$((i + 1))
-    [ "$i" -le 100 ] || fail "the screen never showed: $1"
+    [ "$i" -le 300 ] || fail "the screen never showed: $1"
     sleep 0.1
   done
 }
@@ -49,6 +51,7 @@ keys F
 keys N
 wait_for "New project"
 keys -l "FIRST.BFL"
+wait_for "FIRST.BFL"
 keys F10
 wait_for "Project header"
 
@@ -64,11 +67,17 @@ keys -l "J SMITH"; keys Tab
 keys -l "JRS"; keys Tab
 keys -l "G"; keys Tab
 keys -l "MD"; keys Tab
-keys -l "B1"; keys Tab
+keys -l "B1"
+wait_for "B1"
+keys Tab
 # The datum from its choice list: the fourth name.
 keys F2
 wait_for "WORLD GEODETIC SYS.-84"
-keys Down Down Down Enter
+keys Down
+keys Down
+keys Down
+keys Enter
+wait_for "WORLD GEODETIC SYS.-84"
 keys Tab            # datum checked on leaving
 keys Tab            # ellipsoid, on to the Save button
 keys Enter          # Save
@@ -91,7 +100,7 @@ keys Q
 i=0
 while [ ! -s "$dir/status" ]; do
   i=$((i + 1))
-  [ "$i" -le 100 ] || fail "the program did not end"
+  [ "$i" -le 300 ] || fail "the program did not end"
   sleep 0.1
 done
 
