@@ -310,6 +310,11 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   fm.item_active = false;
   fm.edit.reset();
   fm.cur_item = -1;
+  // Every run starts with its regions at their first row.
+  for (auto& item : fm.items) {
+    if (!item.region) continue;
+    item.region->cur_row = item.region->cur_fld = item.region->top_row = 0;
+  }
   running_forms().push_back(&fm);
 
   call_hook(fm.beg, fm);

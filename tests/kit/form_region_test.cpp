@@ -250,3 +250,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(Regions, EveryRunStartsAtTheFirstRow) {
+  term->push_keys({K_TAB, K_PGDN, K_PGDN, K_ESC});
+  fm_proc(0, fm);
+  ASSERT_EQ(reg->cur_row, 6);
+  term->push_key(K_TAB);
+  check([&] {
+    EXPECT_EQ(reg->cur_row, 0);
+    EXPECT_EQ(shown(), "row0 |row1 |row2 ");
+  });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+}  // namespace
