@@ -22,11 +22,12 @@ class TmuxSession {
   void text(const std::string& literal);
   // The screen as text, one line per row.
   std::string screen();
-  // Waits until the screen shows `what` (true) or the time is up (false).
+  // Waits until the screen shows `what` (true) or the time is up (false). The limits are
+  // generous for a sanitizer build on a busy machine; a pass returns as soon as it is seen.
   bool wait_for(const std::string& what,
-                std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+                std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
   // Waits until the program has ended (its pane is gone).
-  bool wait_ended(std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+  bool wait_ended(std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
 
  private:
   std::string tmux(const std::string& args, int* status = nullptr);
