@@ -96,6 +96,12 @@ TEST_P(ItemLayout, FitsTheScreenAndItsWindow) {
       if (const auto* m = std::get_if<kit::lib::LtFmmsgwn>(&opt)) {
         has_msgwin = true;
         EXPECT_EQ(m->rb < 0 ? m->rb + kRows : m->rb, kRows - 1) << "status line on row 24";
+        // Every field's message is shown whole on it.
+        merido_test::for_each_object(*item, [&](const Object& o, const Object*) {
+          if (o.obj.obj_kind == LtObj::FIELD) {
+            EXPECT_LE(o.fld.msg.s.size(), static_cast<std::size_t>(m->cols)) << o.fld.msg.s;
+          }
+        });
       }
     }
     EXPECT_TRUE(has_msgwin);
