@@ -119,7 +119,7 @@ int run_program(const std::filesystem::path& folder) {
   kit::wn_free(win);
   win = nullptr;
   kit::kit_exit();
-  std::fclose(tempf);
+  if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
   if (!failure.empty()) say(failure + "; the program ends");
   return 1;

@@ -208,6 +208,29 @@ TEST_F(Program, PrintingWithoutASpoolerIsSaid) {
   ::setenv("PATH", saved.c_str(), 1);
 }
 
+TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
+  ScratchDir bin;
+  write_whole(bin.file("lp"), "#!/bin/sh\n/bin/cat > '" + dir.file("printed") + "'\n");
+  ::chmod(bin.file("lp").c_str(), 0755);
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path ? old_path : "";
+  ::setenv("PATH", bin.path().c_str(), 1);
+  key(' ');
+  new_project("P.BFL");
+  key_header();
+  menu('F', 'P');
+  confirm("BFILE has been sent to the printer.  Press any key to continue.");
+  menu('F', 'Q');
+  key(kit::K_TAB);
+  key(kit::K_ENTER);  // leave without writing
+  EXPECT_EQ(run(), 1);
+  ::setenv("PATH", saved.c_str(), 1);
+  const std::string printed = read_whole(dir.file("printed"));
+  const std::string work = read_whole(dir.file("temp"));
+  ASSERT_EQ(printed.size(), 4 * 81u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(81 * i, 81), work.substr(80 * i, 80) + "\n");
+}
+
 TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
   write_whole(dir.file("temp"), std::string(800, 'x'));
   key(' ');
