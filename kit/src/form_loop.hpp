@@ -25,8 +25,10 @@ void do_exit(Form& fm);
 void press_button(Form& fm, Field& f);
 void handle_pending(Form& fm);
 
-// Region moves: to data row `row`, member `member` (leaving and entering the member fields).
-void region_move(Form& fm, Region& r, int row, int member);
+// Region moves: to data row `row`, member `member` (leaving and entering the member fields),
+// with `top` as the first row shown (-1: as little scrolling as keeps the cursor shown). A
+// member whose value is refused keeps the cursor and the view as they were.
+void region_move(Form& fm, Region& r, int row, int member, int top = -1);
 
 // The forms whose loop is running, innermost last.
 std::vector<Form*>& running_forms();

@@ -149,7 +149,7 @@ void move_to(Form& fm, int idx, bool from_back) {
   enter_item(fm, idx, from_back);
 }
 
-void region_move(Form& fm, Region& r, int row, int member) {
+void region_move(Form& fm, Region& r, int row, int member, int top) {
   if (!fm.edit) return;
   row = std::clamp(row, 0, std::max(r.datarowq - 1, 0));
   const bool new_row = row != r.cur_row;
@@ -157,13 +157,16 @@ void region_move(Form& fm, Region& r, int row, int member) {
   if (new_row) call_hook(r.rowend, fm);
   fm.edit.reset();
   if (fm.pending_nav) {
-    fm.item_active = false;  // the request decides where the cursor goes
+    // The request decides where the cursor goes: the region is left.
+    if (!new_row) call_hook(r.rowend, fm);
     call_hook(r.end, fm);
+    fm.item_active = false;
     return;
   }
   const int top_before = r.top_row;
   r.cur_row = row;
   r.cur_fld = member;
+  if (top >= 0) r.top_row = top;
   region_follow_cursor(r);
   if (r.top_row != top_before) call_hook(r.srl, fm);
   if (new_row) call_hook(r.rowbeg, fm);

@@ -147,17 +147,15 @@ void wheel(Form& fm, bool up, const MouseEvent& at) {
   const int step = up ? -1 : 1;
   const int top = std::clamp(reg->top_row + step, 0, std::max(reg->datarowq - reg->row_q, 0));
   if (top == reg->top_row) return;
-  reg->top_row = top;
-  call_hook(reg->srl, fm);
-  // The cursor stays on the rows shown.
+  // The cursor stays on the rows shown: in the region, it moves with them.
   const int row = std::clamp(reg->cur_row, top, top + reg->row_q - 1);
-  if (row != reg->cur_row) {
-    if (reg == current_region(fm) && fm.item_active) {
-      region_move(fm, *reg, row, reg->cur_fld);
-    } else {
-      reg->cur_row = row;
-    }
+  if (row != reg->cur_row && reg == current_region(fm) && fm.item_active) {
+    region_move(fm, *reg, row, reg->cur_fld, top);
+    return;
   }
+  reg->top_row = top;
+  reg->cur_row = row;
+  call_hook(reg->srl, fm);
 }
 
 // Tab-like moves: over the members of a region's row, then on to the next item.
@@ -192,11 +190,11 @@ void vertical(Form& fm, int dir, int rows) {
     refuse(fm);
     return;
   }
-  if (rows > 1) {
-    // A page: the view moves by a page too, where there is room.
-    reg->top_row = std::clamp(reg->top_row + dir * rows, 0, std::max(reg->datarowq - reg->row_q, 0));
-  }
-  region_move(fm, *reg, clamped, reg->cur_fld);
+  // A page: the view moves by a page too, where there is room.
+  const int top = rows > 1 ? std::clamp(reg->top_row + dir * rows, 0,
+                                        std::max(reg->datarowq - reg->row_q, 0))
+                           : -1;
+  region_move(fm, *reg, clamped, reg->cur_fld, top);
 }
 
 // A letter that is the selection character of a push button presses it, when the cursor is

@@ -267,3 +267,23 @@ TEST_F(Regions, EveryRunStartsAtTheFirstRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Regions, ARefusedValueKeepsTheCursorAndTheViewOfTheRegion) {
+  reg->fields[0]->range = FieldRange{"a", "m"};
+  term->push_keys({K_TAB, 'z', K_PGDN});  // "zow0" is above "m"
+  check([&] {
+    EXPECT_EQ(reg->cur_row, 0);
+    EXPECT_EQ(shown(), "zow0 |row1 |row2 ");
+    EXPECT_EQ(term->cursor().row, srow(2));
+    EXPECT_EQ(kit_test::span(term, 24, 0, 26), "The value must lie between");
+  });
+  term->push_wheel(false, srow(3), scol(11));  // the wheel is held back the same way
+  check([&] { EXPECT_EQ(shown(), "zow0 |row1 |row2 "); });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+  EXPECT_STREQ(rec.rows[0], "row0");
+}
+
+}  // namespace
