@@ -17,7 +17,7 @@ std::int16_t mn_proc(int start_item, Form* menu) {
     kit_error(KE_WRONGKIND, menu->name.c_str());
     return -1;
   }
-  if (MenuLevel(menu).items.empty()) {
+  if (MenuLevel(menu, true).items.empty()) {
     kit_error(KE_BADPARAM, menu->name.c_str());
     return -1;
   }

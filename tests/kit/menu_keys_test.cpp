@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/attributes.hpp"
+#include "kit/borders.hpp"
 #include "kit/runtime_form.hpp"
 #include "kit/keys.hpp"
 #include "kit/window.hpp"
@@ -136,6 +137,27 @@ TEST_F(MenuKeys, SkippedItemIsPassedOverAndItsLetterRefused) {
   run();
   EXPECT_EQ(ran, (std::vector<std::string>{"Quit"}));
   EXPECT_EQ(term->beeps(), 1);
+}
+
+}  // namespace
+}  // namespace kit::menutest
+
+namespace kit::menutest {
+namespace {
+
+TEST_F(MenuKeys, PullDownOfOneItemPassesLeftAndRightToTheBar) {
+  Form* one = mn_def(10, 40, 3, 10, LA_MENU, _bdr_sln);
+  mi_def(0, 1, "Only", 0, one);
+  mi_menu(one, bar->items[2].field.get());  // "Tools" now opens it
+  term->push_keys({'t', K_RIGHT});
+  expect_open({"bar", "file"}, "Right from the one-item pull-down");
+  term->push_key(K_LEFT);
+  term->push_check([this, one] {
+    EXPECT_TRUE(wnisup(one->wnp));
+    EXPECT_EQ(term->find("Only").row, 2);
+  });
+  run();
+  fm_free(one);
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ char32_t label_char(const Field* item, int pos) {
   return 0;
 }
 
-MenuLevel::MenuLevel(Form* m) : menu(m) {
+MenuLevel::MenuLevel(Form* m, bool top) : menu(m) {
   for (const auto& it : m->items)
     if (it.field && it.field->is_menuitem()) items.push_back(it.field.get());
   bar = items.size() > 1;
   for (const Field* f : items)
     if (f->row != items.front()->row) bar = false;
-  if (items.size() == 1 && m->wnp && m->wnp->inner_rows() == 1) bar = true;
+  // A pull-down of one item is still a pull-down, whatever its height.
+  if (top && items.size() == 1 && m->wnp && m->wnp->inner_rows() == 1) bar = true;
 }
 
 Window* MenuLevel::window() const { return menu->wnp; }

@@ -14,7 +14,8 @@ struct MenuLevel {
   int cur = 0;                // the highlighted item
   bool bar = false;           // a bar: items side by side on one row
 
-  explicit MenuLevel(Form* menu);
+  // `top`: the menu mn_proc runs, which may be a bar of a single item.
+  MenuLevel(Form* menu, bool top);
   Field* current() const { return items.empty() ? nullptr : items[cur]; }
   Window* window() const;
   // The item showing at a screen cell, or -1.

@@ -45,7 +45,7 @@ bool MenuRun::is_open(const Form* menu) const {
 }
 
 void MenuRun::open(Form* menu, int start_item) {
-  levels_.emplace_back(menu);
+  levels_.emplace_back(menu, levels_.empty());
   MenuLevel& lv = levels_.back();
   const int n = static_cast<int>(lv.items.size());
   lv.cur = start_item >= 0 && start_item < n ? start_item : 0;
@@ -61,7 +61,7 @@ void MenuRun::open_pulldown() {
   MenuLevel& lv = inner();
   Form* pd = pulldown_of(lv.current());
   // A menu already open cannot open again inside itself.
-  if (!pd || !pd->wnp || is_open(pd) || MenuLevel(pd).items.empty()) {
+  if (!pd || !pd->wnp || is_open(pd) || MenuLevel(pd, false).items.empty()) {
     beep();
     return;
   }
