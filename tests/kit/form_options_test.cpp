@@ -108,3 +108,29 @@ TEST_F(FormKit, NumberFieldsShowAndStoreTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormKit, WithoutWrapTabOnTheLastItemStaysThereAndNoBeepKeepsQuiet) {
+  make_form();
+  fld_def(1, 10, nullptr, "9", FT_TEXT, fm)->name = "a";
+  fld_def(2, 10, nullptr, "9", FT_TEXT, fm)->name = "b";
+  char rec[4] = {};
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  sfm_opt(FMO_WRAP, false, fm);
+  std::string after;
+  term->push_keys({K_TAB, K_TAB});
+  check([&] { after = _curfldp(fm)->name; });
+  term->push_key('x');  // refused by the picture: a beep
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+  EXPECT_EQ(after, "b");
+  EXPECT_EQ(term->beeps(), 1);
+
+  sfm_opt(FMO_NOBEEP, true, fm);
+  term->push_keys({'x', K_ESC});
+  fm_proc(0, fm);
+  EXPECT_EQ(term->beeps(), 1);
+}
+
+}  // namespace

@@ -26,7 +26,7 @@ constexpr std::uint32_t FMO_AUTOTAB = 0x04;   // a field filled to its width mov
 constexpr std::uint32_t FMO_NOBEEP = 0x08;    // refused keys do not beep
 constexpr std::uint32_t FMO_INSERT = 0x10;    // fields start in insert mode
 constexpr std::uint32_t FMO_CLRFIRST = 0x20;  // the first key typed into a field clears it
-constexpr std::uint32_t FMO_READONLY = 0x40;  // the form is only looked at; F10 leaves like Esc
+constexpr std::uint32_t FMO_READONLY = 0x40;  // every field refuses edits, as a protected one
 
 // One item of a form in file order: a field (data field, push button, menu item) or a
 // scrollable region.
