@@ -23,7 +23,7 @@ run: build-run
 	cd $(RUN_DIR) && $(abspath $(BUILD_RUN))/app/merido; test $$? -eq 1
 
 build-run:
-	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDO_SANITIZE=OFF
+	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDO_SANITIZE=OFF -DMERIDO_TESTS=OFF
 	cmake --build $(BUILD_RUN) -j $(JOBS) --target merido merido_vvd
 
 clean:

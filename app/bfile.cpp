@@ -13,8 +13,7 @@ std::int16_t create_bfile(Form* fmp) {
     return 1;
   }
   save_trigger = 0;
-  // The form ends right after the text; one key lets it be read.
-  status_message(fmp, "bfile has been created at this time", LineBack::AfterKey);
+  status_message(fmp, "bfile has been created at this time", LineBack::AtOnce);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return -2;
 }

@@ -17,10 +17,8 @@ std::int16_t save_header(Form* fmp) {
     Error("The header could not be written to the working file temp");
     return 1;
   }
-  // The text asks for a key, and the form ends right after it: without the wait it would
-  // never be seen.
   status_message(fmp, "Information saved at this time, press any key to continue",
-                 LineBack::AfterKey);
+                 LineBack::AtOnce);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

@@ -79,7 +79,7 @@ PrintResult print_records(std::FILE* work) {
     IgnoreSigpipe guard;
     for (RecordScan scan(work); written && scan.next();) {
       std::string line(scan.text());
-      line += '\n';
+      line += "\r\n";  // the printer gets the same line ends as the BFILE
       written = write_all(pipe_fds[1], line.data(), line.size());
     }
   }

@@ -1,16 +1,17 @@
-# Asked before the open project is left while it holds changes not yet written.
+# Asked before the project in the working file is left: at the end of the program when it
+# holds changes not yet written, and before another project is opened or started.
 # The record's single value (no_data) is bound by the last field, which shows nothing and
 # takes no typing (attribute 23 hides it): the answer is one of the two push buttons. If
 # the cursor reaches it, it waits right after the question.
-form sfilefrm title=" Unsaved changes " help="SFILEFRM" fm_load=0x2800 fm_flags=0x2 ret_level=1
+form sfilefrm title=" Write the BFILE? " help="SFILEFRM" fm_load=0x2800 fm_flags=0x2 ret_level=1
 window rb=8 cb=10 re=15 ce=69 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
-text "The project holds changes not yet written as a BFILE." rb=1 cb=2 att=21
-text "Write the BFILE before leaving?" rb=2 cb=2 att=21
+text "The project in the working file is about to be left." rb=1 cb=2 att=21
+text "Write it as a BFILE first?" rb=2 cb=2 att=21
 button " Write BFILE " rb=4 cb=6 act=create_bfile act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="WRITE" fld_load=0x1 msg="Write the BFILE under the name shown by File - Write BFILE, then go on"
 button " Leave without writing " rb=4 cb=26 act=quit act_att=19 inact_att=18 selch_pos=1 selch_att=22
-  help="LEAVE" fld_load=0x1 msg="Go on without writing; the changes are lost"
-field no_data fld_type=6 rb=2 cb=34 picture="" act_att=23 inact_att=23 skip_att=23
+  help="LEAVE" fld_load=0x1 msg="Go on without writing the BFILE"
+field no_data fld_type=6 rb=2 cb=29 picture="" act_att=23 inact_att=23 skip_att=23
   help="NO_DATA" fld_load=0x1 msg="Answer with a push button: Write BFILE, or Leave without writing"

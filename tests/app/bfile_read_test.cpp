@@ -1,3 +1,4 @@
+#include "text.hpp"
 #include "bfile_read.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 template <std::size_t N>
 void set(char (&member)[N], const char* text) {
-  std::strncpy(member, text, N - 1);
+  substr(text, member, 0, static_cast<int>(N - 1));
 }
 
 NWPRJFRM keyed_header() {

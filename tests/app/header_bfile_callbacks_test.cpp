@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "text.hpp"
 #include "callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 template <std::size_t N>
 void set(char (&member)[N], const std::string& text) {
-  std::strncpy(member, text.c_str(), N - 1);
+  substr(text.c_str(), member, 0, static_cast<int>(N - 1));
 }
 
 class CallbackTest : public ScriptScreen {
@@ -49,12 +50,9 @@ class CallbackTest : public ScriptScreen {
 };
 
 TEST_F(CallbackTest, SaveHeaderWritesTheFourRecordsAndEndsTheForm) {
-  term->push_check([&] {
-    EXPECT_EQ(row(24), "Information saved at this time, press any key to continue");
-  });
-  term->push_key(' ');
+  term->push_key('z');
   EXPECT_EQ(save_header(form), 1);
-  EXPECT_EQ(term->pending_keys(), 0u) << "the confirmation waits for one key";
+  EXPECT_EQ(term->pending_keys(), 1u) << "the confirmation gives the line back at once";
   EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
   EXPECT_EQ(save_trigger, 1);
   EXPECT_EQ(fileopen, 1);

@@ -1,3 +1,4 @@
+#include "text.hpp"
 #include "header_write.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 template <std::size_t N>
 void set(char (&member)[N], const char* text) {
-  std::strncpy(member, text, N - 1);
+  substr(text, member, 0, static_cast<int>(N - 1));
 }
 
 NWPRJFRM project(const char* job, const char* datum_name) {

@@ -1,3 +1,4 @@
+#include "text.hpp"
 #include "instruments.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class InstrumentCodeTest : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(InstrumentCodeTest, ReplacesKnownNumbersOnly) {
   char code[4] = {};
-  std::strncpy(code, GetParam().number, 3);
+  substr(GetParam().number, code, 0, 3);
   EXPECT_EQ(instrument_code(code), 1);
   EXPECT_STREQ(code, GetParam().after);
 }

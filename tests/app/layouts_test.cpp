@@ -32,7 +32,7 @@ std::string blanks(int n) { return std::string(n, ' '); }
 
 template <std::size_t N>
 void set(char (&member)[N], const char* value) {
-  std::strncpy(member, value, N - 1);
+  substr(value, member, 0, static_cast<int>(N - 1));
   member[N - 1] = '\0';
 }
 

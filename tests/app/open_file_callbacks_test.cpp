@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "text.hpp"
 #include "callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
@@ -40,7 +41,7 @@ class OpenFileTest : public ScriptScreen {
   }
   void name(const std::string& file) {
     std::memset(retrvfrm.in_file, 0, sizeof retrvfrm.in_file);
-    std::strncpy(retrvfrm.in_file, file.c_str(), sizeof retrvfrm.in_file - 1);
+    substr(file.c_str(), retrvfrm.in_file, 0, static_cast<int>(sizeof retrvfrm.in_file - 1));
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
   std::string working_file() const { return read_whole(dir.file("temp")); }
@@ -109,7 +110,7 @@ TEST_F(OpenFileTest, PrevFileCheckOffersToSaveUnsavedChangesEvenWithNoProjectOpe
   save_trigger = 1;
   fileopen = 0;
   term->push_check([&] {
-    EXPECT_NE(term->text().find("Write the BFILE before leaving?"), std::string::npos) << term->text();
+    EXPECT_NE(term->text().find("Write it as a BFILE first?"), std::string::npos) << term->text();
   });
   term->push_key(kit::K_TAB);
   term->push_key(kit::K_ENTER);  // leave without writing

@@ -81,9 +81,7 @@ class ProgramRun : public ::testing::Test {
     key(kit::K_ENTER);
     key(kit::K_TAB);
     key(kit::K_TAB);
-    key(kit::K_ENTER);  // Save
-    expect_shown("Information saved at this time, press any key to continue");
-    key(' ');
+    key(kit::K_ENTER);  // Save: the confirmation gives the line back at once
   }
 
   // File - Write BFILE under the name the form shows.

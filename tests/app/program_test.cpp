@@ -40,10 +40,9 @@ TEST_F(Program, FirstProjectIsWrittenAsABfileAndReadBack) {
   expect_shown("Project header");
   key_header();
   write_bfile();
-  confirm("bfile has been created at this time");
   // File - Open BFILE: the open project is offered for saving first; leave without.
   menu('F', 'O');
-  expect_shown("Write the BFILE before leaving?");
+  expect_shown("Write it as a BFILE first?");
   key(kit::K_TAB);
   key(kit::K_ENTER);
   key(kit::K_ENTER);  // the file name P.BFL is still there: read it
@@ -101,9 +100,8 @@ TEST_F(Program, LeavingWithUnsavedChangesAsksAndCanWriteTheBfile) {
   new_project("Q.BFL");
   key_header();
   menu('F', 'Q');
-  expect_shown("Write the BFILE before leaving?");
+  expect_shown("Write it as a BFILE first?");
   key(kit::K_ENTER);  // Write BFILE
-  confirm("bfile has been created at this time");
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
 }
@@ -135,7 +133,7 @@ TEST_F(Program, ABfileThatCannotBeWrittenIsSaidAndTheChangesStayUnsaved) {
     key(kit::K_ESC);
     key(kit::K_ESC);
     menu('F', 'Q');
-    expect_shown("Write the BFILE before leaving?");  // save_trigger is still set
+    expect_shown("Write it as a BFILE first?");  // save_trigger is still set
     key(kit::K_TAB);
     key(kit::K_ENTER);
     EXPECT_EQ(run(), 1);
@@ -227,8 +225,8 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   ::setenv("PATH", saved.c_str(), 1);
   const std::string printed = read_whole(dir.file("printed"));
   const std::string work = read_whole(dir.file("temp"));
-  ASSERT_EQ(printed.size(), 4 * 81u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(81 * i, 81), work.substr(80 * i, 80) + "\n");
+  ASSERT_EQ(printed.size(), 4 * 82u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(82 * i, 82), work.substr(80 * i, 80) + "\r\n");
 }
 
 TEST_F(Program, StartingEmptiesAnOldWorkingFile) {

@@ -45,7 +45,7 @@ TEST(PrintRecords, EveryRecordGoesToTheSpoolerAsOneLine) {
   ASSERT_TRUE(result.ok) << result.error;
   const std::string records = two_records();
   EXPECT_EQ(read_whole(dir.file("printed")),
-            records.substr(0, 80) + "\n" + records.substr(80, 80) + "\n");
+            records.substr(0, 80) + "\r\n" + records.substr(80, 80) + "\r\n");
   EXPECT_EQ(work.contents(), records);
 }
 

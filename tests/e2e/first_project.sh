@@ -36,6 +36,16 @@ wait_for() {
   done
 }
 
+# Waits until the screen no longer shows the text.
+wait_gone() {
+  i=0
+  while tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
+    i=$((i + 1))
+    [ "$i" -le 300 ] || fail "the screen still shows: $1"
+    sleep 0.1
+  done
+}
+
 keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
 
 tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
@@ -80,10 +90,8 @@ keys Enter
 wait_for "WORLD GEODETIC SYS.-84"
 keys Tab            # datum checked on leaving
 keys Tab            # ellipsoid, on to the Save button
-keys Enter          # Save
-wait_for "Information saved at this time, press any key to continue"
-keys Space
-wait_for "File"
+keys Enter          # Save: the form ends
+wait_gone "Project header"
 
 # File - Write BFILE: the name is already there; Tab to the button and press it.
 keys F
@@ -91,8 +99,7 @@ keys W
 wait_for "Write BFILE"
 keys Tab
 keys Enter
-wait_for "bfile has been created at this time"
-keys Space
+wait_gone "Write BFILE"
 
 # File - Quit: nothing is left unsaved, so the program ends at once.
 keys F
