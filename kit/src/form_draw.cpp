@@ -75,15 +75,11 @@ bool is_current(const Form& fm, const Field& f, int row) {
 }
 
 void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row) {
-  if (!f.prompt.empty() && data_row <= 0 && !f.region)
-    w.put_text(f.prompt_row, f.prompt_col, f.prompt, f.prompt_att);
   const bool current = is_current(fm, f, data_row);
   const bool on_row = fm.item_active && fm.edit && fm.edit->f && fm.edit->f->region == f.region &&
                       f.region && fm.edit->row == data_row && (f.opts & SFO_ROWBAR);
   const bool skipped = f.is_protected() || (f.opts & SFO_SKIP);
   const int att = (current || on_row) ? f.act_att : (skipped ? f.skip_att : f.inact_att);
-  if (f.is_button() && f.has_box)
-    draw_box(w, f.box_rb, f.box_cb, f.box_re, f.box_ce, f.box_border, f.box_att);
   const std::string text = field_display(fm, f, data_row);
   w.put_text(wrow, wcol, text, att);
   if (!f.is_data() && f.selch_pos != NO_SELCH && f.selch_pos < text.size() && !current)
@@ -93,7 +89,6 @@ void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row)
 void draw_region(Form& fm, Window& w, Region& r) {
   const int top = region_top(r), left = region_left(r);
   const int height = region_row_height(r);
-  if (r.border) draw_box(w, r.rb, r.cb, top + r.row_q * height, left + r.col_q, r.border, r.att);
   w.fill(top, left, r.row_q * height, r.col_q, U' ', r.att);
   for (int shown = 0; shown < r.row_q; ++shown) {
     const int data_row = r.top_row + shown;
@@ -146,9 +141,9 @@ std::string field_display(Form& fm, Field& f, int row) {
   return merge_picture(f, text);
 }
 
-void draw_form(Form& fm) {
-  if (!fm.wnp) return;
-  Window& w = *fm.wnp;
+namespace {
+
+void draw_background(Form& fm, Window& w) {
   w.clear();
   for (const Box& b : fm.boxes) draw_box(w, b.rb, b.cb, b.re, b.ce, b.border, b.att);
   for (const Line& l : fm.lines) {
@@ -159,6 +154,28 @@ void draw_form(Form& fm) {
     }
   }
   for (const Text& t : fm.texts) w.put_text(t.row, t.col, t.text, t.att);
+  for (auto& item : fm.items) {
+    if (item.region) {
+      Region& r = *item.region;
+      if (r.border) {
+        draw_box(w, r.rb, r.cb, region_top(r) + r.row_q * region_row_height(r),
+                 region_left(r) + r.col_q, r.border, r.att);
+      }
+      continue;
+    }
+    Field& f = *item.field;
+    if (!f.prompt.empty()) w.put_text(f.prompt_row, f.prompt_col, f.prompt, f.prompt_att);
+    if (f.is_button() && f.has_box)
+      draw_box(w, f.box_rb, f.box_cb, f.box_re, f.box_ce, f.box_border, f.box_att);
+  }
+}
+
+}  // namespace
+
+void draw_form(Form& fm, bool full) {
+  if (!fm.wnp) return;
+  Window& w = *fm.wnp;
+  if (full) draw_background(fm, w);
   for (auto& item : fm.items) {
     if (item.field) draw_field(fm, w, *item.field, item.field->row, item.field->col, -1);
     else if (item.region) draw_region(fm, w, *item.region);

@@ -76,7 +76,11 @@ bool leave_field(Form& fm, bool copy) {
 
 }  // namespace
 
-std::int16_t call_hook(Hook& h, Form& fm) { return h.fn ? h.fn(&fm) : 1; }
+std::int16_t call_hook(Hook& h, Form& fm) {
+  if (!h.fn) return 1;
+  fm.full_redraw = true;  // a callback may have changed anything the form shows
+  return h.fn(&fm);
+}
 
 std::vector<Form*>& running_forms() {
   static std::vector<Form*> forms;

@@ -308,6 +308,7 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   fm.item_active = false;
   fm.edit.reset();
   fm.cur_item = -1;
+  fm.full_redraw = true;
   // Every run starts with its regions at their first row.
   for (auto& item : fm.items) {
     if (!item.region) continue;
@@ -325,7 +326,8 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
       handle_pending(fm);
       continue;
     }
-    draw_form(fm);
+    draw_form(fm, fm.full_redraw);
+    fm.full_redraw = false;
     const bool message = _val_err != 0;
     if (message) show_val_err(fm);
     const int key = ki();

@@ -43,8 +43,10 @@ int region_left(const Region& r);
 // Keeps the cursor row of a region inside the rows shown.
 void region_follow_cursor(Region& r);
 
-// Draws the whole form into its window (only changed cells reach the terminal).
-void draw_form(Form& fm);
+// Draws the form into its window (only changed cells reach the terminal). `full` draws the
+// background (texts, lines, boxes, prompts) too; otherwise only the items, which cover
+// their cells whole, are drawn again.
+void draw_form(Form& fm, bool full);
 
 // The validation message window: shown when _val_err is set, taken down by the next key.
 void show_val_err(Form& fm);

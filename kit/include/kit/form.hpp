@@ -89,6 +89,7 @@ struct Form {
   bool running = false;
   std::int16_t how_ended = 0;    // NAV_EXIT, NAV_QUIT or 0 (a push button ended it)
   bool item_active = false;      // the cursor is inside cur_item (its begin function ran)
+  bool full_redraw = true;       // the background is drawn again before the next key
   std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
 
   Field* add_field(std::unique_ptr<Field> f);
