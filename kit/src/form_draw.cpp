@@ -93,8 +93,12 @@ void draw_region(Form& fm, Window& w, Region& r) {
   for (int shown = 0; shown < r.row_q; ++shown) {
     const int data_row = r.top_row + shown;
     if (data_row >= r.datarowq) break;
-    for (auto& m : r.fields)
-      draw_field(fm, w, *m, top + shown * height + m->row, left + m->col, data_row);
+    for (auto& m : r.fields) {
+      const int line = top + shown * height + m->row;
+      // A member's prompt stands on every row, at its place counted from the region's left.
+      if (!m->prompt.empty()) w.put_text(line, left + m->prompt_col, m->prompt, m->prompt_att);
+      draw_field(fm, w, *m, line, left + m->col, data_row);
+    }
   }
 }
 

@@ -104,7 +104,12 @@ Field* srf_def(int col, const char* prompt, int location, const std::string& pic
     f->piclen = std::min(f->piclen, static_cast<int>(f->size) - 1);
   f->col = col;
   f->row = std::max(location - 1, 0);
-  if (prompt) f->prompt = prompt;
+  if (prompt && *prompt) {
+    f->prompt = prompt;
+    f->prompt_row = f->row;
+    f->prompt_col = std::max(col - static_cast<int>(f->prompt.size()) - 1, 0);
+    f->prompt_att = srp->att;
+  }
   return srp->add_field(std::move(f));
 }
 

@@ -287,3 +287,18 @@ TEST_F(Regions, ARefusedValueKeepsTheCursorAndTheViewOfTheRegion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormKit, RunTimeRegionFieldsShowTheirPromptOnEveryRow) {
+  static char rows[4][6] = {"one", "two", "three", "four"};
+  make_form();
+  Region* r = sr_def(1, 2, 3, 20, LA_FORM, nullptr, 4, rows, sizeof rows[0], fm);
+  ASSERT_NE(srf_def(6, "No.", 1, pic_def('X', 5), FT_TEXT, rows, r), nullptr);
+  // Member columns count from the region's left (window column 2): the field at 8.
+  check([&] { EXPECT_EQ(at(1, 4, 11) + "|" + at(3, 4, 11), "No. one    |No. three  "); });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+}  // namespace
