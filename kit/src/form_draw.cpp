@@ -96,7 +96,9 @@ void draw_region(Form& fm, Window& w, Region& r) {
     for (auto& m : r.fields) {
       const int line = top + shown * height + m->row;
       // A member's prompt stands on every row, at its place counted from the region's left.
-      if (!m->prompt.empty()) w.put_text(line, left + m->prompt_col, m->prompt, m->prompt_att);
+      if (m->prompt_in_rows && !m->prompt.empty())
+        w.put_text(top + shown * height + m->prompt_row, left + m->prompt_col, m->prompt,
+                   m->prompt_att);
       draw_field(fm, w, *m, line, left + m->col, data_row);
     }
   }

@@ -109,6 +109,7 @@ Field* srf_def(int col, const char* prompt, int location, const std::string& pic
     f->prompt_row = f->row;
     f->prompt_col = std::max(col - static_cast<int>(f->prompt.size()) - 1, 0);
     f->prompt_att = srp->att;
+    f->prompt_in_rows = true;
   }
   return srp->add_field(std::move(f));
 }

@@ -104,7 +104,10 @@ struct Field {
   std::string help;   // empty: the region's or form's help applies
   Hook beg, end, val, act;
   std::string prompt;  // linked text shown before the field
-  int prompt_row = 0, prompt_col = 0;
+  int prompt_row = 0, prompt_col = 0;  // in the form's window
+  // A region member's prompt that stands on every row: prompt_row and prompt_col then count
+  // like the member's own row and column (srf_def makes such prompts).
+  bool prompt_in_rows = false;
   std::uint8_t prompt_att = 0;
   bool has_box = false;  // push button: its linked box
   int box_rb = 0, box_cb = 0, box_re = 0, box_ce = 0;
