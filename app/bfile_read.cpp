@@ -58,6 +58,7 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
   BfileReadResult result;
   std::string line;
   while (read_line(bfile, line)) {
+    const bool full_width = line.size() == REC_LEN;
     if (line.size() > REC_LEN) {
       line.resize(REC_LEN);
       ++result.cut_lines;
@@ -73,6 +74,10 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
     }
     ++result.records;
     take_header_fields(line.c_str(), project, century);
+    // A line that fills all 80 columns leaves its line end to be read as an empty line,
+    // which is the closing line of a file with no job code: a file without a header
+    // record yields its first full line alone.
+    if (full_width && project.job_code[0] == '\0') break;
   }
   if (std::fflush(work) != 0) result.write_failed = true;
   return result;
