@@ -11,13 +11,9 @@
 #include "layouts.hpp"
 #include "scratch_dir.hpp"
 #include "temp_file.hpp"
+#include "set_member.hpp"
 
 namespace {
-
-template <std::size_t N>
-void set(char (&member)[N], const char* text) {
-  substr(text, member, 0, static_cast<int>(N - 1));
-}
 
 NWPRJFRM keyed_header() {
   NWPRJFRM p{};
@@ -125,6 +121,38 @@ TEST(LoadBfile, WithoutHeaderStopsAtTheFirstLineTooShortForColumnEight) {
       load(line("000010*80*0001") + line("000020*80*0002") + line("") + line("000030*80*0003"));
   EXPECT_EQ(back.result.records, 2);
   EXPECT_STREQ(back.project.job_code, "");
+}
+
+TEST(LoadBfile, WithoutHeaderAFullLineIsAllThatIsRead) {
+  // The line end of an 80-character line reads as an empty line, which matches the empty
+  // job code; a shorter line takes its line end with it.
+  const std::string full(Record::from_text("000010*80*0001STATION ONE").text());
+  const std::string second(Record::from_text("000020*80*0002STATION TWO").text());
+  const Loaded back = load(line(full) + line(second) + line("000030*AB*"));
+  EXPECT_EQ(back.result.records, 1);
+  EXPECT_EQ(back.work, full);
+  EXPECT_STREQ(back.project.job_code, "");
+}
+
+TEST(LoadBfile, ReadAndWrittenAgainIsNumberedFromTen) {
+  const std::string old_lines[] = {
+      std::string(Record::from_text("000500*AB*GEOMVECTNGS").text()),
+      std::string(Record::from_text("000505*10*TITLE").text()),
+      std::string(Record::from_text("000999*80*0001STATION ONE").text())};
+  const Loaded back = load(line(old_lines[0]) + line(old_lines[1]) + line(old_lines[2]) +
+                           line("001000*AB*"));
+  ASSERT_EQ(back.result.records, 3);
+  TempFile work(back.work);
+  ScratchDir dir;
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), back.project.job_code).ok);
+  const std::string bytes = read_whole(dir.file("P.BFL"));
+  ASSERT_EQ(bytes.size(), 3 * 82 + 12u);
+  for (int r = 0; r < 3; ++r) {
+    char number[7];
+    std::snprintf(number, sizeof number, "%06d", 10 * (r + 1));
+    EXPECT_EQ(bytes.substr(82 * r, 82), number + old_lines[r].substr(6) + "\r\n") << "line " << r;
+  }
+  EXPECT_EQ(bytes.substr(3 * 82), "000040*AB*\r\n");
 }
 
 TEST(LoadBfile, EmptyLinesHoldNoRecordOnceTheJobCodeIsKnown) {

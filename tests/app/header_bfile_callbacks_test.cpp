@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "text.hpp"
 #include "callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
@@ -15,13 +14,9 @@
 #include "script_screen.hpp"
 #include "state.hpp"
 #include "workfile.hpp"
+#include "set_member.hpp"
 
 namespace {
-
-template <std::size_t N>
-void set(char (&member)[N], const std::string& text) {
-  substr(text.c_str(), member, 0, static_cast<int>(N - 1));
-}
 
 class CallbackTest : public ScriptScreen {
  protected:
@@ -64,7 +59,6 @@ TEST_F(CallbackTest, SaveHeaderWritesTheFourRecordsAndEndsTheForm) {
 }
 
 TEST_F(CallbackTest, TypeSurveyValReportsANameNotInTheTable) {
-  std::memset(nwprjfrm.datum_name, 0, sizeof nwprjfrm.datum_name);
   set(nwprjfrm.datum_name, "WGS-84");
   EXPECT_EQ(TypeSurveyVal(form), 1);
   EXPECT_EQ(error_text(), "WGS-84  is an invalid value ");
@@ -77,6 +71,26 @@ TEST_F(CallbackTest, TypeSurveyValReportsANameNotInTheTable) {
   EXPECT_EQ(TypeSurveyVal(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
   EXPECT_EQ(form->pending_nav, 0);
+}
+
+TEST_F(CallbackTest, ANameWithoutItsTrailingBlanksIsRefusedAndSavesTheFirstRow) {
+  set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83");
+  EXPECT_EQ(TypeSurveyVal(form), 1);
+  EXPECT_EQ(error_text(), "NORTH AMERICAN DATUM-83  is an invalid value ");
+  EXPECT_EQ(form->pending_nav, kit::NAV_STAY);
+  EXPECT_EQ(save_header(form), 1);
+  char record[81] = {};
+  ASSERT_EQ(read_at(tempf, 240, record), 80u);
+  EXPECT_EQ(std::string(record).substr(6, 53),
+            "*13*NORTH AMERICAN DATUM-27  CLARKE 1866     63782064");
+}
+
+TEST_F(CallbackTest, TwoHeaderSavesGiveTheSameFourRecords) {
+  save_header(form);
+  const std::string first = read_whole(dir.file("temp"));
+  save_header(form);
+  EXPECT_EQ(read_whole(dir.file("temp")), first);
+  EXPECT_EQ(first.size(), 320u);
 }
 
 TEST_F(CallbackTest, CreateBfileWritesClearsTheTriggerAndEndsTheForm) {

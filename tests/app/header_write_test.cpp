@@ -8,13 +8,9 @@
 
 #include "layouts.hpp"
 #include "temp_file.hpp"
+#include "set_member.hpp"
 
 namespace {
-
-template <std::size_t N>
-void set(char (&member)[N], const char* text) {
-  substr(text, member, 0, static_cast<int>(N - 1));
-}
 
 NWPRJFRM project(const char* job, const char* datum_name) {
   NWPRJFRM p{};

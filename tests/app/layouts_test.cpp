@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text.hpp"
+#include "set_member.hpp"
 
 namespace {
 
@@ -29,12 +30,6 @@ void expect_columns(const Record& record, const std::vector<Column>& columns) {
 }
 
 std::string blanks(int n) { return std::string(n, ' '); }
-
-template <std::size_t N>
-void set(char (&member)[N], const char* value) {
-  substr(value, member, 0, static_cast<int>(N - 1));
-  member[N - 1] = '\0';
-}
 
 NWPRJFRM sample_project() {
   NWPRJFRM p{};

@@ -60,6 +60,24 @@ TEST_F(ErrorTest, IsShownInTheErrorWindowOfTheRunningForm) {
   kit::fm_free(form);
 }
 
+TEST_F(ErrorTest, TwoCallsBeforeTheNextKeyShowOnlyTheSecond) {
+  kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+  kit::pb_def(1, 2, " Check ", [](kit::Form*) -> std::int16_t {
+    Error("%s not found.", "A-LONG-FILE-NAME-THAT-IS-NOT-THERE.BFL");
+    Error("%s  is an invalid value ", "WGS");
+    return 1;
+  }, form);
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] {
+    kit::refresh();
+    EXPECT_EQ(term->line(24).substr(0, 40), "WGS  is an invalid value " + std::string(15, ' '));
+  });
+  term->push_key(kit::K_ESC);
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, form);
+  kit::fm_free(form);
+}
+
 // A form with a message line and two push buttons; the first runs `action`.
 struct MessageForm {
   kit::Form* form;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "text.hpp"
 #include "callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
@@ -13,6 +12,7 @@
 #include "kit/library.hpp"
 #include "kit/valmsg.hpp"
 #include "scratch_dir.hpp"
+#include "set_member.hpp"
 #include "script_screen.hpp"
 #include "state.hpp"
 #include "program.hpp"
@@ -40,8 +40,7 @@ class OpenFileTest : public ScriptScreen {
     ScriptScreen::TearDown();
   }
   void name(const std::string& file) {
-    std::memset(retrvfrm.in_file, 0, sizeof retrvfrm.in_file);
-    substr(file.c_str(), retrvfrm.in_file, 0, static_cast<int>(sizeof retrvfrm.in_file - 1));
+    set(retrvfrm.in_file, file);
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
   std::string working_file() const { return read_whole(dir.file("temp")); }
@@ -74,6 +73,17 @@ TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
   EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+}
+
+TEST_F(OpenFileTest, AnExistingFileLeftByEscIsStillRead) {
+  write_whole(dir.file("P.BFL"), "000010*GV*GEOMVECTNGS\r\n000020*GV*\r\n");
+  name(dir.file("P.BFL"));
+  kit::_ki_last = kit::K_ESC;
+  EXPECT_EQ(read_file(form), 1);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(form->pending_nav, 0) << "the kit's own quit goes on";
+  EXPECT_EQ(working_file().size(), 80u);
+  EXPECT_STREQ(nwprjfrm.job_code, "GV");
 }
 
 TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
