@@ -278,3 +278,26 @@ TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormKit, TheLoopStartsAtTheItemAskedForAndRefusesWhatIsNoDataForm) {
+  make_form();
+  fld_def(1, 10, nullptr, "XX", FT_TEXT, fm)->name = "a";
+  fld_def(2, 10, nullptr, "XX", FT_TEXT, fm)->name = "b";
+  std::string first;
+  check([&] { first = _curfldp(fm)->name; });
+  term->push_key(K_ESC);
+  fm_proc(1, fm);
+  EXPECT_EQ(first, "b");
+
+  kit_clear_error();
+  Form menu(FM_MENU);
+  term->push_key(K_ENTER);  // for the error pop-up, which waits for a key
+  EXPECT_EQ(fm_proc(0, &menu), NAV_QUIT);
+  EXPECT_EQ(kit_last_error(), KE_WRONGKIND);
+  EXPECT_EQ(term->pending_keys(), 0u);
+  kit_clear_error();
+}
+
+}  // namespace
