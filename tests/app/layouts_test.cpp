@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "daycode.hpp"
 #include "text.hpp"
 #include "set_member.hpp"
 
@@ -278,6 +279,63 @@ TEST(Layouts, FixRecord) {
                                                                      {11, 4, "0012"},
                                                                      {15, 6, "NGS   "},
                                                                      {21, 60, blanks(60)}});
+}
+
+TEST(Layouts, DatumRecordsOfRowsOneAndTwo) {
+  EXPECT_EQ(datum_record(datum[1]).text(),
+            "      *13*NORTH AMERICAN DATUM-83  GEOD. SYS. 80   6378137000335281068 " + blanks(9));
+  EXPECT_EQ(datum_record(datum[2]).text(),
+            "      *13*WORLD GEODETIC SYS.-72   WGS-72          6378135000335277945 " + blanks(9));
+}
+
+TEST(Layouts, OccupationRecordCarriesTheDayOfTheYearOfItsDate) {
+  const struct {
+    const char* date;
+    const char* day;
+    const char* year_digit;
+  } cases[] = {{"960201", "032", "6"}, {"950201", "032", "5"}, {"960301", "061", "6"},
+               {"950301", "060", "5"}, {"961231", "366", "6"}};
+  for (const auto& c : cases) {
+    B_FILE o = sample_occupation();
+    set(o.date, c.date);
+    const Record record = occupation_record(o, JulianDate(o.date, "19"));
+    EXPECT_EQ(record.columns(16, 3), c.day) << c.date;
+    EXPECT_EQ(record.columns(19, 1), c.year_digit) << c.date;
+  }
+}
+
+// Members filled to their last byte, with no terminator anywhere: every field is cut at its
+// width, so each record is still 80 characters and its fixed texts stay in their columns.
+TEST(Layouts, FullMembersWithoutTerminatorsAreCutAtTheirWidths) {
+  NWPRJFRM p;
+  B_FILE o;
+  WEATHRFM w;
+  INSTRFRM r;
+  std::memset(&p, 'Z', sizeof p);
+  std::memset(&o, 'Z', sizeof o);
+  std::memset(&w, 'Z', sizeof w);
+  std::memset(&r, 'Z', sizeof r);
+  const auto z = [](int n) { return std::string(n, 'Z'); };
+  const struct {
+    const char* name;
+    Record record;
+    std::string expected;
+  } cases[] = {
+      {"header", header_record(p), "      *ZZ*GEOMVECT" + z(48) + blanks(6) + z(8)},
+      {"10", title_record(p), "      *10*" + z(70)},
+      {"12", project_record(p), "      *12*" + z(33) + blanks(32) + z(5)},
+      {"25", occupation_record(o, 61), "      *25*" + z(5) + "061" + z(14) + blanks(48)},
+      {"26", comment_record(o.comments[0]), "      *26*" + z(70)},
+      {"27 start", start_record(o, w), "      *27*" + z(45) + blanks(25)},
+      {"27 end", end_record(o, w), "      *27*" + z(45) + blanks(25)},
+      {"70", receiver_record(r), "      *70*" + z(6) + "1000MM" + z(58)},
+      {"80", station_record(o), "      *80*" + z(70)},
+      {"90", fix_record(o, p), "      *90*" + z(10) + blanks(60)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.record.text(), c.expected) << c.name;
+    EXPECT_EQ(std::strlen(c.record.c_str()), 80u) << c.name;
+  }
 }
 
 }  // namespace
