@@ -63,10 +63,16 @@ TEST_F(KitDemo, TypedValuesReachTheRecordAndTheScreenShowsThem) {
   s.keys("Tab Tab Tab");  // past Fixed and Unit, to State
   s.keys("F2");
   EXPECT_TRUE(s.wait_for("ARIZONA")) << s.screen();
+  EXPECT_TRUE(s.wait_for("States")) << "the choice window's title: " << s.screen();
+  EXPECT_TRUE(s.wait_for("Cursor keys scroll, <ENTER> selects and <ESC> exits choice menu"))
+      << s.screen();
   s.keys("Down Down Enter");
   EXPECT_TRUE(s.wait_for("State ARIZONA")) << s.screen();
   s.keys("F1");
   EXPECT_TRUE(s.wait_for("The state or country.")) << s.screen();
+  // The hint on the message line is not hidden under the help window.
+  EXPECT_TRUE(s.wait_for("Press the <ENTER> key or <ESC> key to exit help and continue"))
+      << s.screen();
   s.keys("Escape");
   s.keys("Tab");
   s.text("first remark");

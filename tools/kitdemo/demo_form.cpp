@@ -46,7 +46,7 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
   fm->title = "Station card";
   sw_title(" Station card ", LA_TITLE, TL_TOP_CENTRE, fm->wnp);
   fm->clist_mfp = clist;
-  fm->msg_wnp = wn_def(23, 0, 1, 80, LA_MESSAGE, nullptr);
+  fm->msg_wnp = wn_def(24, 0, 1, 80, LA_MESSAGE, nullptr);  // clear of the help window
   fm->help = "F10 saves the card and leaves, Esc leaves without the field being edited.";
 
   text(fm, 1, "Name", "XXXXXXXXXXXXXXXXXXXX", "The station's name as it is known locally",
@@ -66,6 +66,7 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
   state->clist = ChoiceListDef{};
   state->clist->kwd = "*STATES";
   state->clist->title = "States";
+  state->clist->title_loc = TL_TOP_CENTRE;
 
   fm->texts.push_back(Text{9, 2, "Remarks", LA_FORM});
   auto r = std::make_unique<Region>();
