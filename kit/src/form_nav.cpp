@@ -196,7 +196,8 @@ void do_exit(Form& fm) {
     Field* f = fm.items[i].field.get();
     if (!f || !f->is_data() || !f->range) continue;
     std::size_t size = 0;
-    const std::string text = storage_to_text(*f, field_storage(fm, *f, -1, &size), size);
+    const unsigned char* store = field_storage(fm, *f, -1, &size);  // sets size: call it first
+    const std::string text = storage_to_text(*f, store, size);
     if (text.find_first_not_of(' ') != std::string::npos && !in_range(*f, text)) {
       set_range_message(*f);
       _val_err = VM_RANGE;

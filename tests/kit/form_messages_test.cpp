@@ -126,6 +126,56 @@ TEST_F(FormMessages, ProgramMessageInSlot20IsShownWhenTheFormWaitsAndClearedByAK
   fm_proc(0, fm);
 }
 
+// A callback that reports a message and asks for a move: the move is made first, the message
+// shows when the form next waits, with one beep.
+std::int16_t report_and_go_first(Form* fmp) {
+  std::snprintf(g_msg, sizeof g_msg, "%s", "saved");
+  _kit_valmsg[VM_PROGRAM] = g_msg;
+  _val_err = VM_PROGRAM;
+  sfm_nextitem(NAV_FIRST, fmp);
+  return 1;
+}
+
+TEST_F(FormMessages, AMoveRequestedWithTheMessageIsMadeFirstThenTheMessageBeeps) {
+  make_form();
+  fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm)->name = "a";
+  pb_def(3, 10, " Save ", report_and_go_first, fm)->name = "save";
+  char rec[5] = {};
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  int beeps_before = 0;
+  term->push_key(K_TAB);
+  check([&] { beeps_before = term->beeps(); });
+  term->push_key(K_ENTER);
+  check([&] {
+    EXPECT_EQ(_curfldp(fm)->name, "a");
+    EXPECT_EQ(err_line(), padded("saved"));
+    EXPECT_EQ(term->beeps(), beeps_before + 1);
+  });
+  term->push_key(K_ESC);
+  fm_proc(0, fm);
+}
+
+TEST_F(FormMessages, ExitChecksEveryFieldAndTakesTheCursorToTheFirstRefused) {
+  make_form();
+  fld_def(1, 10, nullptr, "XX", FT_TEXT, fm)->name = "a";
+  Field* n = fld_def(2, 10, nullptr, "99", FT_INT16, fm);
+  n->name = "n";
+  n->range = FieldRange{"1", "12"};
+  struct {
+    char a[3];
+    std::int16_t n;
+  } rec{"ab", 40};  // n was never entered and holds a value outside its range
+  ASSERT_TRUE(bind_record(fm, &rec, sizeof rec));
+  term->push_key(K_F10);
+  check([&] {
+    EXPECT_EQ(_curfldp(fm)->name, "n");
+    EXPECT_EQ(err_line(), padded("The value must lie between 1 and 12"));
+  });
+  term->push_keys({K_HOME, '1', '2', K_F10});
+  EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
+  EXPECT_EQ(rec.n, 12);
+}
+
 TEST_F(FormMessages, MessageLineShowsTheMessageOfTheCurrentItem) {
   make_form();
   fm->msg_wnp = wn_def(23, 0, 1, 80, LA_MESSAGE, nullptr);

@@ -19,6 +19,8 @@ struct ByteCase {
   std::vector<int> keys;
   unsigned char stored;
   const char* shown;      // what the field shows when the form is left
+  char yes = 'Y';         // the field's boolyes_ch and boolno_ch
+  char no = 'N';
 };
 
 class ByteFields : public FormKit, public ::testing::WithParamInterface<ByteCase> {};
@@ -28,6 +30,8 @@ TEST_P(ByteFields, KeysSetTheByteAndTheFieldShowsIt) {
   make_form();
   Field* f = fld_def(1, 10, nullptr, "X", c.type, fm);
   if (c.texts) f->toggle = ToggleTexts{3, 2, 0, 0, "Yes", "No"};
+  f->boolyes_ch = c.yes;
+  f->boolno_ch = c.no;
   fld_def(2, 10, nullptr, "XX", FT_TEXT, fm);  // somewhere to leave the toggle for
   unsigned char rec[4] = {c.initial};
   ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
@@ -47,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"bool_any_nonzero_is_set", FT_BOOL, false, 'x', {}, 'x', "Y"},
         ByteCase{"bool_letters", FT_BOOL, false, 1, {'n'}, 0, "N"},
         ByteCase{"bool_other_letter_refused", FT_BOOL, false, 0, {'q'}, 0, "N"},
+        ByteCase{"bool_own_yes_letter", FT_BOOL, false, 0, {'t'}, 1, "T", 'T', 'F'},
+        ByteCase{"bool_own_no_letter", FT_BOOL, false, 1, {'f'}, 0, "F", 'T', 'F'},
+        ByteCase{"bool_y_refused_with_own_letters", FT_BOOL, false, 0, {'y'}, 0, "F", 'T', 'F'},
         ByteCase{"bool_texts", FT_BOOL, true, 0, {K_SPACE}, 1, "Yes"},
         ByteCase{"bool_texts_no", FT_BOOL, true, 1, {K_SPACE}, 0, "No "},
         ByteCase{"char_space_sets_yes", FT_CHAR, false, 0, {K_SPACE}, 'Y', "Y"},
@@ -118,6 +125,19 @@ TEST_F(ChoiceFields, ChoiceKeyTakesTheHighlightedLinePaddedToTheWidth) {
   term->push_key(K_F10);
   fm_proc(0, fm);
   EXPECT_STREQ(rec, "ALAB");
+}
+
+TEST_F(ChoiceFields, APickedChoiceReachesTheRecordWithItsBlanks) {
+  make_form();
+  fm->clist_mfp = clist;
+  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
+  f->clist = ChoiceListDef{};
+  f->clist->kwd = "*STATES";
+  char rec[5] = "ZZZZ";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_keys({K_F2, K_DOWN, K_ENTER, K_F10});
+  EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
+  EXPECT_STREQ(rec, "AK  ");
 }
 
 TEST_F(ChoiceFields, NoSuchSectionShowsNoChoicesAvailable) {
