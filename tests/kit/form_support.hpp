@@ -4,11 +4,13 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/region.hpp"
 #include "kit/terminal.hpp"
 #include "script_kit.hpp"
 
@@ -49,6 +51,21 @@ class FormKit : public ScriptKit {
   kit::Form* make_form() {
     fm = kit::fm_def(2, 10, 12, 60, kit::LA_FORM, kit::_bdr_sln);
     return fm;
+  }
+  // Adds a region at (rb, cb) of the form's window, row_q x col_q, over datarowq rows of
+  // one text field of `width` characters.
+  kit::Region* add_text_region(int rb, int cb, int row_q, int col_q, int datarowq, int width) {
+    auto r = std::make_unique<kit::Region>();
+    r->rb = rb;
+    r->cb = cb;
+    r->row_q = row_q;
+    r->col_q = col_q;
+    r->datarowq = datarowq;
+    auto f = std::make_unique<kit::Field>();
+    f->picture = std::string(width, 'X');
+    f->piclen = width;
+    r->add_field(std::move(f));
+    return fm->add_region(std::move(r));
   }
   // Screen position of a place inside the form's window.
   int srow(int r) const { return 3 + r; }

@@ -74,6 +74,15 @@ class ChoiceFields : public FormKit {
     FormKit::TearDown();
     mf_free(clist);
   }
+  // A form of one 4-character text field whose choice list is the section `kwd`.
+  void choice_form(const char* kwd, char (&rec)[5]) {
+    make_form();
+    fm->clist_mfp = clist;
+    Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
+    f->clist = ChoiceListDef{};
+    f->clist->kwd = kwd;
+    ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  }
   kit::test::ScratchDir dir;
   MFile* clist = nullptr;
 };
@@ -111,13 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChoiceFields, ChoiceKeyTakesTheHighlightedLinePaddedToTheWidth) {
-  make_form();
-  fm->clist_mfp = clist;
-  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
-  f->clist = ChoiceListDef{};
-  f->clist->kwd = "*STATES";
   char rec[5] = "";
-  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  choice_form("*STATES", rec);
   term->push_keys({K_F2, K_DOWN, K_ENTER});  // the second line, "AK"
   check([&] { EXPECT_EQ(at(1, 10, 4), "AK  "); });
   term->push_keys({K_F2, K_ENTER});  // the list keeps the last choice: "AK" again
@@ -128,26 +132,16 @@ TEST_F(ChoiceFields, ChoiceKeyTakesTheHighlightedLinePaddedToTheWidth) {
 }
 
 TEST_F(ChoiceFields, APickedChoiceReachesTheRecordWithItsBlanks) {
-  make_form();
-  fm->clist_mfp = clist;
-  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
-  f->clist = ChoiceListDef{};
-  f->clist->kwd = "*STATES";
   char rec[5] = "ZZZZ";
-  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  choice_form("*STATES", rec);
   term->push_keys({K_F2, K_DOWN, K_ENTER, K_F10});
   EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
   EXPECT_STREQ(rec, "AK  ");
 }
 
 TEST_F(ChoiceFields, NoSuchSectionShowsNoChoicesAvailable) {
-  make_form();
-  fm->clist_mfp = clist;
-  Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
-  f->clist = ChoiceListDef{};
-  f->clist->kwd = "*NONE";
   char rec[5] = "ab";
-  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  choice_form("*NONE", rec);
   term->push_key(K_F2);
   // The missing keyword is a kit error first: its pop-up waits for a key.
   term->push_key(K_ENTER);

@@ -149,15 +149,18 @@ using KitDeathTest = KitTest;
 
 TEST_F(KitDeathTest, ASignalGivesTheTerminalBackAndEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        term->on_stop([] {
-          const char msg[] = "terminal restored\n";
-          (void)!write(2, msg, sizeof msg - 1);
-        });
-        std::raise(SIGTERM);
-      },
-      testing::KilledBySignal(SIGTERM), "terminal restored");
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          term->on_stop([] {
+            const char msg[] = "terminal restored\n";
+            (void)!write(2, msg, sizeof msg - 1);
+          });
+          std::raise(sig);
+        },
+        testing::KilledBySignal(sig), "terminal restored")
+        << "signal " << sig;
+  }
 }
 
 }  // namespace
