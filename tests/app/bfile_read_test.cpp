@@ -92,6 +92,21 @@ TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
   EXPECT_STREQ(back.century, "19");
 }
 
+TEST(LoadBfile, AProjectWithoutJobCodeReadsBackUpToItsClosingLine) {
+  // The header record holds the empty job code as two blanks, and so does the closing line.
+  NWPRJFRM keyed = keyed_header();
+  set(keyed.job_code, "");
+  TempFile work;
+  ASSERT_TRUE(write_header_records(work.get(), keyed));
+  ScratchDir dir;
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), keyed.job_code).ok);
+  const std::string bytes = read_whole(dir.file("P.BFL"));
+  EXPECT_EQ(bytes.substr(4 * 82), "000050*  *\r\n");
+  const Loaded back = load(bytes);
+  EXPECT_EQ(back.result.records, 4);
+  EXPECT_STREQ(back.project.job_code, "  ");
+}
+
 TEST(LoadBfile, EveryLineBecomesExactlyOneRecord) {
   const std::string header = "000010*AB*GEOMVECT";
   const std::string long_line = "000030*80*" + std::string(80, 'x');  // 90 characters

@@ -95,6 +95,19 @@ TEST_F(Program, FirstProjectIsWrittenAsABfileAndReadBack) {
   EXPECT_EQ(read_whole(dir.file("temp")).size(), 320u);
 }
 
+TEST_F(Program, TheDisclaimerHasItsTitleAndPromptAndAnyKeyPassesIt) {
+  term->push_check([&] {
+    EXPECT_NE(term->line(1).find("MERIDO version 1.0, November 1995"), std::string::npos)
+        << term->line(1);
+    EXPECT_EQ(term->line(24).substr(0, 26), "Press any key to continue ");
+    EXPECT_TRUE(shows("DISCLAIMER"));
+  });
+  key(kit::K_ESC);
+  term->push_check([&] { EXPECT_FALSE(shows("DISCLAIMER")) << screen(); });
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+}
+
 TEST_F(Program, LeavingWithUnsavedChangesAsksAndCanWriteTheBfile) {
   key(' ');
   new_project("Q.BFL");
