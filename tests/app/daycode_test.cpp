@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 struct DayCase {
@@ -35,6 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"95 3 1", "19", 60}, DayCase{"95AB01", "19", 1},
                     // a short date gives no month or day beyond its end
                     DayCase{"9603", "19", 60}, DayCase{"", "", 0}));
+
+// The first of every month counts the whole of the months before it; from March on a
+// year divisible by 4 has one day more.
+TEST(JulianDate, FirstOfEveryMonth) {
+  const int first[12] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+  for (int month = 1; month <= 12; ++month) {
+    char date[7];
+    std::snprintf(date, sizeof date, "95%02d01", month);
+    EXPECT_EQ(JulianDate(date, "19"), first[month - 1]) << date;
+    date[1] = '6';
+    EXPECT_EQ(JulianDate(date, "19"), first[month - 1] + (month >= 3 ? 1 : 0)) << date;
+  }
+}
 
 TEST(JulianDate, ReadsNoMoreThanSixAndTwoCharacters) {
   const char date[6] = {'9', '6', '0', '3', '0', '1'};  // no terminator
