@@ -3,6 +3,7 @@
 #include "callbacks.hpp"
 #include "header_write.hpp"
 #include "kit/form.hpp"
+#include "kit/keys.hpp"
 #include "messages.hpp"
 #include "state.hpp"
 #include "text.hpp"
@@ -24,7 +25,10 @@ std::int16_t save_header(Form* fmp) {
 }
 
 std::int16_t TypeSurveyVal(Form* fmp) {
-  if (!datum_name_valid(nwprjfrm.datum_name)) {
+  // Esc leaves the form without checking or copying its fields: the name in the record is
+  // not the one on screen, and a report would stand in the next form that waits for a key.
+  const bool leaving = kit::_ki_last == kit::K_ESC;
+  if (!leaving && !datum_name_valid(nwprjfrm.datum_name)) {
     Error("%s  is an invalid value ", nwprjfrm.datum_name);
     kit::sfm_nextitem(kit::NAV_STAY, fmp);
   }

@@ -8,6 +8,7 @@
 #include "callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/keys.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "scratch_dir.hpp"
@@ -69,6 +70,15 @@ TEST_F(CallbackTest, TypeSurveyValReportsANameNotInTheTable) {
   form->pending_nav = 0;
   set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-27  ");
   EXPECT_EQ(TypeSurveyVal(form), 1);
+  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(form->pending_nav, 0);
+}
+
+TEST_F(CallbackTest, TypeSurveyValChecksNothingWhenTheFormIsLeftByEsc) {
+  set(nwprjfrm.datum_name, "WGS-84");
+  kit::_ki_last = kit::K_ESC;
+  EXPECT_EQ(TypeSurveyVal(form), 1);
+  kit::_ki_last = kit::K_NONE;
   EXPECT_EQ(kit::_val_err, 0);
   EXPECT_EQ(form->pending_nav, 0);
 }

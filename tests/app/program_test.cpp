@@ -242,6 +242,23 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(82 * i, 82), work.substr(80 * i, 80) + "\r\n");
 }
 
+TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {
+  key(' ');
+  menu('P', 'H');
+  for (int i = 0; i < 12; ++i) key(kit::K_TAB);  // on to the datum, which is empty
+  type("NAD");
+  key(kit::K_ESC);  // leave the form: nothing is checked or copied
+  menu('F', 'W');
+  term->push_check([&] {
+    EXPECT_TRUE(shows("Write BFILE")) << screen();
+    EXPECT_FALSE(shows("is an invalid value")) << screen();
+  });
+  key(kit::K_ESC);
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_STREQ(nwprjfrm.datum_name, "");
+}
+
 TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
   write_whole(dir.file("temp"), std::string(800, 'x'));
   key(' ');
