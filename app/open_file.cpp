@@ -61,11 +61,20 @@ std::int16_t read_file(Form* fmp) {
   if (!create_working_file()) end_working_file_lost();
   const BfileReadResult result = load_bfile(bfile, tempf, nwprjfrm, century);
   std::fclose(bfile);
+  char text[200] = {};
   if (result.write_failed) {
-    Error("Cannot copy %s into the working file temp", retrvfrm.in_file);
+    std::snprintf(text, sizeof text, "Cannot copy %s into the working file temp", retrvfrm.in_file);
   } else if (result.cut_lines > 0) {
-    Error("%s: %ld long line(s) cut to 80 columns", retrvfrm.in_file,
-          result.cut_lines);
+    std::snprintf(text, sizeof text, "%s: %ld long line(s) cut to 80 columns", retrvfrm.in_file,
+                  result.cut_lines);
+  }
+  if (text[0] == '\0') return 1;
+  // Left by Esc, the form ends without waiting for another key, so its error window would
+  // never show the report: it is said at once.
+  if (kit::_ki_last == kit::K_ESC) {
+    error_popup(text);
+  } else {
+    Error("%s", text);
   }
   return 1;
 }

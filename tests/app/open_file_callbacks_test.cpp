@@ -112,6 +112,20 @@ TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
   EXPECT_EQ(working_file().size(), 240u);
 }
 
+TEST_F(OpenFileTest, LinesCutWhileLeavingByEscAreSaidAtOnce) {
+  const std::string long_line = "000020*80*" + std::string(90, 'L');
+  write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n000030*GV*\n");
+  name("L.BFL");  // the test runs in the scratch folder
+  kit::_ki_last = kit::K_ESC;
+  const std::string said = "L.BFL: 1 long line(s) cut to 80 columns";
+  term->push_check([&] { EXPECT_NE(term->text().find(said), std::string::npos) << term->text(); });
+  term->push_key(' ');
+  EXPECT_EQ(read_file(form), 1);
+  EXPECT_EQ(term->pending_keys(), 0u) << "the report waits for its key";
+  EXPECT_EQ(kit::_val_err, 0) << "nothing is left for a later form to show";
+  EXPECT_EQ(working_file().size(), 160u);
+}
+
 TEST_F(OpenFileTest, PrevFileCheckOffersToSaveUnsavedChangesEvenWithNoProjectOpen) {
   dlibp = kit::dl_open(MERIDO_BINARY_DIR "/merido.vvd");
   ASSERT_NE(dlibp, nullptr);
