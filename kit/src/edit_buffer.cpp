@@ -30,7 +30,11 @@ EditResult EditBuffer::type_char(char ch, bool insert_mode) {
   if (!stored) return EditResult::Refused;
   std::string next = text_;
   if (insert_mode && pos_ < static_cast<int>(next.size())) {
-    if (static_cast<int>(next.size()) >= width()) return EditResult::Refused;
+    // A full text makes room only by losing a trailing blank, never a character typed.
+    if (static_cast<int>(next.size()) >= width()) {
+      if (next.back() != ' ') return EditResult::Refused;
+      next.pop_back();
+    }
     next.insert(next.begin() + pos_, stored);
     if (!fits(next, pos_ + 1)) return EditResult::Refused;
   } else if (pos_ < static_cast<int>(next.size())) {
@@ -72,9 +76,13 @@ EditResult EditBuffer::key(int key, bool insert_mode) {
     case K_HOME:
       pos_ = 0;
       return EditResult::Changed;
-    case K_END:
-      pos_ = len;
+    case K_END: {
+      // After the last character that is not a blank; from there, past the trailing blanks.
+      const std::size_t nonblank = text_.find_last_not_of(' ');
+      const int last = nonblank == std::string::npos ? 0 : static_cast<int>(nonblank) + 1;
+      pos_ = pos_ == last ? len : last;
       return EditResult::Changed;
+    }
     case K_BACKSPACE:
     case 127:
       if (pos_ == 0) return EditResult::Refused;

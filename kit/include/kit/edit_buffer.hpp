@@ -2,7 +2,9 @@
 // The text a field holds while the cursor is in it, and the editing keys on it.
 //
 // The buffer holds exactly what was typed, trailing blanks included, up to the field's
-// width; every position checks the typed character against its picture character.
+// width; every position checks the typed character against its picture character. End goes
+// after the last character that is not a blank (pressed there, past the trailing blanks), and
+// an insertion into a full text pushes out a trailing blank, never another character.
 #include <string>
 #include <string_view>
 
