@@ -74,6 +74,11 @@ TEST_F(KitDemo, TypedValuesReachTheRecordAndTheScreenShowsThem) {
   EXPECT_TRUE(s.wait_for("Press the <ENTER> key or <ESC> key to exit help and continue"))
       << s.screen();
   s.keys("Escape");
+  s.keys("Tab");  // the protected card number shows its message and refuses typing
+  EXPECT_TRUE(s.wait_for("The card number is given by the office")) << s.screen();
+  s.text("9");
+  EXPECT_TRUE(s.wait_for("This is a protected field - no edit privileges")) << s.screen();
+  EXPECT_TRUE(s.wait_for("Card no. K-0417")) << s.screen();
   s.keys("Tab");
   s.text("first remark");
   s.keys("F10");
@@ -85,6 +90,7 @@ TEST_F(KitDemo, TypedValuesReachTheRecordAndTheScreenShowsThem) {
   EXPECT_NE(out.find("height=1299\n"), std::string::npos) << out;
   EXPECT_NE(out.find("active=1\n"), std::string::npos) << out;
   EXPECT_NE(out.find("state=[ARIZONA   ]\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("card_no=[K-0417]\n"), std::string::npos) << out;
   EXPECT_NE(out.find("remark=[first remark]\n"), std::string::npos) << out;
 }
 

@@ -67,6 +67,9 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
   state->clist->kwd = "*STATES";
   state->clist->title = "States";
   state->clist->title_loc = TL_TOP_CENTRE;
+  Field* card_no = text(fm, 8, "Card no.", "XXXXXX", "The card number is given by the office",
+                        "The number of the card; it cannot be changed here.");
+  sf_opt(SFO_PROTECTED, true, card_no);
 
   fm->texts.push_back(Text{9, 2, "Remarks", LA_FORM});
   auto r = std::make_unique<Region>();

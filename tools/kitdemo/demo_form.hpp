@@ -23,13 +23,14 @@ struct StationCard {
   char fix;              // one-character toggle
   char unit[2];          // from the choice list "*UNITS"
   char state[11];        // picked with the choice key from "*STATES"
-  char pad;
+  char card_no[7];       // protected: shown, never changed by typing
   Remark remarks[4];     // a region of four rows, three shown
 };
 
 // The layout the binding gives the form's fields.
 static_assert(offsetof(StationCard, height) == 26);
-static_assert(offsetof(StationCard, remarks) == 44);
+static_assert(offsetof(StationCard, card_no) == 43);
+static_assert(offsetof(StationCard, remarks) == 50);
 static_assert(sizeof(Remark) == 32);
 
 // Builds the form bound to `card`, its choices from `clist` (may be null).

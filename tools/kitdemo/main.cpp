@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   static kitdemo::StationCard card{};
   std::strcpy(card.name, "Base");
   std::strcpy(card.unit, "M");
+  std::strcpy(card.card_no, "K-0417");
   kit::Form* fm = kitdemo::make_station_form(&card, clist);
   const int how = fm ? kit::fm_proc(0, fm) : -1;
   kit::fm_free(fm);
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   std::fprintf(out, "height=%d\nactive=%d\nfix=%d\n", card.height, card.active, card.fix);
   print_text(out, "unit", card.unit);
   print_text(out, "state", card.state);
+  print_text(out, "card_no", card.card_no);
   for (const auto& r : card.remarks) print_text(out, "remark", r.text);
   if (out != stdout && std::fclose(out) != 0) {
     std::perror(argv[2]);
