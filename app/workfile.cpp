@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "state.hpp"
 #include "text.hpp"
@@ -87,15 +88,18 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   const std::int64_t shift = static_cast<std::int64_t>(REC_LEN) * k;
   if (end + shift > OFFSET_MAX) return false;
 
-  // The bytes behind `at` move in 80-byte blocks counted from `at`; in a file whose length
-  // is not a multiple of 80 the last block is shorter and moves as it is.
+  // The bytes behind `at` move last block first, in blocks of whole records counted from
+  // `at` (in a file whose length is not a multiple of 80 the last block is shorter and moves
+  // as it is). A block is read whole before it is written, so a shift shorter than a block
+  // never overwrites bytes still to be moved.
+  constexpr std::int64_t BLOCK = 1024 * REC_LEN;
   const std::int64_t tail = end - at;
-  char block[REC_LEN];
-  for (std::int64_t i = (tail + REC_LEN - 1) / REC_LEN; i-- > 0;) {
-    const std::int64_t from = at + i * REC_LEN;
-    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(REC_LEN, end - from));
-    if (!seek_to(file, from) || std::fread(block, 1, n, file) != n) return false;
-    if (!write_bytes(file, from + shift, block, n)) return false;
+  std::vector<char> block(static_cast<std::size_t>(std::min(BLOCK, std::max<std::int64_t>(tail, 1))));
+  for (std::int64_t i = (tail + BLOCK - 1) / BLOCK; i-- > 0;) {
+    const std::int64_t from = at + i * BLOCK;
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(BLOCK, end - from));
+    if (!seek_to(file, from) || std::fread(block.data(), 1, n, file) != n) return false;
+    if (!write_bytes(file, from + shift, block.data(), n)) return false;
   }
   // Blank the freed slots, so that the file never holds a hole or stale copies even when
   // the caller's own write fails.

@@ -151,6 +151,19 @@ TEST(InsertRecords, FileOfOddLengthKeepsItsTail) {
   EXPECT_EQ(file.contents(), file_of({A, X, B}) + "tail");
 }
 
+TEST(InsertRecords, ATailOfManyRecordsMovesWholeAndInOrder) {
+  // More records behind the insertion point than the mover takes at once, and a short tail.
+  std::vector<Record> before;
+  for (int i = 0; i < 2500; ++i) before.push_back(Record::from_text(std::to_string(i)));
+  std::vector<Record> after(before.begin(), before.begin() + 4);
+  const Record group[] = {X, Y, X};
+  after.insert(after.end(), std::begin(group), std::end(group));
+  after.insert(after.end(), before.begin() + 4, before.end());
+  TempFile file(file_of(before) + "tail");
+  ASSERT_TRUE(insert_records(file.get(), 4 * REC_LEN, group));
+  EXPECT_EQ(file.contents(), file_of(after) + "tail");
+}
+
 TEST(InsertRecords, RefusesAnOffsetOutsideTheFile) {
   TempFile file(file_of({A}));
   const Record one[] = {X};
