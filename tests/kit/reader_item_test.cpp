@@ -136,6 +136,47 @@ TEST_F(ItemTest, NotesDocumentationShadowsAndEffectsAreSkipped) {
   EXPECT_EQ(fm->texts[0].text, "after the notes");
 }
 
+// Designer notes are passed over by their length, never read: whatever their bodies hold
+// (here bytes that make no text at all), the item loads and the records behind them count.
+TEST_F(ItemTest, NotesAreSkippedByTheirLengthWhateverTheyHold) {
+  LibBuilder b;
+  lib::Item& it = b.add("f");
+  lib::LtFmnotes notes;
+  notes.notes.s = std::string(120, 'n');
+  lib::LtFmdoc doc;
+  doc.doc1.s = "designer";
+  it.opts = {notes, doc};
+  auto fld = field_obj("x", 2, 4, 1, 0);
+  lib::LtFldnotes fnotes;
+  fnotes.notes.s = std::string(40, 'f');
+  lib::LtClist cl;
+  cl.kwd.s = "LAT CODE";
+  fld.opts = {fnotes, cl};
+  it.objects = {fld, text_obj(2, 0, "after")};
+  auto bytes = b.bytes();
+  for (std::int16_t t : {lib::LT_FMNOTES, lib::LT_FMDOC, lib::LT_FLDNOTES}) {
+    const std::size_t at = record_offset(bytes, "f", t);
+    const auto reclen = static_cast<std::size_t>(bytes[at + 2] | (bytes[at + 3] << 8));
+    std::fill(bytes.begin() + static_cast<long>(at + 6), bytes.begin() + static_cast<long>(at + reclen), 0xFF);
+  }
+  lib::SpanSource src(bytes);
+  lib::Library parsed;
+  ASSERT_EQ(lib::read_library(src, parsed), KE_CORRUPT);  // the bodies are no longer texts
+
+  DLibrary* l = open(bytes);
+  ASSERT_NE(l, nullptr);
+  Form* fm = dl_fmget("f", nullptr, 0, nullptr, nullptr, l);
+  ASSERT_NE(fm, nullptr) << last_error();
+  forms.push_back(fm);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(fm->items.size(), 1u);
+  const Field& f = *fm->items[0].field;
+  ASSERT_TRUE(f.clist.has_value());
+  EXPECT_EQ(f.clist->kwd, "*LAT CODE");
+  ASSERT_EQ(fm->texts.size(), 1u);
+  EXPECT_EQ(fm->texts[0].text, "after");
+}
+
 TEST_F(ItemTest, WrongKindIsRefused) {
   LibBuilder b;
   b.add("menu", 2);

@@ -501,6 +501,10 @@ class RecordStream {
   void seek(std::uint64_t pos) { pos_ = pos; }
   // The type of the record at the position, which does not move (71 at the end).
   int peek(std::int16_t& rectype);
+  // Passes over the record at the position by its `reclen` alone, its elements unread; 74
+  // (not moving) when the record there is of another type, 12 when `reclen` is outside the
+  // sizes of the type.
+  int skip(std::int16_t rectype);
   // The record at the position into `rec`, moving past it; 74 (not moving) when the record
   // there is of another type.
   template <class R>
@@ -513,6 +517,7 @@ class RecordStream {
   }
 
  private:
+  int frame(std::int16_t want, std::size_t& reclen);
   int next(std::int16_t want, std::span<const std::uint8_t>& body);
   Source& src_;
   std::uint64_t pos_;
@@ -575,8 +580,13 @@ bool dir_matches(const LtDir& d, std::string_view name);
 // The position of the item of that name: 70 for an empty name, 77 when no live entry has
 // it, 71 when the file ends inside the directory.
 int find_item(Source& src, std::string_view name, std::uint64_t& item_pos);
+// What becomes of the designer notes of an item (LT_FMNOTES, LT_FMDOC, LT_FLDNOTES): kept in
+// the model, their elements read and checked like any record's (a tool that writes them
+// back needs them); or skipped by their `reclen` alone, as a reader that builds live items
+// does, so that nothing inside them can refuse the item.
+enum class Notes { Keep, Skip };
 // One item from its LT_FMBEG at `pos`.
-int read_item(Source& src, std::uint64_t pos, Item& item);
+int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes = Notes::Keep);
 // The two attribute tables and the names at `latt_pos`.
 int read_attributes(Source& src, std::uint64_t pos, std::array<LtLatt, 2>& latt, LtLanames& names);
 // Everything, deleted entries and their items included.

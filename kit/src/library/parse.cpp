@@ -31,13 +31,22 @@ bool is_alternative(std::int16_t rectype) {
     return false;
 }
 
-// Records of the variant's types, as many as stand in a row.
+bool is_notes(std::int16_t rectype) {
+  return rectype == LT_FMNOTES || rectype == LT_FMDOC || rectype == LT_FLDNOTES;
+}
+
+// Records of the variant's types, as many as stand in a row; designer notes passed over by
+// their length when they are not kept.
 template <class Variant>
-int read_options(RecordStream& rs, std::vector<Variant>& out) {
+int read_options(RecordStream& rs, std::vector<Variant>& out, Notes notes) {
   for (;;) {
     std::int16_t t;
     if (int e = rs.peek(t)) return e;
     if (!is_alternative<Variant>(t)) return 0;
+    if (notes == Notes::Skip && is_notes(t)) {
+      if (int e = rs.skip(t)) return e;
+      continue;
+    }
     Variant v;
     if (int e = read_alternative(rs, t, v)) return e;
     out.push_back(std::move(v));
@@ -46,7 +55,7 @@ int read_options(RecordStream& rs, std::vector<Variant>& out) {
 
 // One object and, for a region, its members. `budget` is what is left of the item's object
 // count before this object.
-int read_object(RecordStream& rs, Object& o, long budget, bool in_region) {
+int read_object(RecordStream& rs, Object& o, long budget, bool in_region, Notes notes) {
   if (int e = rs.read(o.obj)) return e;
   const std::int16_t k = o.obj.obj_kind;
   if (k == LtObj::TEXT) return rs.read(o.text);
@@ -55,7 +64,7 @@ int read_object(RecordStream& rs, Object& o, long budget, bool in_region) {
     if (has_pic(k))
       if (int e = rs.read(o.pic)) return e;
     if (has_opts(k))
-      if (int e = read_options(rs, o.opts)) return e;
+      if (int e = read_options(rs, o.opts, notes)) return e;
     if (k == LtObj::LISTBOX) {
       bool has_mtog = false;
       for (const auto& opt : o.opts) has_mtog = has_mtog || std::holds_alternative<LtMtog>(opt);
@@ -70,7 +79,7 @@ int read_object(RecordStream& rs, Object& o, long budget, bool in_region) {
     o.members.resize(static_cast<std::size_t>(o.obj.memberq));
     long left = budget - 1;
     for (Object& m : o.members) {
-      if (int e = read_object(rs, m, left, true)) return e;
+      if (int e = read_object(rs, m, left, true, notes)) return e;
       left -= 1;
     }
   }
@@ -124,18 +133,18 @@ int find_item(Source& src, std::string_view name, std::uint64_t& item_pos) {
   }
 }
 
-int read_item(Source& src, std::uint64_t pos, Item& item) {
+int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes) {
   item = Item{};
   RecordStream rs(src, pos);
   if (int e = rs.read(item.beg)) return e;
   if (int e = rs.read(item.wn)) return e;
   if (int e = rs.read(item.fm)) return e;
-  if (int e = read_options(rs, item.opts)) return e;
+  if (int e = read_options(rs, item.opts, notes)) return e;
   if (item.fm.objq < 0) return 12;
   long left = item.fm.objq;
   while (left > 0) {
     Object o;
-    if (int e = read_object(rs, o, left, false)) return e;
+    if (int e = read_object(rs, o, left, false, notes)) return e;
     left -= 1 + static_cast<long>(o.members.size());
     item.objects.push_back(std::move(o));
   }

@@ -26,7 +26,8 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
   Form* fm = nullptr;
   try {
     lib::Item item;
-    if (int e2 = lib::read_item(*lib.src, pos, item)) return report(e2, name);
+    // Designer notes are passed over by their length, whatever they hold.
+    if (int e2 = lib::read_item(*lib.src, pos, item, lib::Notes::Skip)) return report(e2, name);
     if (int e2 = build_form(item, fm)) return report(e2, name);
     fm->lib_path = lib.path;
   } catch (const std::bad_alloc&) {

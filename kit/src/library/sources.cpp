@@ -37,15 +37,31 @@ int RecordStream::peek(std::int16_t& rectype) {
   return 0;
 }
 
-int RecordStream::next(std::int16_t want, std::span<const std::uint8_t>& body) {
-  std::uint8_t frame[FRAME_SIZE];
-  if (int e = src_.read_at(pos_, frame, FRAME_SIZE)) return e;
-  if (get16(frame) != want) return 74;
-  const std::int32_t reclen = get32(frame + 2);
+// The framing of the record at the position: its type must be `want` and its length one of
+// the type's sizes.
+int RecordStream::frame(std::int16_t want, std::size_t& reclen) {
+  std::uint8_t f[FRAME_SIZE];
+  if (int e = src_.read_at(pos_, f, FRAME_SIZE)) return e;
+  if (get16(f) != want) return 74;
+  const std::int32_t len = get32(f + 2);
   const SizeRange size = record_size_range(want);
-  if (reclen < 0 || static_cast<std::size_t>(reclen) < size.min || static_cast<std::size_t>(reclen) > size.max)
+  if (len < 0 || static_cast<std::size_t>(len) < size.min || static_cast<std::size_t>(len) > size.max)
     return 12;
-  const std::size_t n = static_cast<std::size_t>(reclen) - FRAME_SIZE;
+  reclen = static_cast<std::size_t>(len);
+  return 0;
+}
+
+int RecordStream::skip(std::int16_t rectype) {
+  std::size_t reclen = 0;
+  if (int e = frame(rectype, reclen)) return e;
+  pos_ += reclen;
+  return 0;
+}
+
+int RecordStream::next(std::int16_t want, std::span<const std::uint8_t>& body) {
+  std::size_t reclen = 0;
+  if (int e = frame(want, reclen)) return e;
+  const std::size_t n = reclen - FRAME_SIZE;
   if (int e = src_.read_at(pos_ + FRAME_SIZE, buf_.data(), n)) return e;
   body = std::span<const std::uint8_t>(buf_.data(), n);
   return 0;
