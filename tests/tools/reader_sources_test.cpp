@@ -151,4 +151,37 @@ TEST_F(ReaderSources, DataFormAsDesigned) {
   EXPECT_EQ(a->lines[1].length, 4);
 }
 
+// Inside a region, a member field counts its row and column from the region; a text among
+// the members stands where its own row and column put it in the window.
+TEST_F(ReaderSources, RegionMembersWhereTheFormatSaysTheyStand) {
+  const char* src = R"(
+form r
+window rb=0 cb=0 re=12 ce=79 border=1
+region list rb=4 cb=6 re=6 ce=40 datarowq=3
+  text "Line" rb=5 cb=1
+  field line rb=0 cb=2 picture="XXXX"
+endregion
+)";
+  lib::Library l;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(formlib::compile_sources({{"r.frm", src}}, l, errors)) << errors.front();
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  DLibrary* d = dl_open_memory(bytes.data(), bytes.size(), "region.vvd");
+  ASSERT_NE(d, nullptr);
+  Form* r = dl_fmget("r", nullptr, 0, nullptr, nullptr, d);
+  ASSERT_NE(r, nullptr) << kit_error_message();
+  menu = r;  // freed at the end
+  ASSERT_EQ(r->texts.size(), 1u);
+  EXPECT_EQ((std::vector<int>{r->texts[0].row, r->texts[0].col}), (std::vector<int>{5, 1}));
+  Region* g = r->items.at(0).region.get();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->fields.size(), 1u);
+  EXPECT_EQ((std::vector<int>{g->rb, g->cb, g->fields[0]->row, g->fields[0]->col}),
+            (std::vector<int>{4, 6, 0, 2}));
+  fm_free(r);
+  menu = nullptr;
+  dl_close(d);
+}
+
 }  // namespace
