@@ -10,6 +10,7 @@
 #include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
+#include "kit/screen.hpp"
 #include "kit/window.hpp"
 
 namespace kit {
@@ -294,6 +295,8 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   if (!fm.wnp) fm.wnp = wn_def(0, 0, SCREEN_ROWS, SCREEN_COLS, LA_FORM, nullptr);
   if (!fm.wnp) return NAV_QUIT;
   const bool window_was_up = fm.wnp->on_screen();
+  // The cursor goes back as it was found: hidden under a menu, on its field in a calling form.
+  const CursorState cursor_was = screen().cursor();
   fm.wnp->up();
   const bool msg_was_up = wnisup(fm.msg_wnp);
   if (fm.msg_wnp && !msg_was_up) {
@@ -341,6 +344,8 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   if (wnisup(fm.err_wnp)) fm.err_wnp->down();
   if (fm.msg_wnp && !msg_was_up) fm.msg_wnp->down();
   if (!window_was_up) fm.wnp->down();
+  screen().set_cursor(cursor_was.row, cursor_was.col);
+  screen().show_cursor(cursor_was.visible);
   return fm.how_ended;
 }
 

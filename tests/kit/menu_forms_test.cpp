@@ -29,9 +29,12 @@ TEST_P(FormItem, RunsTheFormChainThenClosesItsReturnLevel) {
   term->push_check([this] {
     EXPECT_EQ(term->find("Name").row, 10);  // the form over the open pull-down
     EXPECT_EQ(term->find("Copy").row, 2);
+    EXPECT_TRUE(term->cursor().visible);  // on the form's field
   });
   for (int k : c.form_keys) term->push_key(k);
   expect_open(c.open, c.name);
+  // Back in the menu the form's cursor is not left blinking on the screen.
+  term->push_check([this, &c] { EXPECT_FALSE(term->cursor().visible) << c.name; });
   term->push_check([&c] { EXPECT_EQ(ran, c.ran) << c.name; });
   run();
 }
