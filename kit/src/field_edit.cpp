@@ -131,8 +131,19 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
     return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
   }
 
-  // The first key typed clears the field, unless the cursor was moved in it first.
-  if ((fm.flags & FMO_CLRFIRST) && !e.touched && key >= 32 && key < 127) e.buf.set_text("");
+  // The first key typed clears the field, unless the cursor was moved in it first; a key
+  // that the picture refuses leaves the text as it was.
+  if ((fm.flags & FMO_CLRFIRST) && !e.touched && is_char_key(key)) {
+    const EditBuffer kept = e.buf;
+    e.buf.set_text("");
+    if (e.buf.key(key, fm.insert_mode) == EditResult::Changed) {
+      e.touched = true;
+      e.typed = true;
+      return EditKey::Done;
+    }
+    e.buf = kept;
+    return EditKey::Refused;
+  }
   switch (e.buf.key(key, fm.insert_mode)) {
     case EditResult::Changed:
       e.touched = true;

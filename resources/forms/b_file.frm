@@ -1,6 +1,6 @@
 # One station occupation: the station, the occupation itself, the weather toggle and up
 # to three comment lines. Fields in the order of the occupation record.
-form b_file title=" Station occupation " help="B_FILE" fm_load=0x2800 fm_flags=0x2
+form b_file title=" Station occupation " help="B_FILE" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=SetToBegining
 window rb=1 cb=0 re=23 ce=79 border=2 att=21 bdr_att=13 title_att=3
 msgwin rows=1 cols=80 att=6

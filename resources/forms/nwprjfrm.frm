@@ -1,5 +1,5 @@
 # The project header. Fields in the order of the header record.
-form nwprjfrm title=" Project header " help="NWPRJFRM" fm_load=0x2800 fm_flags=0x2
+form nwprjfrm title=" Project header " help="NWPRJFRM" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=SetToBegining
 window rb=1 cb=0 re=22 ce=79 border=2 att=21 bdr_att=13 title_att=3
 msgwin rows=1 cols=80 att=6

@@ -1,6 +1,6 @@
 # The key of an occupation to enter or correct. Leaving the date brings the occupation
 # (or what the project holds about its station) into the occupation form; F10 goes on to it.
-form r_b_file title=" Occupation to enter or edit " help="R_B_FILE" fm_load=0x2800 fm_flags=0x2
+form r_b_file title=" Occupation to enter or edit " help="R_B_FILE" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=SetToBegining next_fmstr=b_file
 window rb=7 cb=14 re=16 ce=65 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6

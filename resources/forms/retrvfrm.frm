@@ -1,5 +1,5 @@
 # Open an existing BFILE: its name. Leaving the name reads the file.
-form retrvfrm title=" Open BFILE " help="RETRVFRM" fm_load=0x2800 fm_flags=0x2
+form retrvfrm title=" Open BFILE " help="RETRVFRM" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=PrevFileCheck
 window rb=8 cb=9 re=16 ce=70 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6

@@ -1,5 +1,5 @@
 # Sort the station records by serial number or by name.
-form sortfrm title=" Sort stations " help="SORTFRM" fm_load=0x2800 fm_flags=0x2 ret_level=1
+form sortfrm title=" Sort stations " help="SORTFRM" fm_load=0x2800 fm_flags=0x22 ret_level=1
   beg=SetToBegining
 window rb=8 cb=14 re=15 ce=65 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6

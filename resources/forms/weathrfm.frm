@@ -1,6 +1,6 @@
 # Weather at the start and at the end of an occupation, with the units of the readings.
 # Fields in the order of the weather record: row by row, start, end, unit.
-form weathrfm title=" Weather " help="WEATHRFM" fm_load=0x2800 fm_flags=0x2 beg=SetToBegining
+form weathrfm title=" Weather " help="WEATHRFM" fm_load=0x2800 fm_flags=0x22 beg=SetToBegining
 window rb=5 cb=8 re=17 ce=71 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 

@@ -259,6 +259,27 @@ TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {
   EXPECT_STREQ(nwprjfrm.datum_name, "");
 }
 
+// A name typed over the one a field already shows replaces it whole: no tail of the longer
+// name is left behind to make another name.
+TEST_F(Program, ANameTypedOverALongerOneReplacesIt) {
+  key(' ');
+  menu('F', 'O');
+  type("LONGNAMETEST.BFL");
+  key(kit::K_ENTER);  // read: not found, and the cursor stays on the name
+  expect_shown("LONGNAMETEST.BFL not found.");
+  type("AB.BFL");
+  key(kit::K_ENTER);
+  term->push_check([&] {
+    EXPECT_TRUE(shows("AB.BFL not found.")) << screen();
+    EXPECT_FALSE(shows("AB.BFLAMETEST.BFL")) << screen();
+  });
+  key(kit::K_ESC);
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(std::string(retrvfrm.in_file).substr(0, 6), "AB.BFL");
+  EXPECT_EQ(std::string(retrvfrm.in_file).find("TEST"), std::string::npos);
+}
+
 TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
   write_whole(dir.file("temp"), std::string(800, 'x'));
   key(' ');

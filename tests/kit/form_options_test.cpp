@@ -15,6 +15,7 @@ struct OptionCase {
   std::vector<int> keys;
   const char* a;
   const char* b;
+  const char* picture = "XXX";
 };
 
 class FormOptions : public FormKit, public ::testing::WithParamInterface<OptionCase> {};
@@ -23,12 +24,13 @@ TEST_P(FormOptions, KeysActAsTheOptionsSay) {
   const OptionCase& c = GetParam();
   make_form();
   sfm_opt(c.options, true, fm);
-  fld_def(1, 10, nullptr, "XXX", FT_TEXT, fm);
-  fld_def(2, 10, nullptr, "XXX", FT_TEXT, fm);
+  fld_def(1, 10, nullptr, c.picture, FT_TEXT, fm);
+  fld_def(2, 10, nullptr, c.picture, FT_TEXT, fm);
   struct {
     char a[4];
     char b[4];
   } rec{"abc", "def"};
+  if (std::string(c.picture) == "999") rec = {"123", "456"};
   ASSERT_TRUE(bind_record(fm, &rec, sizeof rec));
   for (int k : c.keys) term->push_key(k);
   term->push_key(K_F10);
@@ -45,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"insert_from_the_start", FMO_INSERT, {K_DELETE, 'x'}, "xbc", "def"},
         OptionCase{"first_key_clears", FMO_CLRFIRST, {'x'}, "x", "def"},
         OptionCase{"a_move_first_keeps_the_text", FMO_CLRFIRST, {K_LEFT, K_RIGHT, 'x'}, "axc", "def"},
+        OptionCase{"a_refused_first_key_keeps_the_text", FMO_CLRFIRST, {'x'}, "123", "456", "999"},
+        OptionCase{"then_an_accepted_key_clears", FMO_CLRFIRST, {'x', '7', K_TAB, '8', '9'}, "7",
+                   "89", "999"},
         OptionCase{"readonly_refuses_typing", FMO_READONLY, {'x', K_TAB, 'y'}, "abc", "def"}),
     [](const auto& info) { return std::string(info.param.name); });
 
