@@ -3,8 +3,10 @@
 # The record's single value (no_data) is bound by the last field, which shows nothing and
 # takes no typing (attribute 23 hides it): the answer is one of the two push buttons. If
 # the cursor reaches it, it waits right after the question.
+# The window covers the whole window of new_file and retrvfrm, whose begin function asks
+# this question while their own frame is already on the screen.
 form sfilefrm title=" Write the BFILE? " help="SFILEFRM" fm_load=0x2800 fm_flags=0x2 ret_level=1
-window rb=8 cb=10 re=15 ce=69 border=2 att=21 bdr_att=13 title_att=3
+window rb=8 cb=9 re=16 ce=70 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "The project in the working file is about to be left." rb=1 cb=2 att=21

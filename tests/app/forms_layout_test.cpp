@@ -124,6 +124,25 @@ TEST(ItemLayoutCoverage, EveryItemIsChecked) {
   EXPECT_EQ(names, std::set<std::string>(kItems.begin(), kItems.end()));
 }
 
+// The question whether to write the BFILE is asked by the begin function of new_file and
+// retrvfrm, whose windows are already on the screen then: it covers them whole, so that no
+// frame of theirs shows round it.
+TEST(ItemLayoutOverlap, TheSaveQuestionCoversTheFormsItIsAskedOver) {
+  const kit::lib::Library lib = merido_test::load_program_library();
+  const Item* question = merido_test::find_item(lib, "sfilefrm");
+  ASSERT_NE(question, nullptr);
+  const auto& q = question->wn;
+  for (const char* name : {"new_file", "retrvfrm"}) {
+    const Item* form = merido_test::find_item(lib, name);
+    ASSERT_NE(form, nullptr) << name;
+    const auto& w = form->wn;
+    EXPECT_LE(q.rb, w.rb) << name;
+    EXPECT_LE(q.cb, w.cb) << name;
+    EXPECT_GE(q.re, w.re) << name;
+    EXPECT_GE(q.ce, w.ce) << name;
+  }
+}
+
 // The library's attribute table is the kit's built-in one, with one entry of its own: 23
 // shows characters in the background colour of a form's inside.
 TEST(ProgramAttributes, BuiltInTableAndAHiddenEntry) {
