@@ -16,14 +16,16 @@ using MenuKeys = MenuFixture;
 TEST_F(MenuKeys, BarOnRowZeroHighlightsItemAndShowsSelectionLetters) {
   term->push_check([this] {
     EXPECT_EQ(term->line(0).substr(0, 21), " File   Edit   Tools ");
-    EXPECT_EQ(term->attr_at(0, 1), display_attr(LA_MENU_SEL));  // F of File
-    EXPECT_EQ(term->attr_at(0, 2), display_attr(LA_MENU_HI));   // File is highlighted
+    // File is highlighted as one bar, its letter included; Edit shows its letter.
+    for (int col = 1; col < 5; ++col) EXPECT_EQ(term->attr_at(0, col), display_attr(LA_MENU_HI)) << col;
     EXPECT_EQ(term->attr_at(0, 8), display_attr(LA_MENU_SEL));  // E of Edit
     EXPECT_EQ(term->attr_at(0, 9), display_attr(LA_MENU));
   });
   term->push_key(K_RIGHT);
   term->push_check([this] {
+    EXPECT_EQ(term->attr_at(0, 1), display_attr(LA_MENU_SEL));  // F of File again
     EXPECT_EQ(term->attr_at(0, 2), display_attr(LA_MENU));
+    EXPECT_EQ(term->attr_at(0, 8), display_attr(LA_MENU_HI));
     EXPECT_EQ(term->attr_at(0, 9), display_attr(LA_MENU_HI));
   });
   EXPECT_EQ(run(), MN_CLOSED);

@@ -31,8 +31,11 @@ void draw_item(const MenuLevel& level, int index, bool highlighted) {
                   : highlighted             ? f->act_att
                                             : f->inact_att;
   const int width = label_width(f);
+  // The highlighted item is one bar of its attribute, its selection character included (as
+  // on a push button): a letter in the selection attribute would break the bar.
+  const bool letter = !highlighted;
   for (int i = 0; i < width; ++i) {
-    const int a = (i == f->selch_pos) ? f->selch_att : att;
+    const int a = (letter && i == f->selch_pos) ? f->selch_att : att;
     w->put(f->row, f->col + i, label_char(f, i), a);
   }
   if (f->action == ItemAction::CheckMark) {
