@@ -2,7 +2,7 @@
 # the receiver form; F10 goes on to it.
 form rinstrfm title=" Receiver to edit " help="RINSTRFM" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=SetToBegining next_fmstr=instrfrm
-window rb=8 cb=14 re=14 ce=65 border=2 att=21 bdr_att=13 title_att=3
+window rb=8 cb=14 re=15 ce=65 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "Receiver number" rb=1 cb=2 att=21 link=1
