@@ -22,7 +22,7 @@ constexpr Entry kBuiltin[] = {
     {0x71, 0x70},  // LA_PROMPT
     {0x1F, 0x0F},  // LA_TITLE
     {0x30, 0x70},  // LA_FIELD
-    {0x2F, 0x0F},  // LA_FIELD_HI
+    {0x2F, 0x09},  // LA_FIELD_HI (mono: bright underlined, so that an empty field shows)
     {0x70, 0x70},  // LA_MESSAGE
     {0x1F, 0x0F},  // LA_WINDOW
     {0x4F, 0x70},  // LA_ERROR

@@ -37,6 +37,19 @@ TEST_F(AttributesTest, BuiltInTableInColourAndMonochrome) {
   }
 }
 
+// On a monochrome display a blank shows only by reverse video (a background) or by the
+// underline of foreground 1 on black; a field must show its extent even when empty, the
+// one the cursor is in as well, and differently from the others.
+TEST_F(AttributesTest, AnEmptyFieldShowsInMonochrome) {
+  auto marks = [](Attr a) { return attr_bg(a) != 0 || (attr_fg(a) & 7) == 1; };
+  set_monochrome(true);
+  for (int logical : {int{LA_FIELD}, int{LA_FIELD_HI}}) {
+    SCOPED_TRACE(logical);
+    EXPECT_TRUE(marks(display_attr(logical)));
+  }
+  EXPECT_NE(display_attr(LA_FIELD), display_attr(LA_FIELD_HI));
+}
+
 TEST_F(AttributesTest, NibblesAreForegroundAndBackground) {
   EXPECT_EQ(make_attr(BLUE, LIGHTGREY), 0x71);
   EXPECT_EQ(attr_fg(0x1F), WHITE);
