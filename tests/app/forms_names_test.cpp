@@ -189,6 +189,36 @@ TEST_F(ProgramLibraryNames, EveryFieldAndButtonHasAMessageAndHelp) {
   }
 }
 
+// A field that takes only digits says so in its help as its status-line message does, so
+// that the help does not suggest letters are taken too.
+TEST_F(ProgramLibraryNames, TheHelpOfADigitFieldSaysDigits) {
+  const std::string file = resource("help.txt");
+  int rows = 0, cols = 0;
+  ASSERT_GT(kit::mf_size(file.c_str(), &rows, &cols), 0);
+  kit::MFile* mf = kit::mf_def(rows, kit::HELP_MF_COLS);
+  ASSERT_NE(mf, nullptr);
+  ASSERT_TRUE(kit::mf_rd(file.c_str(), mf));
+  int checked = 0;
+  for (const auto& entry : lib_->entries) {
+    const Item& item = entry.item;
+    if (item.fm.kind != 1) continue;
+    merido_test::for_each_object(item, [&](const Object& o, const Object*) {
+      const std::string& pic = o.pic.picture.s;
+      if (o.obj.obj_kind != LtObj::FIELD || pic.empty() ||
+          pic.find_first_not_of('9') != std::string::npos)
+        return;
+      const std::string where = item.fm.name.s + "/" + o.fld.name.s;
+      ASSERT_TRUE(kit::mf_kwdset(("*" + o.fld.help.s).c_str(), mf)) << where;
+      const std::string first(mf->view_line(0));
+      EXPECT_NE(first.find(std::to_string(pic.size()) + " digits"), std::string::npos)
+          << where << ": " << first;
+      ++checked;
+    });
+  }
+  EXPECT_GT(checked, 0);
+  kit::mf_free(mf);
+}
+
 // The datum check accepts only the names of the datum table, trailing blanks included;
 // the choice list is how the field gets them.
 TEST(ProgramChoiceLists, DatumChoicesAreTheNamesOfTheDatumTable) {
