@@ -63,7 +63,10 @@ std::string edit_text(const FieldEdit& e) {
 
 int edit_cursor_col(const FieldEdit& e) {
   const Field& f = *e.f;
-  if (!f.is_data() || f.type == FT_BOOL || f.type == FT_CHAR) return 0;
+  // A push button: on its selection character (a label often starts with a blank).
+  if (!f.is_data())
+    return f.selch_pos != NO_SELCH && f.selch_pos < f.picture.size() ? f.selch_pos : 0;
+  if (f.type == FT_BOOL || f.type == FT_CHAR) return 0;
   // The input position's column: literals of the picture are passed over.
   const int pos = std::min(e.buf.cursor(), std::max(e.buf.width() - 1, 0));
   if (f.type == FT_FREETEXT) return pos;

@@ -267,6 +267,9 @@ TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
     EXPECT_EQ(term->attr_at(srow(2), scol(5)), display_attr(LA_BUTTON_HI));
     EXPECT_EQ(term->attr_at(srow(2), scol(15)), display_attr(LA_SELCHAR));
     EXPECT_EQ(term->attr_at(srow(2), scol(16)), display_attr(LA_BUTTON));
+    // The cursor stands on the button's selection character, not on the blank before it.
+    EXPECT_EQ(term->cursor().row, srow(2));
+    EXPECT_EQ(term->cursor().col, scol(5));
   });
   term->push_key('q');  // Quit's selection character, from the Save button: moves and presses
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
