@@ -143,7 +143,13 @@ std::string field_display(Form& fm, Field& f, int row) {
     text = storage_to_text(f, store, size);
   }
   text = printable(std::move(text));
-  if (f.type == FT_INT16 || f.type == FT_INT32) return pad(text, f.display_width());
+  if (f.type == FT_INT16 || f.type == FT_INT32) {
+    // A number never spills over its field: one too wide for it shows as stars, and a
+    // field without room (an empty picture) shows nothing.
+    const int width = f.display_width();
+    if (static_cast<int>(text.size()) > width) return std::string(std::max(width, 0), '*');
+    return pad(text, width);
+  }
   return merge_picture(f, text);
 }
 

@@ -1,8 +1,9 @@
 # Asked before the project in the working file is left: at the end of the program when it
 # holds changes not yet written, and before another project is opened or started.
-# The record's single value (no_data) is bound by the last field, which shows nothing and
-# takes no typing (attribute 23 hides it): the answer is one of the two push buttons. If
-# the cursor reaches it, it waits right after the question.
+# The record's single value (no_data) is bound by the last field, which shows nothing (its
+# picture is empty, and attribute 23 is the colour of the form's inside) and takes no
+# typing: the answer is one of the two push buttons. If the cursor reaches it, it waits
+# right after the question.
 # The window covers the whole window of new_file and retrvfrm, whose begin function asks
 # this question while their own frame is already on the screen.
 form sfilefrm title=" Write the BFILE? " help="SFILEFRM" fm_load=0x2800 fm_flags=0x2 ret_level=1

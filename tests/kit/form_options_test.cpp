@@ -88,6 +88,24 @@ TEST_F(FormKit, FormValidationThatRefusesKeepsTheFormOpen) {
   EXPECT_STREQ(rec, "k");
 }
 
+TEST_F(FormKit, ANumberNeverSpillsOverItsField) {
+  make_form();
+  fld_def(0, 10, nullptr, "X", FT_TEXT, fm);  // the cursor starts here
+  fld_def(1, 10, nullptr, "99", FT_INT16, fm);
+  fld_def(1, 20, nullptr, "", FT_INT16, fm);  // a field with no room: bound, never shown
+  unsigned char rec[6] = {};
+  const std::int16_t wide = 12345, hidden = 7;
+  std::memcpy(rec + 2, &wide, 2);
+  std::memcpy(rec + 4, &hidden, 2);
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  check([&] {
+    EXPECT_EQ(at(1, 10, 5), "**   ");
+    EXPECT_EQ(at(1, 19, 3), "   ");
+  });
+  term->push_key(K_ESC);
+  EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
+}
+
 TEST_F(FormKit, NumberFieldsShowAndStoreTheirValues) {
   make_form();
   fld_def(1, 10, nullptr, "99999", FT_INT16, fm);
