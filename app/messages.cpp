@@ -75,7 +75,7 @@ void error_popup(const char* text) {
 }
 
 void report_failure(kit::Form* fmp, const char* text) {
-  if (fmp != nullptr && fmp->kind == kit::FM_DATA) {
+  if (fmp != nullptr && fmp->kind == kit::FM_DATA && kit::_ki_last != kit::K_ESC) {
     Error("%s", text);
   } else {
     error_popup(text);

@@ -12,8 +12,9 @@ struct Window;
 // its error window, with a beep, the next time it waits for a key.
 void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Reports a failure where the user sees it: through Error when `fmp` is a data form; from a
-// menu (whose loop shows no error window) in a pop-up that waits for a key.
+// Reports a failure where the user sees it: through Error when `fmp` is a data form that
+// goes on; in a pop-up that waits for a key from a menu (whose loop shows no error window)
+// or from a form being left by Esc (which ends without showing its error window again).
 void report_failure(kit::Form* fmp, const char* text);
 
 // A pop-up in the error attribute with `text`, until a key.

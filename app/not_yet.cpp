@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* NOT_AVAILABLE = "Not available in this version";
 
-// Said through Error in a form; a menu shows no error window, so there it is a pop-up.
+// Said where the user sees it: the form's error window, or a pop-up from a menu or from a
+// form being left by Esc.
 std::int16_t not_available(Form* fmp, std::int16_t result) {
   report_failure(fmp, NOT_AVAILABLE);
   return result;

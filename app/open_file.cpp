@@ -68,13 +68,6 @@ std::int16_t read_file(Form* fmp) {
     std::snprintf(text, sizeof text, "%s: %ld long line(s) cut to 80 columns", retrvfrm.in_file,
                   result.cut_lines);
   }
-  if (text[0] == '\0') return 1;
-  // Left by Esc, the form ends without waiting for another key, so its error window would
-  // never show the report: it is said at once.
-  if (kit::_ki_last == kit::K_ESC) {
-    error_popup(text);
-  } else {
-    Error("%s", text);
-  }
+  if (text[0] != '\0') report_failure(fmp, text);
   return 1;
 }

@@ -78,6 +78,35 @@ TEST_F(ErrorTest, TwoCallsBeforeTheNextKeyShowOnlyTheSecond) {
   kit::fm_free(form);
 }
 
+// A failure reported while a field is left: by Tab the form goes on and its error window
+// shows the text; by Esc the form ends at once, so the text is said in a pop-up first.
+TEST_F(ErrorTest, AFailureReportedWhileAFormIsLeftByEscIsSaidAtOnce) {
+  for (const int leave_key : {kit::K_TAB, kit::K_ESC}) {
+    kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+    kit::Field* name = kit::fld_def(1, 2, nullptr, "XXXX", kit::FT_TEXT, form);
+    name->end.fn = [](kit::Form* fmp) -> std::int16_t {
+      report_failure(fmp, "P.BFL: 2 long line(s) cut to 80 columns");
+      return 1;
+    };
+    kit::fld_def(2, 2, nullptr, "XXXX", kit::FT_TEXT, form);
+    char rec[10] = {};
+    ASSERT_TRUE(kit::bind_record(form, rec, sizeof rec));
+    bool shown = false;
+    term->push_key(leave_key);
+    term->push_check([&] {
+      shown = true;
+      kit::refresh();
+      const bool popup = term->find("Press any key to continue").row != -1;
+      EXPECT_EQ(popup, leave_key == kit::K_ESC) << term->text();
+      EXPECT_NE(term->find("P.BFL: 2 long line(s) cut to 80 columns").row, -1) << term->text();
+    });
+    term->push_key(kit::K_ESC);  // passes the pop-up, or leaves the form
+    kit::fm_proc(0, form);
+    kit::fm_free(form);
+    EXPECT_TRUE(shown) << "the text was never on the screen";
+  }
+}
+
 // A form with a message line and two push buttons; the first runs `action`.
 struct MessageForm {
   kit::Form* form;
