@@ -38,6 +38,12 @@ std::size_t ScriptTerminal::pending_keys() const {
   return n;
 }
 
+std::size_t ScriptTerminal::pending_checks() const {
+  return script_.size() - pending_keys();
+}
+
+void ScriptTerminal::clear_script() { script_.clear(); }
+
 bool ScriptTerminal::start() {
   if (start_fails_) return false;
   ++starts_;

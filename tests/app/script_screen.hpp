@@ -18,6 +18,10 @@ class ScriptScreen : public ::testing::Test {
     ASSERT_TRUE(kit::kit_init());
   }
   void TearDown() override {
+    // A check the code under test never got to asserted nothing.
+    if (term != nullptr) {
+      EXPECT_EQ(term->pending_checks(), 0u) << "a check was never reached";
+    }
     kit::kit_exit();
     kit::kit_clear_error();
   }

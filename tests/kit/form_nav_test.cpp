@@ -117,15 +117,19 @@ TEST_P(ButtonResults, EndTheFormOrGoOn) {
   g_result = c.result;
   build(button_cb);
   std::string after;
+  bool went_on = false;
   // 'x' in a, Tab, Tab to the button, Enter presses it.
   term->push_keys({'x', K_TAB, 'y', K_TAB, K_ENTER});
   term->push_check([&] {
+    went_on = true;
     Field* f = _curfldp(fm);
     after = f ? f->name : "";
   });
   term->push_key(K_ESC);
   EXPECT_EQ(fm_proc(0, fm), c.how);
+  EXPECT_EQ(went_on, *c.cursor_on != '\0') << "the form waited for another key";
   EXPECT_EQ(after, c.cursor_on);
+  term->clear_script();  // a form that ended never got to the check or the Esc
   EXPECT_STREQ(rec.a, "xld");  // left by Tab before the press
   EXPECT_STREQ(rec.b, "yld");
   EXPECT_EQ(std::count(trace().begin(), trace().end(), "press"), 1);

@@ -110,6 +110,7 @@ TEST_F(KitTest, AFailedStartGivesTheTerminalBack) {
   ScriptTerminal* raw = t.get();
   raw->set_start_fails(true);
   use_terminal(std::move(t));
+  term = raw;  // the fixture's terminal is gone
   EXPECT_FALSE(kit_init());
   EXPECT_FALSE(kit_running());
   EXPECT_FALSE(raw->running());

@@ -80,6 +80,10 @@ void MenuFixture::SetUp() {
 }
 
 void MenuFixture::TearDown() {
+  // A check the menu never got to asserted nothing.
+  if (term != nullptr) {
+    EXPECT_EQ(term->pending_checks(), 0u) << "a check was never reached";
+  }
   for (Form* f : {bar, file, edit, more, form, form2}) fm_free(f);
   kit_exit();
 }

@@ -22,6 +22,10 @@ class ScriptKit : public ::testing::Test {
   }
   void SetUp() override { start(); }
   void TearDown() override {
+    // A check the code under test never got to asserted nothing.
+    if (term != nullptr) {
+      EXPECT_EQ(term->pending_checks(), 0u) << "a check was never reached";
+    }
     kit::kit_exit();
     kit::kit_clear_error();
   }

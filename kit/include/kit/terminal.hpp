@@ -84,6 +84,8 @@ class ScriptTerminal : public Terminal {
   // flushed by then if the reader is ki()).
   void push_check(std::function<void()> check);
   std::size_t pending_keys() const;
+  std::size_t pending_checks() const;  // checks the reader has not got to yet
+  void clear_script();                 // drops what the reader has not got to
   // Reads past the end of the script; each returned Esc.
   int exhausted_reads() const { return exhausted_; }
   int timeouts() const { return timeouts_; }
