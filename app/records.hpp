@@ -93,15 +93,8 @@ struct alignas(2) INSTRFRM {
   char isn[11];
 };
 
-// The receiver to bring back (form rinstrfm); the same members as INSTRFRM.
-struct alignas(2) RINSTRFM {
-  char jsin[4];
-  char equip_code[4];
-  char ins_man[19];
-  char ins_name[23];
-  char ins_model[9];
-  char isn[11];
-};
+// The receiver to bring back (form rinstrfm): the same members as INSTRFRM.
+using RINSTRFM = INSTRFRM;
 
 // The sort key, "SSN" or "STATION NAME" (form sortfrm).
 struct alignas(2) SORTFRM {

@@ -80,14 +80,6 @@ MEMBER_AT(INSTRFRM, ins_model, 50, 9);
 MEMBER_AT(INSTRFRM, isn, 59, 11);
 static_assert(sizeof(INSTRFRM) == 70);
 
-MEMBER_AT(RINSTRFM, jsin, 0, 4);
-MEMBER_AT(RINSTRFM, equip_code, 4, 4);
-MEMBER_AT(RINSTRFM, ins_man, 8, 19);
-MEMBER_AT(RINSTRFM, ins_name, 27, 23);
-MEMBER_AT(RINSTRFM, ins_model, 50, 9);
-MEMBER_AT(RINSTRFM, isn, 59, 11);
-static_assert(sizeof(RINSTRFM) == 70);
-
 MEMBER_AT(SORTFRM, sort_key, 0, 13);
 static_assert(sizeof(SORTFRM) == 14);
 

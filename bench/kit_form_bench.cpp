@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
+#include "script_kit.hpp"
 
 namespace {
 
@@ -18,13 +18,8 @@ struct ThirtyTexts {
 
 void BM_FormKeyRedraw(benchmark::State& state) {
   using namespace kit;
-  auto t = std::make_unique<ScriptTerminal>();
-  ScriptTerminal* term = t.get();
-  use_terminal(std::move(t));
-  if (!kit_init()) {
-    state.SkipWithError("kit_init failed");
-    return;
-  }
+  ScriptTerminal* term = start_script_kit(state);
+  if (term == nullptr) return;
   Form* fm = fm_def(1, 0, 14, 80, LA_FORM, _bdr_sln);
   static ThirtyTexts rec;
   for (int i = 0; i < 30; ++i) {

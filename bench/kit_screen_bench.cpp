@@ -1,27 +1,19 @@
 // The kit's screen layer: what a flush costs and how many cells it sends.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
+#include "script_kit.hpp"
 
 namespace {
 
 using namespace kit;
 
-ScriptTerminal* start_kit() {
-  auto t = std::make_unique<ScriptTerminal>();
-  ScriptTerminal* raw = t.get();
-  use_terminal(std::move(t));
-  kit_init();
-  return raw;
-}
-
 // One character written into a full-screen window, then flushed.
 void BM_FlushAfterOneCell(benchmark::State& state) {
-  ScriptTerminal* term = start_kit();
+  ScriptTerminal* term = start_script_kit(state);
+  if (term == nullptr) return;
   Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, _bdr_dln);
   back->up();
   refresh();
@@ -39,7 +31,8 @@ BENCHMARK(BM_FlushAfterOneCell);
 
 // A pull-down-sized window brought up over a background and taken down again.
 void BM_PopupUpAndDown(benchmark::State& state) {
-  ScriptTerminal* term = start_kit();
+  ScriptTerminal* term = start_script_kit(state);
+  if (term == nullptr) return;
   Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
   back->up();
   v_stattpl(2, 2, "background text under the pop-up", ATT_OWN, 2, back);

@@ -1,8 +1,6 @@
 // Opening and closing a pull-down of a menu bar: time, and cells sent to the terminal.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -10,6 +8,7 @@
 #include "kit/menu.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
+#include "script_kit.hpp"
 
 namespace {
 
@@ -17,13 +16,8 @@ std::int16_t leave(kit::Form*) { return -2; }
 
 void BM_PullDownOpenClose(benchmark::State& state) {
   using namespace kit;
-  auto t = std::make_unique<ScriptTerminal>();
-  ScriptTerminal* term = t.get();
-  use_terminal(std::move(t));
-  if (!kit_init()) {
-    state.SkipWithError("kit_init failed");
-    return;
-  }
+  ScriptTerminal* term = start_script_kit(state);
+  if (term == nullptr) return;
   Window* background = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
   background->up();
   Form* bar = mn_def(0, 0, 1, SCREEN_COLS, LA_MENU, nullptr);

@@ -35,6 +35,16 @@ std::unique_ptr<Field> make_field(const std::string& picture, int fld_type) {
   return f;
 }
 
+// Puts `prompt`, when there is one, on the field's row, ending one column before the field.
+bool prompt_left(Field& f, const char* prompt, int att) {
+  if (!prompt || !*prompt) return false;
+  f.prompt = prompt;
+  f.prompt_row = f.row;
+  f.prompt_col = std::max(f.col - static_cast<int>(f.prompt.size()) - 1, 0);
+  f.prompt_att = att;
+  return true;
+}
+
 }  // namespace
 
 Form* fm_def(int row, int col, int rows, int cols, int att, const Border* border) {
@@ -104,13 +114,7 @@ Field* srf_def(int col, const char* prompt, int location, const std::string& pic
     f->piclen = std::min(f->piclen, static_cast<int>(f->size) - 1);
   f->col = col;
   f->row = std::max(location - 1, 0);
-  if (prompt && *prompt) {
-    f->prompt = prompt;
-    f->prompt_row = f->row;
-    f->prompt_col = std::max(col - static_cast<int>(f->prompt.size()) - 1, 0);
-    f->prompt_att = srp->att;
-    f->prompt_in_rows = true;
-  }
+  if (prompt_left(*f, prompt, srp->att)) f->prompt_in_rows = true;
   return srp->add_field(std::move(f));
 }
 
@@ -124,12 +128,7 @@ Field* fld_def(int row, int col, const char* prompt, const std::string& picture,
   if (!f) return nullptr;
   f->row = row;
   f->col = col;
-  if (prompt && *prompt) {
-    f->prompt = prompt;
-    f->prompt_row = row;
-    f->prompt_col = std::max(col - static_cast<int>(f->prompt.size()) - 1, 0);
-    f->prompt_att = LA_FORM;
-  }
+  prompt_left(*f, prompt, LA_FORM);
   return fmp->add_field(std::move(f));
 }
 

@@ -236,21 +236,6 @@ Slots dir_slots(lib::LtDir& dir) {
   add_slots(s, dir, {"item_pos"});
   return s;
 }
-Slots window_slots(lib::LtFmwn& wn) {
-  Slots s;
-  add_slots(s, wn);
-  return s;
-}
-Slots begin_slots(lib::LtFmbeg& beg) {
-  Slots s;
-  add_slots(s, beg);
-  return s;
-}
-Slots fmend_slots(lib::LtFmend& end) {
-  Slots s;
-  add_slots(s, end);
-  return s;
-}
 
 void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, const Given* dir_given) {
   if (!given(dir_given, "name")) {
@@ -276,16 +261,6 @@ void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, 
 Slots header_slots(lib::LtHdr& hdr) {
   Slots s;
   add_slots(s, hdr, {"latt_pos"});
-  return s;
-}
-Slots latt_slots(lib::LtLatt& latt) {
-  Slots s;
-  add_slots(s, latt);
-  return s;
-}
-Slots lanames_slots(lib::LtLanames& names) {
-  Slots s;
-  add_slots(s, names);
   return s;
 }
 

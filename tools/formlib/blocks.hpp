@@ -45,16 +45,19 @@ bool item_keyword(std::string_view word, std::int16_t& kind);
 const char* item_keyword_of(std::int16_t kind);  // "form" for a kind of none of the three
 Slots fm_slots(lib::LtFm& fm);
 Slots dir_slots(lib::LtDir& dir);
-Slots window_slots(lib::LtFmwn& wn);
-Slots begin_slots(lib::LtFmbeg& beg);
-Slots fmend_slots(lib::LtFmend& end);
+// Every element of a record that names no element to leave out (window, begin, fmend, latt,
+// lanames).
+template <class R>
+Slots all_slots(R& rec) {
+  Slots s;
+  add_slots(s, rec);
+  return s;
+}
 // The directory name and length, the text area sizes, from the finished item.
 void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, const Given* dir_given);
 
 // ---- library records ----
 Slots header_slots(lib::LtHdr& hdr);
-Slots latt_slots(lib::LtLatt& latt);
-Slots lanames_slots(lib::LtLanames& names);
 // The attribute tables a library gets when its sources give none: the kit's built-in table.
 lib::LtLatt default_latt();
 

@@ -105,11 +105,11 @@ class FileCompiler {
         if (!seen_library_) fail("'" + kw + "' belongs after a library block");
         if (kw == "latt") {
           if (ls_.latt_count == 2) fail("a library has two latt tables, this is a third");
-          open(LATT, kw, latt_slots(lib_.latt[static_cast<std::size_t>(ls_.latt_count++)]), nullptr, pos);
+          open(LATT, kw, all_slots(lib_.latt[static_cast<std::size_t>(ls_.latt_count++)]), nullptr, pos);
         } else {
           if (ls_.have_lanames) fail("a second lanames block");
           ls_.have_lanames = true;
-          open(LANAMES, kw, lanames_slots(lib_.lanames), nullptr, pos);
+          open(LANAMES, kw, all_slots(lib_.lanames), nullptr, pos);
         }
       }
     } else if (item_keyword(kw, kind)) {
@@ -131,8 +131,8 @@ class FileCompiler {
       if (phase_ != HEAD) fail("'" + kw + "' must come before the optional item records and the objects");
       seen = true;
       if (kw == "directory") open(DIR, kw, dir_slots(entry().dir), nullptr, pos);
-      else if (kw == "begin") open(BEGIN, kw, begin_slots(entry().item.beg), nullptr, pos);
-      else open(WINDOW, kw, window_slots(entry().item.wn), nullptr, pos);
+      else if (kw == "begin") open(BEGIN, kw, all_slots(entry().item.beg), nullptr, pos);
+      else open(WINDOW, kw, all_slots(entry().item.wn), nullptr, pos);
     } else if (item_option_keyword(kw, iopt)) {
       need_item(kw);
       if (phase_ == OBJECTS) fail("'" + kw + "' must come before the first object");
@@ -172,7 +172,7 @@ class FileCompiler {
       if (region_open_) fail_at(region_line_, "region not closed with endregion");
       close_field_options();
       phase_ = END;
-      open(FMEND, kw, fmend_slots(entry().item.end), nullptr, pos);
+      open(FMEND, kw, all_slots(entry().item.end), nullptr, pos);
     } else {
       fail("unknown block '" + kw + "'");
     }

@@ -92,15 +92,15 @@ std::string dump_entry(const lib::Entry& e) {
   derive_item(e, d, nullptr, nullptr);
   record_block(em, 0, kw, e.item.fm, d.item.fm, fm_slots, "name");
   record_block(em, 0, "directory", e.dir, d.dir, dir_slots, nullptr, false);
-  record_block(em, 0, "begin", e.item.beg, lib::LtFmbeg{}, begin_slots, nullptr, false);
-  record_block(em, 0, "window", e.item.wn, lib::LtFmwn{}, window_slots);
+  record_block(em, 0, "begin", e.item.beg, lib::LtFmbeg{}, all_slots<lib::LtFmbeg>, nullptr, false);
+  record_block(em, 0, "window", e.item.wn, lib::LtFmwn{}, all_slots<lib::LtFmwn>);
   for (const lib::ItemOption& opt : e.item.opts) {
     lib::ItemOption o = opt, blank;
     item_option_keyword(item_option_name(opt), blank);
     em.block(0, item_option_name(opt), item_option_slots(o), item_option_slots(blank), item_option_positional(opt));
   }
   for (const Object& o : e.item.objects) dump_object(em, 0, o);
-  record_block(em, 0, "fmend", e.item.end, lib::LtFmend{}, fmend_slots, nullptr, false);
+  record_block(em, 0, "fmend", e.item.end, lib::LtFmend{}, all_slots<lib::LtFmend>, nullptr, false);
   return em.take();
 }
 
@@ -127,10 +127,10 @@ std::vector<DumpFile> dump_library(const lib::Library& lib) {
     em.raw("# The library's header and attribute tables.\n");
     record_block(em, 0, "library", lib.hdr, lib::LtHdr{}, header_slots);
     if (lib.latt[0] != dl || lib.latt[1] != dl) {
-      record_block(em, 0, "latt", lib.latt[0], dl, latt_slots);
-      record_block(em, 0, "latt", lib.latt[1], dl, latt_slots);
+      record_block(em, 0, "latt", lib.latt[0], dl, all_slots<lib::LtLatt>);
+      record_block(em, 0, "latt", lib.latt[1], dl, all_slots<lib::LtLatt>);
     }
-    record_block(em, 0, "lanames", lib.lanames, lib::LtLanames{}, lanames_slots, nullptr, false);
+    record_block(em, 0, "lanames", lib.lanames, lib::LtLanames{}, all_slots<lib::LtLanames>, nullptr, false);
     files.push_back({file_name(0, digits, "library"), em.take()});
   }
   for (std::size_t i = 0; i < lib.entries.size(); ++i)
