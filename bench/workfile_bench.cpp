@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "record.hpp"
-#include "workfile.hpp"
+#include "records/record.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 

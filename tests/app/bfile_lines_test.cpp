@@ -1,4 +1,4 @@
-#include "bfile_lines.hpp"
+#include "bfile/numbered_lines.hpp"
 
 #include <gtest/gtest.h>
 

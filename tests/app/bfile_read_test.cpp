@@ -1,14 +1,14 @@
-#include "text.hpp"
-#include "bfile_read.hpp"
+#include "records/record_text.hpp"
+#include "bfile/read_bfile.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "bfile_write.hpp"
-#include "header_write.hpp"
-#include "layouts.hpp"
+#include "bfile/write_bfile.hpp"
+#include "workfile/header_records.hpp"
+#include "records/record_layouts.hpp"
 #include "scratch_dir.hpp"
 #include "temp_file.hpp"
 #include "set_member.hpp"

@@ -1,4 +1,4 @@
-#include "bfile_write.hpp"
+#include "bfile/write_bfile.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "record.hpp"
+#include "records/record.hpp"
 #include "scratch_dir.hpp"
 #include "temp_file.hpp"
 

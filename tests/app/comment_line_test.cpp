@@ -1,11 +1,11 @@
-#include "comment_line.hpp"
+#include "records/comment_line.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "layouts.hpp"
+#include "records/record_layouts.hpp"
 
 namespace {
 

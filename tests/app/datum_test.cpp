@@ -1,4 +1,4 @@
-#include "datum.hpp"
+#include "records/datum_table.hpp"
 
 #include <gtest/gtest.h>
 

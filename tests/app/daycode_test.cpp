@@ -1,4 +1,4 @@
-#include "daycode.hpp"
+#include "records/day_of_year.hpp"
 
 #include <gtest/gtest.h>
 

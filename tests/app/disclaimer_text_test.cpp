@@ -1,4 +1,4 @@
-#include "disclaimer_text.hpp"
+#include "program/disclaimer_text.hpp"
 
 #include <gtest/gtest.h>
 

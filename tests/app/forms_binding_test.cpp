@@ -11,7 +11,7 @@
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
 #include "program_library.hpp"
-#include "records.hpp"
+#include "records/form_records.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datum.hpp"
+#include "records/datum_table.hpp"
 #include "kit/field.hpp"
 #include "kit/memfile.hpp"
 #include "program_library.hpp"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "callbacks.hpp"
+#include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -13,8 +13,8 @@
 #include "kit/window.hpp"
 #include "scratch_dir.hpp"
 #include "script_screen.hpp"
-#include "state.hpp"
-#include "workfile.hpp"
+#include "program/state.hpp"
+#include "workfile/working_file.hpp"
 #include "set_member.hpp"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "text.hpp"
-#include "header_write.hpp"
+#include "records/record_text.hpp"
+#include "workfile/header_records.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "layouts.hpp"
+#include "records/record_layouts.hpp"
 #include "temp_file.hpp"
 #include "set_member.hpp"
 

@@ -1,5 +1,5 @@
-#include "text.hpp"
-#include "instruments.hpp"
+#include "records/record_text.hpp"
+#include "records/receiver_codes.hpp"
 
 #include <gtest/gtest.h>
 

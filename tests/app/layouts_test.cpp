@@ -1,4 +1,4 @@
-#include "layouts.hpp"
+#include "records/record_layouts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "daycode.hpp"
-#include "text.hpp"
+#include "records/day_of_year.hpp"
+#include "records/record_text.hpp"
 #include "set_member.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "callbacks.hpp"
+#include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -14,9 +14,9 @@
 #include "scratch_dir.hpp"
 #include "set_member.hpp"
 #include "script_screen.hpp"
-#include "state.hpp"
-#include "program.hpp"
-#include "workfile.hpp"
+#include "program/state.hpp"
+#include "program/program.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 

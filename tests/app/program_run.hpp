@@ -10,7 +10,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
-#include "program.hpp"
+#include "program/program.hpp"
 #include "scratch_dir.hpp"
 
 class ProgramRun : public ::testing::Test {

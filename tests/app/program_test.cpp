@@ -8,8 +8,8 @@
 #include <string>
 
 #include "program_run.hpp"
-#include "records.hpp"
-#include "state.hpp"
+#include "records/form_records.hpp"
+#include "program/state.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "text.hpp"
+#include "records/record_text.hpp"
 
 template <std::size_t N>
 void set(char (&member)[N], const std::string& text) {

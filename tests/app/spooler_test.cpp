@@ -1,4 +1,4 @@
-#include "spooler.hpp"
+#include "bfile/print_spooler.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "record.hpp"
+#include "records/record.hpp"
 #include "scratch_dir.hpp"
 #include "temp_file.hpp"
 

@@ -1,4 +1,4 @@
-#include "state.hpp"
+#include "program/state.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "records/record_text.hpp"
 
 #include <gtest/gtest.h>
 

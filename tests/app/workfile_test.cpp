@@ -1,4 +1,4 @@
-#include "workfile.hpp"
+#include "workfile/working_file.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state.hpp"
+#include "program/state.hpp"
 #include "temp_file.hpp"
 
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+// The lines of a BFILE: each working-file record under a six-digit sequence number, then a
+// closing line with the job code. Line ends are CR LF, written out explicitly.
+#include <optional>
+#include <string>
+
+#include "records/record.hpp"
+
+constexpr long BFILE_MAX_SEQUENCE = 999999;  // the sequence number has six columns
+
+// "%06ld%s" of the sequence number and columns 7-80 of the record, then CR LF: 82 bytes.
+// Empty when the number does not fit its six columns (negative or above 999999), since the
+// line would no longer be 80 columns.
+std::optional<std::string> bfile_line(long sequence, const Record& record);
+
+// "%06ld*%s*" of the sequence number and the job code (at its width of 2), then CR LF;
+// empty when the number does not fit its six columns.
+std::optional<std::string> bfile_closing_line(long sequence, const char* job_code);

@@ -1,0 +1,104 @@
+#include "bfile/write_bfile.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "bfile/numbered_lines.hpp"
+#include "workfile/working_file.hpp"
+
+namespace {
+
+// The message texts are cut to the 79 characters an error window line holds.
+std::string fitted(std::string text) {
+  if (text.size() > 79) text.resize(79);
+  return text;
+}
+
+BfileResult failure(const std::string& text) { return {false, fitted(text)}; }
+
+std::string reason(int error) { return std::strerror(error); }
+
+// The mode a new BFILE gets: that of the file it replaces, or what the umask allows.
+mode_t new_file_mode(const char* path) {
+  struct stat old {};
+  if (::stat(path, &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The lines of the BFILE, written to `out`; false (with errno set) when a write fails.
+bool write_lines(std::FILE* work, std::FILE* out, const char* job_code, std::string& error) {
+  long sequence = 10;
+  for (RecordScan scan(work); scan.next(); sequence += 10) {
+    const auto line = bfile_line(sequence, Record::from_text(scan.text()));
+    if (!line) {
+      error = "too many records";
+      return false;
+    }
+    if (std::fwrite(line->data(), 1, line->size(), out) != line->size()) return false;
+  }
+  const auto closing = bfile_closing_line(sequence, job_code);
+  if (!closing) {
+    error = "too many records";
+    return false;
+  }
+  return std::fwrite(closing->data(), 1, closing->size(), out) == closing->size();
+}
+
+}  // namespace
+
+BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code) {
+  if (path == nullptr || path[0] == '\0') return failure("No file name given for the BFILE");
+  const std::string name = path;
+  if (work == nullptr) return failure("No working file to write to " + name);
+
+  const Offset size = end_offset(work);
+  if (size < 0) return failure("Cannot read the working file to write " + name);
+  const long records = (size + REC_LEN - 1) / REC_LEN;
+  if (records > BFILE_MAX_RECORDS) {
+    return failure(std::to_string(records) + " records: a BFILE holds at most " +
+                   std::to_string(BFILE_MAX_RECORDS) + "; " + name + " not written");
+  }
+  struct stat target {};
+  if (::stat(path, &target) == 0 && S_ISDIR(target.st_mode)) {
+    return failure(name + " is a folder, not a file");
+  }
+
+  // The new file lies in the target's folder, so that the rename cannot cross file systems.
+  const std::filesystem::path target_path(name);
+  const std::filesystem::path folder = target_path.parent_path();
+  std::string pattern =
+      (folder / ("." + target_path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return failure("Cannot write " + name + ": " + reason(errno));
+  const std::string scratch = pattern;
+  ::fchmod(fd, new_file_mode(path));
+
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (out == nullptr) {
+    const int e = errno;
+    ::close(fd);
+    ::unlink(scratch.c_str());
+    return failure("Cannot write " + name + ": " + reason(e));
+  }
+  std::string error;
+  errno = 0;
+  bool ok = write_lines(work, out, job_code, error);
+  int e = errno;
+  if (ok && std::fflush(out) != 0) ok = false, e = errno;
+  if (ok && ::fsync(::fileno(out)) != 0) ok = false, e = errno;
+  if (std::fclose(out) != 0 && ok) ok = false, e = errno;
+  if (ok && std::rename(scratch.c_str(), path) != 0) ok = false, e = errno;
+  if (!ok) {
+    ::unlink(scratch.c_str());
+    if (error.empty()) error = e != 0 ? reason(e) : "write failed";
+    return failure("Cannot write " + name + ": " + error);
+  }
+  return {true, {}};
+}

@@ -1,0 +1,22 @@
+#include "callbacks/callbacks.hpp"
+#include "kit/form.hpp"
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "program/messages.hpp"
+#include "bfile/print_spooler.hpp"
+#include "program/state.hpp"
+
+std::int16_t print_func(Form* fmp) {
+  PrintResult result;
+  {
+    StatusLine line(fmp, "BFILE is now being compiled. This will take a few seconds.");
+    kit::refresh();
+    result = print_records(tempf);
+    if (result.ok) {
+      line.replace("BFILE has been sent to the printer.  Press any key to continue.");
+      kit::ki();
+    }
+  }
+  if (!result.ok) report_failure(fmp, result.error.c_str());
+  return 1;
+}

@@ -1,0 +1,23 @@
+#include "program/disclaimer_text.hpp"
+
+const char DISCLAIMER_TEXT[] =
+    "\n"
+    "  \t\t\t\tDISCLAIMER\n"
+    "\t\n"
+    "\tThis program and its supporting information are furnished by the\n"
+    "\tMERIDO developers and are accepted and used by the recipient on the\n"
+    "\tunderstanding that the MERIDO developers give no warranty, express\n"
+    "\tor implied, as to the accuracy, completeness, reliability or\n"
+    "\tsuitability of the program, of its parts or of any supporting data.\n"
+    "\t\n"
+    "\tThe MERIDO developers accept no liability of any kind for any use\n"
+    "\tmade of this program or of its results. The program must not be\n"
+    "\tused as the sole basis for solving a problem whose incorrect\n"
+    "\tsolution could result in injury to persons or in damage to\n"
+    "\tproperty.\n"
+    "\t\n"
+    "\tThis program is the property of the MERIDO developers. By accepting\n"
+    "\tit the recipient agrees not to claim proprietary rights in the\n"
+    "\tprogram, in any of its parts or in its supporting information, and\n"
+    "\tnot to present it, in whole or in part, as anything other than a\n"
+    "\tprogram of the MERIDO developers.";

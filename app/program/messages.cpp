@@ -1,0 +1,139 @@
+#include "program/messages.hpp"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "kit/form.hpp"
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "kit/valmsg.hpp"
+#include "kit/window.hpp"
+
+namespace {
+
+constexpr int MESSAGE_WIDTH = 80;
+constexpr int MESSAGE_CUT = 79;   // characters of a message that are shown
+constexpr int WORK_BUFFER = 200;
+
+// The text of the program's validation message; 80 blanks until the first Error.
+char* message_buffer() {
+  static char buffer[MESSAGE_WIDTH + 1] = {};
+  if (buffer[0] == '\0') std::memset(buffer, ' ', MESSAGE_WIDTH);
+  return buffer;
+}
+
+// Writes `text` on the message line from the window's cursor, in its own attribute. The
+// row is cleared first, so that no tail of a longer earlier text stays behind.
+void write_line(kit::Window* w, const char* text) {
+  if (text == nullptr) return;
+  w->clear_row(w->r);
+  kit::v_stattpl(w->r, w->c, text, w->att, 2, w);
+}
+
+const char* current_item_message(kit::Form* fmp) {
+  const kit::Field* item = kit::_curfldp(fmp);
+  if (item == nullptr || item->msg.empty()) return nullptr;
+  return item->msg.c_str();
+}
+
+}  // namespace
+
+void Error(const char* format, ...) {
+  kit::_finitfp("Error");
+  char* message = message_buffer();
+  kit::_kit_valmsg[kit::VM_PROGRAM] = message;
+  char* work = static_cast<char*>(kit::mem_get(WORK_BUFFER));
+  if (work != nullptr) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(work, WORK_BUFFER, format, args);
+    va_end(args);
+    work[MESSAGE_CUT] = '\0';
+    std::strcpy(message, work);
+    kit::_val_err = kit::VM_PROGRAM;
+    kit::mem_free(work);
+  }
+  if (kit::_kit_err != 0) kit::_errfp("Error");
+  kit::_fexitfp("Error");
+}
+
+void error_popup(const char* text) {
+  constexpr const char* prompt = "Press any key to continue";
+  const std::string shown(text, strnlen(text, MESSAGE_CUT - 4));
+  const int width = static_cast<int>(std::max(shown.size(), std::strlen(prompt))) + 4;
+  kit::Window* w = kit::wn_def(10, (80 - width) / 2, 4, width, kit::LA_ERROR, kit::_bdr_sln);
+  if (w == nullptr) return;
+  w->up();
+  w->put_text(0, 1, shown);
+  w->put_text(1, 1, prompt);
+  kit::beep();
+  kit::ki();
+  kit::wn_free(w);
+}
+
+void report_failure(kit::Form* fmp, const char* text) {
+  if (fmp != nullptr && fmp->kind == kit::FM_DATA && kit::_ki_last != kit::K_ESC) {
+    Error("%s", text);
+  } else {
+    error_popup(text);
+  }
+}
+
+StatusLine::StatusLine(kit::Form* fmp, const char* text) : fmp_(fmp) {
+  w_ = fmp != nullptr ? fmp->msg_wnp : nullptr;
+  if (w_ == nullptr) {
+    w_ = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
+    own_window_ = w_ != nullptr;
+  }
+  if (w_ == nullptr) return;
+  was_on_screen_ = kit::wnisup(w_);
+  if (!was_on_screen_) {
+    w_->upfp(w_);
+  } else {
+    w_->r = 0;
+    w_->c = 0;
+  }
+  write_line(w_, text);
+}
+
+StatusLine::~StatusLine() { give_back(); }
+
+void StatusLine::replace(const char* text) {
+  if (w_ == nullptr || given_back_) return;
+  w_->r = 0;
+  w_->c = 0;
+  write_line(w_, text);
+}
+
+void StatusLine::give_back() {
+  if (w_ == nullptr || given_back_) return;
+  given_back_ = true;
+  if (own_window_) {
+    kit::wn_free(w_);
+  } else if (!was_on_screen_) {
+    w_->dnfp(w_);
+  } else {
+    w_->r = 0;
+    w_->c = 0;
+    write_line(w_, current_item_message(fmp_));
+  }
+}
+
+void status_message(kit::Form* fmp, const char* text, LineBack back,
+                    const std::function<void()>& nested) {
+  StatusLine line(fmp, text);
+  if (back == LineBack::AfterKey) kit::ki();
+  if (back == LineBack::AfterNested && nested) nested();
+  line.give_back();
+}
+
+void give_line_back(kit::Form* fmp) {
+  kit::Window* w = fmp != nullptr ? fmp->msg_wnp : nullptr;
+  if (w == nullptr || !kit::wnisup(w)) return;
+  w->r = 0;
+  w->c = 0;
+  write_line(w, current_item_message(fmp));
+}

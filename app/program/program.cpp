@@ -1,0 +1,126 @@
+#include "program/program.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "callbacks/callbacks.hpp"
+#include "kit/borders.hpp"
+#include "kit/form.hpp"
+#include "kit/kit.hpp"
+#include "kit/library.hpp"
+#include "kit/memfile.hpp"
+#include "kit/menu.hpp"
+#include "kit/window.hpp"
+#include "program/state.hpp"
+#include "workfile/working_file.hpp"
+#include "program/working_file_lost.hpp"
+
+kit::Window* win = nullptr;
+kit::MFile* clist_mfp = nullptr;
+kit::DLibrary* dlibp = nullptr;
+
+namespace {
+
+// Runs in `folder` and goes back to where it was at the end of its scope.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    previous_ = std::filesystem::current_path(error);
+    std::filesystem::current_path(folder, error);
+    ok_ = !error;
+  }
+  ~InFolder() {
+    std::error_code ignored;
+    if (ok_) std::filesystem::current_path(previous_, ignored);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::filesystem::path previous_;
+  bool ok_ = false;
+};
+
+void say(const std::string& text) { std::fprintf(stderr, "merido: %s\n", text.c_str()); }
+
+// The menu run, from the choice lists to the closed library. Returns what kept the menu
+// from running, or "" after a normal run.
+std::string run_menu(int rowq, int colq) {
+  // A file that could not be measured has been reported already; making a memory file of no
+  // columns for it would only add a second, puzzling report.
+  kit::mf_size("clist.txt", &rowq, &colq);
+  clist_mfp = colq > 0 ? kit::mf_def(rowq, colq) : nullptr;
+  if (clist_mfp == nullptr) return "the choice lists clist.txt are missing, unreadable or empty";
+  kit::mf_rd("clist.txt", clist_mfp);
+  for (int row = 0; row < DFORMS_ROWS - 1; ++row) dforms[row].clist_mfp = clist_mfp;
+
+  std::string failure;
+  dlibp = kit::dl_open("merido.vvd");
+  if (dlibp == nullptr) {
+    failure = "the form library merido.vvd cannot be opened";
+  } else {
+    kit::_dllocking = 0;
+    kit::Form* menu = kit::dl_mnget("gps_menu", 1, merido, dforms, dlibp);
+    if (menu != nullptr) {
+      kit::mn_proc(0, menu);
+      kit::fm_free(menu);
+    } else {
+      failure = "the main menu gps_menu cannot be loaded from merido.vvd";
+    }
+    kit::dl_close(dlibp);
+    dlibp = nullptr;
+  }
+  for (int row = 0; row < DFORMS_ROWS - 1; ++row) dforms[row].clist_mfp = nullptr;
+  kit::mf_free(clist_mfp);
+  clist_mfp = nullptr;
+  return failure;
+}
+
+}  // namespace
+
+int run_program(const std::filesystem::path& folder) {
+  InFolder in_folder(folder);
+  if (!in_folder.ok()) {
+    say("cannot change to the folder " + folder.string());
+    return 1;
+  }
+  kit::kit_set_program_name("merido");
+  reset_program_state();
+  kit::MFile* help_mfp = nullptr;
+  if (!kit::kit_init()) {
+    say("the screen cannot be started");
+    return 1;
+  }
+  kit::vs_clr();
+  if (!create_working_file()) {
+    const std::string text = working_file_lost_text();
+    kit::kit_exit();
+    say(text);
+    return 1;
+  }
+  century[0] = century[1] = '\0';
+
+  show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
+  win = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
+  if (win != nullptr) win->up();
+
+  int rowq = 0;
+  int colq = 0;
+  // A help file that is missing or empty has no lines to load (the kit reports the missing
+  // one itself); the program goes on without field help.
+  if (kit::mf_size("help.txt", &rowq, &colq) > 0 && rowq > 0) help_mfp = kit::help_mf("help.txt", rowq);
+
+  const std::string failure = run_menu(rowq, colq);
+
+  if (help_mfp != nullptr) kit::mf_free(help_mfp);
+  if (win != nullptr) win->down();
+  kit::wn_free(win);
+  win = nullptr;
+  kit::kit_exit();
+  if (tempf != nullptr) std::fclose(tempf);
+  tempf = nullptr;
+  if (!failure.empty()) say(failure + "; the program ends");
+  return 1;
+}

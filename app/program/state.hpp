@@ -1,0 +1,22 @@
+#pragma once
+// Program-wide state shared by the callbacks. Everything starts at zero or empty.
+#include <cstdint>
+#include <cstdio>
+
+#include "records/form_records.hpp"
+
+constexpr int ST_LIST_MAX = 700;  // lines of the station list
+constexpr int ST_SORT_MAX = 700;  // station records a sort can hold
+
+extern std::FILE* tempf;            // the open working file
+extern std::int16_t save_trigger;   // the working file holds changes not yet written as a BFILE
+extern std::int16_t fileopen;       // a project is open in the working file
+extern char century[3];             // first two characters of the project's creation date
+extern char old_date[7];            // key of the occupation brought back for editing
+extern char old_start_utc[5];
+extern std::int16_t rec_exists;     // the retrieved station already has another occupation
+extern StationList st_list[ST_LIST_MAX];
+extern StationSort st_sort[ST_SORT_MAX];
+
+// Clears every data record and all program-wide state; closes tempf if it is open.
+void reset_program_state();

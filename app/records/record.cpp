@@ -1,0 +1,45 @@
+#include "records/record.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+Record::Record() {
+  chars_.fill(' ');
+  chars_[REC_LEN] = '\0';
+}
+
+Record Record::from_text(std::string_view text) {
+  Record record;
+  const std::size_t n = std::min<std::size_t>(text.size(), REC_LEN);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    record.chars_[i] = (c == '\0' || c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return record;
+}
+
+std::string_view Record::columns(int first, int width) const {
+  if (first < 1 || width <= 0 || first > REC_LEN) return {};
+  return text().substr(first - 1, std::min(width, REC_LEN - first + 1));
+}
+
+std::string_view record_code(std::string_view record) {
+  if (record.size() < 9) return {};
+  return record.substr(7, 2);
+}
+
+bool is_record(std::string_view record, std::string_view code) {
+  return code.size() == 2 && record_code(record) == code;
+}
+
+bool is_header_record(std::string_view record) {
+  return record.size() >= 14 && record.substr(10, 4) == "GEOM";
+}
+
+bool columns_equal(std::string_view record, int position, const char* key, int width) {
+  if (position < 0 || width <= 0 || key == nullptr) return false;
+  const auto pos = static_cast<std::size_t>(position);
+  const auto len = static_cast<std::size_t>(width);
+  if (record.size() < pos + len || strnlen(key, len) != len) return false;
+  return record.compare(pos, len, std::string_view(key, len)) == 0;
+}

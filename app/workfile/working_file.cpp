@@ -1,0 +1,118 @@
+#include "workfile/working_file.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "program/state.hpp"
+#include "records/record_text.hpp"
+
+namespace {
+
+constexpr std::int64_t OFFSET_MAX = std::numeric_limits<Offset>::max();
+
+bool seek_to(std::FILE* file, std::int64_t offset) {
+  return offset >= 0 && offset <= OFFSET_MAX &&
+         std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+}
+
+bool write_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
+  return seek_to(file, offset) && std::fwrite(bytes, 1, n, file) == n;
+}
+
+bool flushed(std::FILE* file) { return std::fflush(file) == 0 && !std::ferror(file); }
+
+// Whether `offset` is a place a write may start: inside the file or at its end, never
+// beyond it (that would leave a hole of NUL bytes).
+bool writable_at(std::FILE* file, Offset offset) {
+  const Offset end = end_offset(file);
+  return end >= 0 && offset >= 0 && offset <= end;
+}
+
+}  // namespace
+
+bool create_working_file(const char* path) {
+  if (tempf != nullptr) std::fclose(tempf);
+  tempf = std::fopen(path, "w+b");
+  return tempf != nullptr;
+}
+
+RecordScan::RecordScan(std::FILE* file) : file_(file) {
+  if (file_ != nullptr) std::rewind(file_);
+}
+
+bool RecordScan::next() {
+  std::memset(buffer_, 0, sizeof buffer_);
+  if (file_ == nullptr || !seek_to(file_, next_)) return false;
+  if (getrec(buffer_, REC_BUF, file_) == nullptr) return false;
+  const long position = std::ftell(file_);
+  if (position < 0 || position > OFFSET_MAX) return false;
+  current_ = next_;
+  next_ = static_cast<Offset>(position);
+  return true;
+}
+
+Offset end_offset(std::FILE* file) {
+  if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(file);
+  return (end < 0 || end > OFFSET_MAX) ? -1 : static_cast<Offset>(end);
+}
+
+std::size_t read_at(std::FILE* file, Offset offset, char (&buffer)[REC_BUF]) {
+  std::memset(buffer, 0, sizeof buffer);
+  if (file == nullptr || !seek_to(file, offset)) return 0;
+  return std::fread(buffer, 1, REC_LEN, file);
+}
+
+bool write_at(std::FILE* file, Offset offset, const Record& record) {
+  return rewrite_run(file, offset, std::span<const Record>(&record, 1));
+}
+
+bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records) {
+  if (file == nullptr || !writable_at(file, first)) return false;
+  const auto count = static_cast<std::int64_t>(records.size());
+  if (first + REC_LEN * count > OFFSET_MAX) return false;
+  if (!seek_to(file, first)) return false;
+  for (const Record& record : records) {
+    if (std::fwrite(record.c_str(), 1, REC_LEN, file) != REC_LEN) return false;
+  }
+  return flushed(file);
+}
+
+bool open_gap(std::FILE* file, Offset at, int k) {
+  if (file == nullptr) return false;
+  if (k <= 0) return true;
+  const Offset end = end_offset(file);
+  if (end < 0 || at < 0 || at > end) return false;
+  const std::int64_t shift = static_cast<std::int64_t>(REC_LEN) * k;
+  if (end + shift > OFFSET_MAX) return false;
+
+  // The bytes behind `at` move last block first, in blocks of whole records counted from
+  // `at` (in a file whose length is not a multiple of 80 the last block is shorter and moves
+  // as it is). A block is read whole before it is written, so a shift shorter than a block
+  // never overwrites bytes still to be moved.
+  constexpr std::int64_t BLOCK = 1024 * REC_LEN;
+  const std::int64_t tail = end - at;
+  std::vector<char> block(static_cast<std::size_t>(std::min(BLOCK, std::max<std::int64_t>(tail, 1))));
+  for (std::int64_t i = (tail + BLOCK - 1) / BLOCK; i-- > 0;) {
+    const std::int64_t from = at + i * BLOCK;
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(BLOCK, end - from));
+    if (!seek_to(file, from) || std::fread(block.data(), 1, n, file) != n) return false;
+    if (!write_bytes(file, from + shift, block.data(), n)) return false;
+  }
+  // Blank the freed slots, so that the file never holds a hole or stale copies even when
+  // the caller's own write fails.
+  const Record blank;
+  for (int slot = 0; slot < k; ++slot) {
+    if (!write_bytes(file, at + static_cast<std::int64_t>(slot) * REC_LEN, blank.c_str(), REC_LEN))
+      return false;
+  }
+  return flushed(file);
+}
+
+bool insert_records(std::FILE* file, Offset at, std::span<const Record> records) {
+  if (records.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / REC_LEN))
+    return false;
+  return open_gap(file, at, static_cast<int>(records.size())) && rewrite_run(file, at, records);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Record access on the working file: a plain run of 80-character records, record k at byte
+// offset 80 * k. Every operation positions the stream itself before it reads or writes, so
+// no caller depends on where another left it, and every write is flushed and checked.
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+#include "records/record.hpp"
+
+using Offset = std::int32_t;  // byte offset of a record in the working file
+
+inline constexpr char WORKING_FILE_NAME[] = "temp";
+
+// Creates the working file empty (binary, read and write) and makes it tempf, closing the
+// stream tempf held before. False when the file cannot be created; tempf is then null.
+bool create_working_file(const char* path = WORKING_FILE_NAME);
+
+// Reads the working file record by record from its start:
+//   for (RecordScan scan(tempf); scan.next();) if (is_record(scan.text(), "80")) ...
+// The record buffer is cleared before every read. A final partial record (a file whose
+// length is not a multiple of 80) is read as it stands.
+class RecordScan {
+ public:
+  explicit RecordScan(std::FILE* file);
+
+  // Reads the next record; false at the end of the file or on a read error.
+  bool next();
+  const char* rec() const { return buffer_; }
+  std::string_view text() const { return buffer_; }
+  // Where the record just read starts (its neighbours lie 80 bytes either side).
+  Offset offset() const { return current_; }
+  // Goes on reading at `offset` (after a write in the middle of a scan).
+  void seek(Offset offset) { next_ = offset; }
+
+ private:
+  std::FILE* file_;
+  Offset next_ = 0;
+  Offset current_ = -1;
+  char buffer_[REC_BUF] = {};
+};
+
+// Length of the file in bytes; -1 when it cannot be told or exceeds an Offset.
+Offset end_offset(std::FILE* file);
+
+// Reads up to 80 bytes at `offset` into the cleared buffer; returns the bytes read (0 at
+// the end of the file, on a bad offset or on an error).
+std::size_t read_at(std::FILE* file, Offset offset, char (&buffer)[REC_BUF]);
+
+// Overwrites the record slot at `offset` (at most the end of the file) with the record.
+bool write_at(std::FILE* file, Offset offset, const Record& record);
+
+// Writes the records one after the other from `first` (at most the end of the file).
+bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records);
+
+// Moves every byte from `at` to the end of the file k slots toward the end, beginning with
+// the last record, so that no record is overwritten before it was copied. The k slots
+// from `at` are left blank for the caller to fill, and the file is 80 * k bytes longer.
+bool open_gap(std::FILE* file, Offset at, int k);
+
+// Inserts the records at `at`: opens a gap of as many slots and writes them into it.
+bool insert_records(std::FILE* file, Offset at, std::span<const Record> records);
