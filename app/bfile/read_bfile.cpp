@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/record.hpp"
+#include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 
 namespace {
@@ -28,27 +29,14 @@ bool is_closing_line(const std::string& line, const char* job_code) {
 }
 
 void take_header_fields(const char* line, NWPRJFRM& p, char (&century)[3]) {
+  const RecordSources sources{.project = &p};
   if (is_header_record(line)) {
-    substr(line, p.job_code, 7, 2);
-    substr(line, p.sub_ag_abb, 18, 6);
-    substr(line, p.sub_agency, 24, 42);
-    substr(line, p.date_created, 72, 8);
+    read_record(header_layout::TABLE, line, sources);
     substr(p.date_created, century, 0, 2);
   }
-  if (is_record(line, "10")) substr(line, p.prj_title, 10, 70);
-  if (is_record(line, "12")) {
-    substr(line, p.st_date, 10, 6);
-    substr(line, p.end_date, 16, 6);
-    substr(line, p.cop_init, 22, 3);
-    substr(line, p.cop_name, 25, 18);
-    substr(line, p.type_survey, 75, 1);
-    substr(line, p.st_code, 76, 2);
-    substr(line, p.orcl_survey, 78, 2);
-  }
-  if (is_record(line, "13")) {
-    substr(line, p.datum_name, 10, 25);
-    substr(line, p.ellipsoid, 35, 15);
-  }
+  if (is_record(line, "10")) read_record(title_layout::TABLE, line, sources);
+  if (is_record(line, "12")) read_record(project_layout::TABLE, line, sources);
+  if (is_record(line, "13")) read_record(datum_layout::TABLE, line, sources);
 }
 
 }  // namespace

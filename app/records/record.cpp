@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "records/record_tables.hpp"
+
 Record::Record() {
   chars_.fill(' ');
   chars_[REC_LEN] = '\0';
@@ -10,12 +12,18 @@ Record::Record() {
 
 Record Record::from_text(std::string_view text) {
   Record record;
-  const std::size_t n = std::min<std::size_t>(text.size(), REC_LEN);
+  record.put(1, text);
+  return record;
+}
+
+void Record::put(int first, std::string_view text) {
+  if (first < 1 || first > REC_LEN) return;
+  const std::size_t at = static_cast<std::size_t>(first - 1);
+  const std::size_t n = std::min<std::size_t>(text.size(), REC_LEN - at);
   for (std::size_t i = 0; i < n; ++i) {
     const char c = text[i];
-    record.chars_[i] = (c == '\0' || c == '\r' || c == '\n') ? ' ' : c;
+    chars_[at + i] = (c == '\0' || c == '\r' || c == '\n') ? ' ' : c;
   }
-  return record;
 }
 
 std::string_view Record::columns(int first, int width) const {
@@ -24,8 +32,8 @@ std::string_view Record::columns(int first, int width) const {
 }
 
 std::string_view record_code(std::string_view record) {
-  if (record.size() < 9) return {};
-  return record.substr(7, 2);
+  const std::string_view code = column_text(record, RECORD_CODE);
+  return code.size() == 2 ? code : std::string_view{};
 }
 
 bool is_record(std::string_view record, std::string_view code) {
@@ -33,7 +41,7 @@ bool is_record(std::string_view record, std::string_view code) {
 }
 
 bool is_header_record(std::string_view record) {
-  return record.size() >= 14 && record.substr(10, 4) == "GEOM";
+  return column_equals(record, header_layout::geom, "GEOM");
 }
 
 bool columns_equal(std::string_view record, int position, const char* key, int width) {

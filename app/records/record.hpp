@@ -20,6 +20,9 @@ class Record {
   std::string_view text() const { return {chars_.data(), REC_LEN}; }
   // The characters of columns first .. first + width - 1 (columns count from 1).
   std::string_view columns(int first, int width) const;
+  // Writes `text` from column `first` on, as far as column 80; a NUL, CR or LF becomes a
+  // blank.
+  void put(int first, std::string_view text);
 
   bool operator==(const Record& other) const { return chars_ == other.chars_; }
 
