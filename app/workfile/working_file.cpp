@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/state.hpp"
+#include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 
 namespace {
@@ -51,6 +52,16 @@ bool RecordScan::next() {
   current_ = next_;
   next_ = static_cast<Offset>(position);
   return true;
+}
+
+bool RecordScan::has(std::string_view code) const { return has_code(text(), current_, code); }
+
+bool has_code(std::string_view record, Offset offset, std::string_view code) {
+  if (!is_record(record, code)) return false;
+  const bool header = offset == 0 && column_text(record, {7, 1}) == "*" &&
+                      column_text(record, {10, 1}) == "*" &&
+                      column_text(record, header_layout::geomvect) == "GEOMVECT";
+  return !header;
 }
 
 Offset end_offset(std::FILE* file) {

@@ -33,6 +33,8 @@ class RecordScan {
   Offset offset() const { return current_; }
   // Goes on reading at `offset` (after a write in the middle of a scan).
   void seek(Offset offset) { next_ = offset; }
+  // Whether the record just read has the record code `code` (see has_code).
+  bool has(std::string_view code) const;
 
  private:
   std::FILE* file_;
@@ -40,6 +42,11 @@ class RecordScan {
   Offset current_ = -1;
   char buffer_[REC_BUF] = {};
 };
+
+// Whether the record that stands at `offset` has the record code `code`. The header record
+// (in the first slot, "*", the job code, "*" and "GEOMVECT" in columns 7-18) has none: its
+// columns 8-9 hold the job code, which may be any code ("25", "80", ...).
+bool has_code(std::string_view record, Offset offset, std::string_view code);
 
 // Length of the file in bytes; -1 when it cannot be told or exceeds an Offset.
 Offset end_offset(std::FILE* file);

@@ -217,3 +217,22 @@ TEST_F(WorkingFileTest, FailureLeavesNoStream) {
 }
 
 }  // namespace
+
+TEST(HasCode, TheHeaderRecordInTheFirstSlotHasNoRecordCode) {
+  const std::string header = "      *80*GEOMVECTNGS   AGENCY";
+  const struct {
+    std::string record;
+    Offset offset;
+    const char* code;
+    bool expected;
+  } cases[] = {
+      {header, 0, "80", false},  // the job code is no record code
+      {header, 80, "80", true},  // only the first slot holds the header record
+      {"      *80*0012STATION", 0, "80", true},
+      {"      *80*0012STATION", 160, "70", false},
+      {"      *10*GEOMVECT IS THE TITLE", 80, "10", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(has_code(c.record, c.offset, c.code), c.expected) << c.record << " at " << c.offset;
+  }
+}
