@@ -1,0 +1,123 @@
+// The program's menus and forms as the user sees them, each reached through the main menu
+// from a fresh start, against their goldens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "golden_screen.hpp"
+#include "temp_folder.hpp"
+#include "kit/keys.hpp"
+#include "kit/kit.hpp"
+#include "kit/terminal.hpp"
+#include "program.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kit;
+
+// A folder holding the built form library, help.txt and clist.txt.
+bool fill_program_folder(const fs::path& folder) {
+  std::error_code error;
+  if (folder.empty()) return false;
+  fs::copy_file(fs::path(MERIDO_BINARY_DIR) / "merido.vvd", folder / "merido.vvd", error);
+  for (const char* name : {"help.txt", "clist.txt"})
+    if (!error) fs::copy_file(fs::path(MERIDO_SOURCE_DIR) / "resources" / name, folder / name, error);
+  return !error;
+}
+
+// Keys that start a project P.BFL and save its header, which leaves changes not yet
+// written as a BFILE.
+std::vector<int> project_with_header() {
+  std::vector<int> keys = {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10};
+  for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
+                            "951101", "951130", "J SMITH", "JRS", "G", "MD", "B1"}) {
+    for (const char* p = value; *p; ++p) keys.push_back(*p);
+    keys.push_back(K_TAB);
+  }
+  for (int k : {K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_TAB, K_TAB, K_ENTER}) keys.push_back(k);
+  return keys;
+}
+
+std::vector<int> then(std::vector<int> keys, std::initializer_list<int> more) {
+  keys.insert(keys.end(), more);
+  return keys;
+}
+
+struct ProgramScreen {
+  const char* name;
+  const char* about;
+  std::vector<int> to_it;    // keys from the start to the screen
+  std::vector<int> leaving;  // keys from the screen to the end of the program
+};
+
+const std::vector<int> kQuit = {'F', 'Q'};
+const std::vector<int> kFormQuit = {K_ESC, 'F', 'Q'};
+const std::vector<int> kPullDownQuit = {K_ESC, 'F', 'Q'};
+
+const ProgramScreen kScreens[] = {
+    {"program_disclaimer", "The disclaimer at start-up", {}, {' ', 'F', 'Q'}},
+    {"gps_menu", "The main menu bar after the disclaimer", {' '}, kQuit},
+    {"file_menu", "File pull-down (gps_menu, F)", {' ', 'F'}, {'Q'}},
+    {"proj_menu", "Project pull-down (gps_menu, P)", {' ', 'P'}, kPullDownQuit},
+    {"occ_menu", "Occupation pull-down (gps_menu, O)", {' ', 'O'}, kPullDownQuit},
+    {"rcv_menu", "Receiver pull-down (gps_menu, R)", {' ', 'R'}, kPullDownQuit},
+    {"stat_menu", "Stations pull-down (gps_menu, S)", {' ', 'S'}, kPullDownQuit},
+    {"new_file", "File - New project: form new_file", {' ', 'F', 'N'}, kFormQuit},
+    {"retrvfrm", "File - Open BFILE: form retrvfrm", {' ', 'F', 'O'}, kFormQuit},
+    {"savefrm", "File - Write BFILE with no project open: form savefrm", {' ', 'F', 'W'}, kFormQuit},
+    {"nwprjfrm", "Project - Header with no project open: form nwprjfrm", {' ', 'P', 'H'}, kFormQuit},
+    {"nwprjfrm_help", "Project - Header, F1 on its first field: the field help",
+     {' ', 'P', 'H', K_F(1)}, {K_ESC, K_ESC, 'F', 'Q'}},
+    {"nwprjfrm_datum_list", "Project - Header, F2 on the datum: the choice list of datums",
+     {' ', 'P', 'H', K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB,
+      K_TAB, K_F2},
+     {K_ESC, K_ESC, 'F', 'Q'}},
+    {"r_b_file", "Occupation - Enter or edit: form r_b_file", {' ', 'O', 'E'}, kFormQuit},
+    {"b_file", "Occupation - Enter or edit, F10: form b_file chained after r_b_file",
+     {' ', 'O', 'E', K_F10}, kFormQuit},
+    {"instrfrm", "Receiver - Enter: form instrfrm", {' ', 'R', 'E'}, kFormQuit},
+    {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'},
+     {K_ESC, ' ', 'F', 'Q'}},  // leaving the number says its callback is not available
+    {"sortfrm", "Stations - Sort: form sortfrm", {' ', 'S', 'S'}, kFormQuit},
+    {"nwprjfrm_new_project", "File - New project P.BFL, F10: form nwprjfrm chained after new_file",
+     {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10}, {K_ESC, 'F', 'Q'}},
+    {"sfilefrm", "File - Quit with the header saved but no BFILE written: form sfilefrm",
+     then(project_with_header(), {'F', 'Q'}), {K_TAB, K_ENTER}},
+};
+
+class ProgramScreens : public ::testing::TestWithParam<ProgramScreen> {};
+
+TEST_P(ProgramScreens, MatchGolden) {
+  const ProgramScreen& screen = GetParam();
+  golden::TempFolder folder;
+  ASSERT_TRUE(fill_program_folder(folder.path())) << "cannot set up a folder with " MERIDO_BINARY_DIR "/merido.vvd";
+  kit::kit_clear_error();
+  auto terminal = std::make_unique<ScriptTerminal>();
+  ScriptTerminal* term = terminal.get();
+  use_terminal(std::move(terminal));
+
+  for (int k : screen.to_it) term->push_key(k);
+  std::optional<golden::Shot> shot;
+  term->push_check([&] { shot = golden::take(*term); });
+  for (int k : screen.leaving) term->push_key(k);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program(folder.path()), 1);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(term->pending_keys(), 0u) << "the program ended before its last key";
+  EXPECT_EQ(term->exhausted_reads(), 0) << "the program read past its last key";
+  kit::kit_clear_error();
+  ASSERT_TRUE(shot) << "the program never got to the screen";
+  golden::expect_screen(screen.name, *shot, screen.about);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, ProgramScreens, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
