@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "callbacks.hpp"
@@ -37,6 +38,9 @@ struct LoadedForm {
 const LoadedForm kForms[] = {
     {"weathrfm", "Form weathrfm, empty, over the program's background", &weathrfm, sizeof weathrfm},
 };
+
+// Test names and failures name the screen.
+void PrintTo(const LoadedForm& screen, std::ostream* out) { *out << screen.name; }
 
 class FormScreens : public ::testing::TestWithParam<LoadedForm> {
  protected:

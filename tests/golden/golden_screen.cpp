@@ -72,6 +72,15 @@ bool updating() {
   return v != nullptr && std::string_view(v) == "1";
 }
 
+std::size_t distinct_attributes(const Shot& shot) {
+  bool seen[256] = {};
+  std::size_t count = 0;
+  for (const auto& row : shot.att)
+    for (kit::Attr a : row)
+      if (!seen[a]) seen[a] = true, ++count;
+  return count;
+}
+
 }  // namespace
 
 std::string describe(kit::Attr att) {
@@ -193,9 +202,14 @@ std::string diff(const Shot& expected, const Shot& actual, int limit) {
   }
   if (count > limit) out << "  ... " << count - limit << " more cells differ\n";
   if (count > 0) out << "  " << count << " cells differ\n";
-  for (int r : rows)
+  for (int r : rows) {
+    std::string marks;
+    for (int c = 0; c < kit::SCREEN_COLS; ++c)
+      marks += expected.ch[r][c] == actual.ch[r][c] && expected.att[r][c] == actual.att[r][c] ? ' ' : '^';
     out << "  expected " << row_label(r) << text_row(expected, r) << "|\n"
-        << "  actual   " << row_label(r) << text_row(actual, r) << "|\n";
+        << "  actual   " << row_label(r) << text_row(actual, r) << "|\n"
+        << "  differs     " << marks.substr(0, marks.find_last_not_of(' ') + 1) << "\n";
+  }
   if (expected.cursor != actual.cursor) {
     auto where = [](const kit::CursorState& c) {
       return c.visible ? "row " + std::to_string(c.row) + " col " + std::to_string(c.col) : std::string("hidden");
@@ -208,6 +222,10 @@ std::string diff(const Shot& expected, const Shot& actual, int limit) {
 void expect_screen(const std::string& name, const Shot& actual, std::string_view about) {
   const std::string path = golden_path(name);
   if (updating()) {
+    if (distinct_attributes(actual) > kLegendChars.size()) {
+      ADD_FAILURE() << name << " has more attributes than the legend has letters";
+      return;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << format(actual, about);
     out.close();

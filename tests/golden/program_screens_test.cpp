@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ const ProgramScreen kScreens[] = {
     {"sfilefrm", "File - Quit with the header saved but no BFILE written: form sfilefrm",
      then(project_with_header(), {'F', 'Q'}), {K_TAB, K_ENTER}},
 };
+
+// Test names and failures name the screen.
+void PrintTo(const ProgramScreen& screen, std::ostream* out) { *out << screen.name; }
 
 class ProgramScreens : public ::testing::TestWithParam<ProgramScreen> {};
 
