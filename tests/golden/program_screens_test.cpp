@@ -54,6 +54,7 @@ struct ProgramScreen {
   const char* about;
   std::vector<int> to_it;    // keys from the start to the screen
   std::vector<int> leaving;  // keys from the screen to the end of the program
+  bool colours = true;       // false: a terminal without colours (monochrome)
 };
 
 const std::vector<int> kQuit = {'F', 'Q'};
@@ -69,9 +70,13 @@ const ProgramScreen kScreens[] = {
     {"rcv_menu", "Receiver pull-down (gps_menu, R)", {' ', 'R'}, kPullDownQuit},
     {"stat_menu", "Stations pull-down (gps_menu, S)", {' ', 'S'}, kPullDownQuit},
     {"new_file", "File - New project: form new_file", {' ', 'F', 'N'}, kFormQuit},
+    {"new_file_typed", "File - New project with a file name typed", {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L'},
+     kFormQuit},
     {"retrvfrm", "File - Open BFILE: form retrvfrm", {' ', 'F', 'O'}, kFormQuit},
     {"savefrm", "File - Write BFILE with no project open: form savefrm", {' ', 'F', 'W'}, kFormQuit},
     {"nwprjfrm", "Project - Header with no project open: form nwprjfrm", {' ', 'P', 'H'}, kFormQuit},
+    {"nwprjfrm_mono", "Project - Header on a terminal without colours", {' ', 'P', 'H'}, kFormQuit,
+     false},
     {"nwprjfrm_help", "Project - Header, F1 on its first field: the field help",
      {' ', 'P', 'H', K_F(1)}, {K_ESC, K_ESC, 'F', 'Q'}},
     {"nwprjfrm_datum_list", "Project - Header, F2 on the datum: the choice list of datums",
@@ -81,6 +86,8 @@ const ProgramScreen kScreens[] = {
     {"r_b_file", "Occupation - Enter or edit: form r_b_file", {' ', 'O', 'E'}, kFormQuit},
     {"b_file", "Occupation - Enter or edit, F10: form b_file chained after r_b_file",
      {' ', 'O', 'E', K_F10}, kFormQuit},
+    {"rinstrfm_not_available", "Receiver - Edit, Esc: the report of a callback not in this version",
+     {' ', 'R', 'D', K_ESC}, {' ', 'F', 'Q'}},
     {"instrfrm", "Receiver - Enter: form instrfrm", {' ', 'R', 'E'}, kFormQuit},
     {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'},
      {K_ESC, ' ', 'F', 'Q'}},  // leaving the number says its callback is not available
@@ -101,7 +108,7 @@ TEST_P(ProgramScreens, MatchGolden) {
   golden::TempFolder folder;
   ASSERT_TRUE(fill_program_folder(folder.path())) << "cannot set up a folder with " MERIDO_BINARY_DIR "/merido.vvd";
   kit::kit_clear_error();
-  auto terminal = std::make_unique<ScriptTerminal>();
+  auto terminal = std::make_unique<ScriptTerminal>(true, screen.colours);
   ScriptTerminal* term = terminal.get();
   use_terminal(std::move(terminal));
 
