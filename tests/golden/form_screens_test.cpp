@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "callbacks.hpp"
+#include "callbacks/callbacks.hpp"
 #include "golden_screen.hpp"
 #include "kit/attributes.hpp"
 #include "kit/form.hpp"
@@ -19,8 +19,8 @@
 #include "kit/memfile.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
-#include "records.hpp"
-#include "state.hpp"
+#include "program/state.hpp"
+#include "records/form_records.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
-#include "program.hpp"
+#include "program/program.hpp"
 
 namespace {
 
