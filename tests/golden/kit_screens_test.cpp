@@ -26,7 +26,7 @@ namespace {
 
 using namespace kit;
 
-class KitScreens : public ::testing::Test {
+class GoldenKit : public ::testing::Test {
  protected:
   void start(bool utf8, bool colours) {
     kit_clear_error();
@@ -87,7 +87,7 @@ struct WindowMode {
   bool colours;
 };
 
-class KitWindows : public KitScreens, public ::testing::WithParamInterface<WindowMode> {};
+class KitWindows : public GoldenKit, public ::testing::WithParamInterface<WindowMode> {};
 
 TEST_P(KitWindows, MatchGolden) {
   const WindowMode& mode = GetParam();
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, KitWindows,
 std::int16_t stays(Form*) { return 0; }
 std::int16_t closes(Form*) { return MN_CLOSED; }
 
-TEST_F(KitScreens, MenuBarAndPullDown) {
+TEST_F(GoldenKit, MenuBarAndPullDown) {
   Form* bar = mn_def(0, 0, 1, SCREEN_COLS, LA_MENU, nullptr);
   Form* file = mn_def(1, 0, 4, 12, LA_MENU, _bdr_sln);
   Form* edit = mn_def(1, 7, 5, 14, LA_MENU, _bdr_sln);
@@ -143,7 +143,7 @@ TEST_F(KitScreens, MenuBarAndPullDown) {
                         "Kit menu: Edit pulled down, Paste highlighted (its letter s is inside the label)");
 }
 
-TEST_F(KitScreens, ChoiceWindow) {
+TEST_F(GoldenKit, ChoiceWindow) {
   golden::TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string path = (folder.path() / "clist.txt").string();
