@@ -1,4 +1,4 @@
-// TEMPORARY. The occupation, receiver, station-list and sort functions are not written yet.
+// TEMPORARY. The occupation and receiver functions are not written yet.
 // The form library names them, so the callback list must hold them; until they exist each
 // says plainly that it is not available and does nothing.
 #include "callbacks/callbacks.hpp"
@@ -21,7 +21,4 @@ std::int16_t save_data(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t retrv_data(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t retrv_instr(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t pb_save(Form* fmp) { return not_available(fmp, 1); }
-std::int16_t sort80(Form* fmp) { return not_available(fmp, 1); }
-// A menu action: 0 keeps the menu open.
-std::int16_t list_stat_func(Form* fmp) { return not_available(fmp, 0); }
 std::int16_t ws_flag_func(Form* fmp) { return not_available(fmp, 1); }

@@ -21,7 +21,7 @@ char old_date[7];
 char old_start_utc[5];
 std::int16_t rec_exists;
 StationList st_list[ST_LIST_MAX];
-StationSort st_sort[ST_SORT_MAX];
+std::vector<StationSort> st_sort;
 
 void reset_program_state() {
   nwprjfrm = {};
@@ -43,5 +43,5 @@ void reset_program_state() {
   std::memset(old_start_utc, 0, sizeof old_start_utc);
   rec_exists = 0;
   for (auto& line : st_list) line = {};
-  for (auto& rec : st_sort) rec = {};
+  st_sort.clear();
 }

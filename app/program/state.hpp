@@ -2,11 +2,11 @@
 // Program-wide state shared by the callbacks. Everything starts at zero or empty.
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "records/form_records.hpp"
 
 constexpr int ST_LIST_MAX = 700;  // lines of the station list
-constexpr int ST_SORT_MAX = 700;  // station records a sort can hold
 
 extern std::FILE* tempf;            // the open working file
 extern std::int16_t save_trigger;   // the working file holds changes not yet written as a BFILE
@@ -16,7 +16,8 @@ extern char old_date[7];            // key of the occupation brought back for ed
 extern char old_start_utc[5];
 extern std::int16_t rec_exists;     // the retrieved station already has another occupation
 extern StationList st_list[ST_LIST_MAX];
-extern StationSort st_sort[ST_SORT_MAX];
+// The station records of the last sort; as many as the working file held.
+extern std::vector<StationSort> st_sort;
 
 // Clears every data record and all program-wide state; closes tempf if it is open.
 void reset_program_state();

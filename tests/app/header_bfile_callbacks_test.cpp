@@ -141,7 +141,7 @@ TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
     kit::Callback fn;
     std::int16_t result;
   } cases[] = {{save_data, 1},    {retrv_data, 1}, {retrv_instr, 1},   {pb_save, 1},
-               {sort80, 1},       {ws_flag_func, 1}};
+               {ws_flag_func, 1}};
   for (const auto& c : cases) {
     kit::_val_err = 0;
     EXPECT_EQ(c.fn(form), c.result);
@@ -149,14 +149,6 @@ TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
     EXPECT_EQ(end_offset(tempf), 0);
     EXPECT_EQ(save_trigger, 0);
   }
-  // The station list is a menu action: a menu shows no error window, so a pop-up says it.
-  kit::_val_err = 0;
-  kit::Form menu(kit::FM_MENU);
-  term->push_check([&] { EXPECT_NE(term->text().find("Not available in this version"), std::string::npos); });
-  term->push_key(' ');
-  EXPECT_EQ(list_stat_func(&menu), 0);
-  EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(term->pending_keys(), 0u);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(ProgramState, ResetClearsEverything) {
   std::strcpy(old_date, "960301");
   std::strcpy(old_start_utc, "1230");
   std::strcpy(st_list[699].full_rec, "0012 STATION");
+  st_sort.resize(2);
   std::strcpy(st_sort[0].full80, "      *80*0012");
 
   reset_program_state();
@@ -46,7 +47,8 @@ TEST(ProgramState, ResetClearsEverything) {
   EXPECT_EQ(fileopen, 0);
   EXPECT_EQ(rec_exists, 0);
   EXPECT_TRUE(all_zero(century) && all_zero(old_date) && all_zero(old_start_utc));
-  EXPECT_TRUE(all_zero(st_list) && all_zero(st_sort));
+  EXPECT_TRUE(all_zero(st_list));
+  EXPECT_TRUE(st_sort.empty());
 }
 
 }  // namespace

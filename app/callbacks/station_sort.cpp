@@ -1,0 +1,80 @@
+// The sort of the station records: sort80 (the Sort button of sortfrm) and sortlist.
+#include "callbacks/station_sort.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "callbacks/callbacks.hpp"
+#include "program/messages.hpp"
+#include "program/state.hpp"
+#include "records/record_tables.hpp"
+#include "workfile/working_file.hpp"
+
+namespace {
+
+// The columns `key` sorts by; null for a key that is neither.
+const Column* sort_column(const char* key) {
+  std::string_view text(key, std::strlen(key));
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  if (text == "SSN") return &station_layout::ssn;
+  if (text == "STATION NAME") return &station_layout::stat_name;
+  return nullptr;
+}
+
+// Writes st_sort back, entry k into slots[k]; a run of adjacent slots goes in one write.
+bool write_back(const std::vector<Offset>& slots) {
+  std::vector<Record> run;
+  std::size_t first = 0;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    run.push_back(Record::from_text(st_sort[k].full80));
+    const bool run_ends = k + 1 == slots.size() || slots[k + 1] != slots[k] + REC_LEN;
+    if (!run_ends) continue;
+    if (!rewrite_run(tempf, slots[first], run)) return false;
+    run.clear();
+    first = k + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void sortlist(StationSort* entries, int index, const char* key) {
+  const Column* column = sort_column(key);
+  if (column == nullptr) return;
+  for (int i = 0; i < index - 1; ++i) {
+    for (int j = i + 1; j < index; ++j) {
+      // string_view compares by unsigned character code, the first difference deciding.
+      if (column_text(entries[j].full80, *column) < column_text(entries[i].full80, *column))
+        std::swap(entries[i], entries[j]);
+    }
+  }
+}
+
+// Reads every station record with the slot it stands in, sorts them and writes them back
+// into those same slots, so that the records between them, if any, keep theirs.
+std::int16_t sort80(Form* fmp) {
+  save_trigger = 1;
+  st_sort.clear();
+  std::vector<Offset> slots;
+  for (RecordScan scan(tempf); scan.next();) {
+    if (!scan.has("80")) continue;
+    StationSort entry{};
+    std::snprintf(entry.full80, sizeof entry.full80, "%s", scan.rec());
+    st_sort.push_back(entry);
+    slots.push_back(scan.offset());
+  }
+  if (tempf == nullptr || std::ferror(tempf)) {
+    report_failure(fmp, "Cannot read the working file: the stations were not sorted");
+    return 1;
+  }
+  sortlist(st_sort.data(), static_cast<int>(st_sort.size()), sortfrm.sort_key);
+  if (!write_back(slots)) {
+    report_failure(fmp, "Cannot write the sorted station records into the working file");
+    return 1;
+  }
+  status_message(fmp, "Sorting is complete.", LineBack::AtOnce);
+  return 1;
+}
