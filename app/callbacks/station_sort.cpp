@@ -75,6 +75,8 @@ std::int16_t sort80(Form* fmp) {
     report_failure(fmp, "Cannot write the sorted station records into the working file");
     return 1;
   }
-  status_message(fmp, "Sorting is complete.", LineBack::AtOnce);
+  // Given back at once, the text would be overwritten by the Sort button's own message
+  // before anyone saw it: it stands until the cursor moves on.
+  status_message(fmp, "Sorting is complete.", LineBack::UntilCursorMoves);
   return 1;
 }

@@ -108,6 +108,11 @@ void StatusLine::replace(const char* text) {
   write_line(w_, text);
 }
 
+void StatusLine::leave_standing() {
+  if (was_on_screen_ && !own_window_) given_back_ = true;
+  give_back();
+}
+
 void StatusLine::give_back() {
   if (w_ == nullptr || given_back_) return;
   given_back_ = true;
@@ -127,6 +132,7 @@ void status_message(kit::Form* fmp, const char* text, LineBack back,
   StatusLine line(fmp, text);
   if (back == LineBack::AfterKey) kit::ki();
   if (back == LineBack::AfterNested && nested) nested();
+  if (back == LineBack::UntilCursorMoves) line.leave_standing();
   line.give_back();
 }
 

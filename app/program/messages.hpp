@@ -24,7 +24,9 @@ void error_popup(const char* text);
 enum class LineBack {
   AtOnce,      // right after showing the text
   AfterKey,    // after one key
-  AfterNested  // after `nested` has run (a form run while the text stands)
+  AfterNested,      // after `nested` has run (a form run while the text stands)
+  UntilCursorMoves  // a line that was on screen keeps the text until the form writes the
+                    // next item's message there; one that was off screen goes off at once
 };
 
 // Shows `text` on the message line of `fmp` and gives the line back as `back` says: a
@@ -49,6 +51,9 @@ class StatusLine {
 
   // Writes another text on the line, from its start.
   void replace(const char* text);
+  // Leaves the text on a line that was on screen, for the form to overwrite when the cursor
+  // moves on; a line that was off screen is given back.
+  void leave_standing();
   void give_back();
 
  private:

@@ -149,6 +149,28 @@ TEST_F(StatusTest, WithoutAnItemMessageTheTextStays) {
   kit::fm_proc(0, f.form);
 }
 
+TEST_F(StatusTest, UntilCursorMovesKeepsTheTextUntilTheNextItemsMessage) {
+  MessageForm f(
+      [](kit::Form* fmp) -> std::int16_t {
+        status_message(fmp, "Sorting is complete.", LineBack::UntilCursorMoves);
+        return 1;
+      },
+      "Sort");
+  f.form->items[1].field->msg = "Quit";
+  term->push_key(kit::K_ENTER);
+  term->push_check([&] { EXPECT_EQ(row(24), "Sorting is complete."); });
+  term->push_key(kit::K_TAB);
+  term->push_check([&] { EXPECT_EQ(row(24), "Quit"); });
+  term->push_key(kit::K_ESC);
+  kit::fm_proc(0, f.form);
+  // A line that was off screen goes off again at once.
+  kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
+  form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
+  status_message(form, "Sorting is complete.", LineBack::UntilCursorMoves);
+  EXPECT_FALSE(kit::wnisup(form->msg_wnp));
+  kit::fm_free(form);
+}
+
 TEST_F(StatusTest, AfterKeyHoldsTheTextForOneKey) {
   MessageForm f(
       [](kit::Form* fmp) -> std::int16_t {

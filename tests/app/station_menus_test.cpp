@@ -56,7 +56,9 @@ class StationMenus : public ProgramRun {
     key(kit::K_ENTER);
     key(kit::K_TAB);
     key(kit::K_ENTER);  // Sort
+    term->push_check([this] { EXPECT_EQ(term->line(24).substr(0, 21), "Sorting is complete. "); });
     key(kit::K_TAB);
+    term->push_check([this] { EXPECT_EQ(term->line(24).substr(0, 14), "Leave the form"); });
     key(kit::K_ENTER);  // Quit
   }
   // Stations - List: the lines on screen are `lines`, then Esc, and Esc closes the menu.
