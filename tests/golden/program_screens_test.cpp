@@ -92,6 +92,8 @@ const ProgramScreen kScreens[] = {
     {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'},
      {K_ESC, ' ', 'F', 'Q'}},  // leaving the number says its callback is not available
     {"sortfrm", "Stations - Sort: form sortfrm", {' ', 'S', 'S'}, kFormQuit},
+    {"station_list", "Stations - List with no project open: the list built at run time, empty",
+     {' ', 'S', 'L'}, {K_ESC, K_ESC, 'F', 'Q'}},
     {"nwprjfrm_new_project", "File - New project P.BFL, F10: form nwprjfrm chained after new_file",
      {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10}, {K_ESC, 'F', 'Q'}},
     {"sfilefrm", "File - Quit with the header saved but no BFILE written: form sfilefrm",
