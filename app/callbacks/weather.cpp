@@ -2,11 +2,14 @@
 #include "callbacks/callbacks.hpp"
 #include "callbacks/named_form.hpp"
 #include "kit/form_proc.hpp"
+#include "kit/keys.hpp"
 #include "program/program.hpp"
 #include "program/state.hpp"
 #include "records/record_text.hpp"
 
 std::int16_t ws_flag_func(Form* fmp) {
+  // The toggle is also left when the occupation form is left by Esc: no weather form then.
+  if (kit::_ki_last == kit::K_ESC) return 1;
   kit::Field* toggle = kit::_curfldp(fmp);
   char set = 0;
   if (toggle != nullptr) kit::fld_get(&set, toggle, fmp);

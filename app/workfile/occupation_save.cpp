@@ -35,19 +35,19 @@ bool rewrite_group(const GroupPlace& place, const OccupationRecords& r) {
   const int had = place.comments;
   const int has = static_cast<int>(r.comments.size());
   if (has > had && !break_at(place.start, has - had)) return false;
-  if (has < had && !close_gap(tempf, place.start - REC_LEN * (had - has), had - has))
-    return false;
+  if (has < had && !close_gap(tempf, place.start - REC_LEN * (had - has), had - has)) return false;
   const std::vector<Record> group = group_of(r);
   if (!rewrite_run(tempf, place.occupation, group)) return false;
   const Offset behind = place.occupation + REC_LEN * static_cast<Offset>(group.size());
-  const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn),
-                                      behind);
+  const Offset station =
+      find_station(tempf, column_text(r.station.text(), station_layout::ssn), behind);
   return station < 0 || write_at(tempf, station, r.station);
 }
 
 bool insert_group(const OccupationRecords& r) {
   const std::vector<Record> group = group_of(r);
   Offset at = first_with_code(tempf, {"70", "80"});
+  if (std::ferror(tempf)) return false;
   if (at >= 0) {
     if (!break_at(at, static_cast<int>(group.size()))) return false;
   } else {
@@ -56,6 +56,7 @@ bool insert_group(const OccupationRecords& r) {
   if (at < 0 || !rewrite_run(tempf, at, group)) return false;
 
   const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn));
+  if (std::ferror(tempf)) return false;
   if (station >= 0) return write_at(tempf, station, r.station);
   const Offset last = last_with_code(tempf, {"70", "80"});
   const Offset place = last >= 0 ? last + REC_LEN : slot_after_last();
@@ -63,7 +64,9 @@ bool insert_group(const OccupationRecords& r) {
 }
 
 bool add_fix(const Record& fix) {
-  if (find_fix(tempf, column_text(fix.text(), fix_layout::ssn)) >= 0) return true;
+  const Offset existing = find_fix(tempf, column_text(fix.text(), fix_layout::ssn));
+  if (std::ferror(tempf)) return false;
+  if (existing >= 0) return true;
   const Offset last = last_with_code(tempf, {"80", "90"});
   const Offset place = last >= 0 ? last + REC_LEN : slot_after_last();
   return place >= 0 && insert_records(tempf, place, std::span<const Record>(&fix, 1));
@@ -74,8 +77,12 @@ bool add_fix(const Record& fix) {
 bool save_occupation(const OccupationRecords& r, std::string_view old_date,
                      std::string_view old_start_utc) {
   if (tempf == nullptr) return false;
-  const auto place = find_occupation(tempf, column_text(r.start.text(), time_layout::ssn),
-                                     old_date, old_start_utc);
+  // A read that failed ends a scan as the end of the file would: it must not pass for a
+  // group or a station not found.
+  std::clearerr(tempf);
+  const auto place = find_occupation(tempf, column_text(r.start.text(), time_layout::ssn), old_date,
+                                     old_start_utc);
+  if (std::ferror(tempf)) return false;
   if (!(place ? rewrite_group(*place, r) : insert_group(r))) return false;
-  return !r.fix || add_fix(*r.fix);
+  return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf);
 }

@@ -10,12 +10,12 @@
 #include "records/record.hpp"
 
 struct OccupationRecords {
-  Record occupation;              // "*25*"
-  std::vector<Record> comments;   // "*26*", none to three
-  Record start;                   // the first "*27*"
-  Record end;                     // the second "*27*"
-  Record station;                 // "*80*"
-  std::optional<Record> fix;      // "*90*", when the station is held fixed
+  Record occupation;             // "*25*"
+  std::vector<Record> comments;  // "*26*", none to three
+  Record start;                  // the first "*27*"
+  Record end;                    // the second "*27*"
+  Record station;                // "*80*"
+  std::optional<Record> fix;     // "*90*", when the station is held fixed
 };
 
 // Saves the occupation. The group whose first "*27*" holds the SSN of `records` with

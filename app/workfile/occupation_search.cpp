@@ -33,8 +33,7 @@ std::optional<GroupPlace> find_occupation(std::FILE* file, std::string_view ssn,
   bool after_time_record = false;
   for (RecordScan scan(file); scan.next();) {
     const bool time_record = scan.has("27");
-    if (time_record && !after_time_record &&
-        column_equals(scan.text(), time_layout::ssn, ssn) &&
+    if (time_record && !after_time_record && column_equals(scan.text(), time_layout::ssn, ssn) &&
         column_equals(scan.text(), time_layout::date, date) &&
         column_equals(scan.text(), time_layout::utc, start_utc)) {
       const Offset start = scan.offset();

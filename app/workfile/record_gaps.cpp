@@ -36,8 +36,7 @@ bool close_gap(std::FILE* file, Offset at, int k) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
     if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
       return false;
-    if (std::fseek(file, from - shift, SEEK_SET) != 0 ||
-        std::fwrite(block.data(), 1, n, file) != n)
+    if (std::fseek(file, from - shift, SEEK_SET) != 0 || std::fwrite(block.data(), 1, n, file) != n)
       return false;
   }
   if (std::fflush(file) != 0 || ::ftruncate(::fileno(file), end - shift) != 0) return false;

@@ -100,8 +100,8 @@ INSTRFRM receiver_form(const std::string& jsin) {
   set(r.ins_man, "TRIMBLE");
   return r;
 }
-const Records RECEIVERS = one(receiver_record(receiver_form("066"))) +
-                          one(receiver_record(receiver_form("067")));
+const Records RECEIVERS =
+    one(receiver_record(receiver_form("066"))) + one(receiver_record(receiver_form("067")));
 
 // Two stations with an occupation each, and the occupations of a new and of the first.
 const Occ A{"0010", "960301", "0800", "1000", {"OLD A"}};
@@ -149,7 +149,8 @@ class OccupationSaveTest : public ScriptScreen {
   Records file() const {
     const std::string bytes = read_whole(dir.file("temp"));
     Records records;
-    for (std::size_t at = 0; at < bytes.size(); at += REC_LEN) records.push_back(bytes.substr(at, REC_LEN));
+    for (std::size_t at = 0; at < bytes.size(); at += REC_LEN)
+      records.push_back(bytes.substr(at, REC_LEN));
     return records;
   }
   // The keys a retrieval of the occupation leaves behind.
@@ -210,10 +211,10 @@ TEST_F(OccupationSaveTest, ANewOccupationKeepsOneStationRecordPerStation) {
     Records after;
   };
   const Case cases[] = {
-      {"known station, rec_exists 0", "GV", header() + group(A) + RECEIVERS + station(A), A_AGAIN, 0,
-       header() + group(A) + group(A_AGAIN) + RECEIVERS + station(A_AGAIN)},
-      {"known station, rec_exists 1", "GV", header() + group(A) + RECEIVERS + station(A), A_AGAIN, 1,
-       header() + group(A) + group(A_AGAIN) + RECEIVERS + station(A_AGAIN)},
+      {"known station, rec_exists 0", "GV", header() + group(A) + RECEIVERS + station(A), A_AGAIN,
+       0, header() + group(A) + group(A_AGAIN) + RECEIVERS + station(A_AGAIN)},
+      {"known station, rec_exists 1", "GV", header() + group(A) + RECEIVERS + station(A), A_AGAIN,
+       1, header() + group(A) + group(A_AGAIN) + RECEIVERS + station(A_AGAIN)},
       {"station record missing, rec_exists 1", "GV", header() + group(A) + group(B) + station(B),
        A_AGAIN, 1, header() + group(A) + group(B) + group(A_AGAIN) + station(B) + station(A_AGAIN)},
       {"header records only", "GV", header(), NEW, 0, header() + group(NEW) + station(NEW)},
@@ -254,7 +255,8 @@ TEST_F(OccupationSaveTest, AnEditedOccupationGetsExactlyTheCommentsInUse) {
       edited.name = "RENAMED STATION";
       retrieved(old);
       save(edited);
-      EXPECT_EQ(file(), header() + group(edited) + group(B) + RECEIVERS + station(edited) + station(B));
+      EXPECT_EQ(file(),
+                header() + group(edited) + group(B) + RECEIVERS + station(edited) + station(B));
     }
   }
 }
@@ -288,7 +290,8 @@ TEST_F(OccupationSaveTest, ASecondSaveRewritesTheOccupationJustSaved) {
     const char* what;
     bool brought_back;
   };
-  for (const Case& c : {Case{"a new occupation", false}, Case{"an occupation brought back", true}}) {
+  for (const Case& c :
+       {Case{"a new occupation", false}, Case{"an occupation brought back", true}}) {
     SCOPED_TRACE(c.what);
     make_file(header() + group(A) + group(B) + station(A) + station(B));
     if (c.brought_back) retrieved(B);
@@ -302,8 +305,10 @@ TEST_F(OccupationSaveTest, ASecondSaveRewritesTheOccupationJustSaved) {
     moved.end = "2359";
     moved.comments = {"SECOND SAVE"};
     save(moved);
-    const Records stations = c.brought_back ? station(A) + station(B) : station(A) + station(B) + station(NEW);
-    const Records groups = c.brought_back ? group(A) + group(moved) : group(A) + group(B) + group(moved);
+    const Records stations =
+        c.brought_back ? station(A) + station(B) : station(A) + station(B) + station(NEW);
+    const Records groups =
+        c.brought_back ? group(A) + group(moved) : group(A) + group(B) + group(moved);
     EXPECT_EQ(file(), header() + groups + stations);
   }
 }
@@ -331,7 +336,8 @@ TEST_F(OccupationSaveTest, TheFixToggleGivesOneFixRecordPerStation) {
   const Case cases[] = {
       {"header records only", header(), header() + group(NEW) + station(NEW) + fix(NEW)},
       {"behind the last fix record", header() + group(A) + RECEIVERS + station(A) + fix(A),
-       header() + group(A) + group(NEW) + RECEIVERS + station(A) + station(NEW) + fix(A) + fix(NEW)},
+       header() + group(A) + group(NEW) + RECEIVERS + station(A) + station(NEW) + fix(A) +
+           fix(NEW)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -358,7 +364,8 @@ TEST_F(OccupationSaveTest, BackwardWalksStopAtTheFirstRecord) {
   const Case cases[] = {
       {"no station record", header() + group(A), header() + group(edited) + fix(edited)},
       {"job code 90", header("90") + group(A), header("90") + group(edited) + fix(edited)},
-      {"comments at the first record", orphan, orphan + group(edited) + station(edited) + fix(edited)},
+      {"comments at the first record", orphan,
+       orphan + group(edited) + station(edited) + fix(edited)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 // Opening and closing gaps of record slots in the working file, in files of a few records
 // and of more records than one move takes at a time.
+#include "workfile/record_gaps.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "program/state.hpp"
 #include "scratch_dir.hpp"
-#include "workfile/record_gaps.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -57,14 +58,15 @@ TEST_F(RecordGapsTest, Break26RecordOpensTheGapAtTheStreamsPosition) {
   struct Case {
     int count, slot, rec_num, i;
   };
-  const Case cases[] = {{6, 2, 3, 1},  {6, 0, 2, 0},     {6, 6, 1, 0},  {6, 3, 2, 2},
-                        {6, 3, 1, 3},  {3000, 7, 5, 0},  {3000, 2999, 3, 0}};
+  const Case cases[] = {{6, 2, 3, 1}, {6, 0, 2, 0},    {6, 6, 1, 0},      {6, 3, 2, 2},
+                        {6, 3, 1, 3}, {3000, 7, 5, 0}, {3000, 2999, 3, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.count << " records, slot " << c.slot << ", "
-                                    << c.rec_num << " - " << c.i);
+    SCOPED_TRACE(testing::Message()
+                 << c.count << " records, slot " << c.slot << ", " << c.rec_num << " - " << c.i);
     make_file(c.count);
     ASSERT_EQ(std::fseek(tempf, c.slot * REC_LEN, SEEK_SET), 0);
-    EXPECT_EQ(Break26Record(static_cast<std::int16_t>(c.rec_num), static_cast<std::int16_t>(c.i)), 1);
+    EXPECT_EQ(Break26Record(static_cast<std::int16_t>(c.rec_num), static_cast<std::int16_t>(c.i)),
+              1);
     const int k = std::max(0, c.rec_num - c.i);
     EXPECT_EQ(records(), numbered_run(0, c.slot) + std::vector<std::string>(k, BLANK) +
                              numbered_run(c.slot, c.count - c.slot));
@@ -82,14 +84,15 @@ TEST_F(RecordGapsTest, CloseGapMovesTheRecordsBehindUpAndShortensTheFile) {
   struct Case {
     int count, slot, k;
   };
-  const Case cases[] = {{6, 2, 1}, {6, 0, 2}, {6, 4, 2}, {6, 6, 0}, {6, 0, 6}, {3000, 7, 5},
-                        {3000, 1, 2998}};
+  const Case cases[] = {{6, 2, 1}, {6, 0, 2},    {6, 4, 2},      {6, 6, 0},
+                        {6, 0, 6}, {3000, 7, 5}, {3000, 1, 2998}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " records, slot " << c.slot << ", k " << c.k);
     make_file(c.count);
     EXPECT_TRUE(close_gap(tempf, c.slot * REC_LEN, c.k));
     EXPECT_EQ(end_offset(tempf), (c.count - c.k) * REC_LEN);
-    EXPECT_EQ(records(), numbered_run(0, c.slot) + numbered_run(c.slot + c.k, c.count - c.slot - c.k));
+    EXPECT_EQ(records(),
+              numbered_run(0, c.slot) + numbered_run(c.slot + c.k, c.count - c.slot - c.k));
   }
 }
 

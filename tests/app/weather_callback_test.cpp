@@ -90,12 +90,12 @@ class WeatherTest : public ScriptScreen {
 };
 
 struct Readings {
-  std::string start_dry_bulb, end_dry_code, dry_temp_code, start_humid, start_b_press,
-      b_press_code, st_winfo_code;
+  std::string start_dry_bulb, end_dry_code, dry_temp_code, start_humid, start_b_press, b_press_code,
+      st_winfo_code;
 };
 Readings readings_of(const WEATHRFM& w) {
-  return {w.start_dry_bulb, w.end_dry_code, w.dry_temp_code, w.start_humid, w.start_b_press,
-          w.b_press_code, w.st_winfo_code};
+  return {w.start_dry_bulb, w.end_dry_code, w.dry_temp_code, w.start_humid,
+          w.start_b_press,  w.b_press_code, w.st_winfo_code};
 }
 bool operator==(const Readings& a, const Readings& b) {
   return a.start_dry_bulb == b.start_dry_bulb && a.end_dry_code == b.end_dry_code &&
@@ -116,12 +116,14 @@ TEST_F(WeatherTest, TheToggleLeftSetOpensTheWeatherFormAndTheReadingsComeBackFul
     std::vector<int> keys;
     Readings after;
   };
-  const std::vector<int> typed = {'2', '1', '.', '5', kit::K_TAB, '2', '3', kit::K_TAB, 'c',
-                                  kit::K_F10};
+  const std::vector<int> typed = {'2', '1', '.',        '5', kit::K_TAB,
+                                  '2', '3', kit::K_TAB, 'c', kit::K_F10};
   const Case cases[] = {
       {"readings typed", false, typed, {"21.5", "23  ", "C", "   ", "      ", "  ", "     "}},
       {"left at once", false, {kit::K_ESC}, {"    ", "    ", " ", "   ", "      ", "  ", "     "}},
-      {"the last readings shown and kept", true, {kit::K_ESC},
+      {"the last readings shown and kept",
+       true,
+       {kit::K_ESC},
        {"21.5", "23  ", "C", "65 ", "1013.2", "MB", "CLEAR"}},
   };
   for (const Case& c : cases) {
@@ -142,7 +144,8 @@ TEST_F(WeatherTest, TheToggleLeftSetOpensTheWeatherFormAndTheReadingsComeBackFul
     run_occupation_form(" ", true, shown, c.keys);
     EXPECT_EQ(b_file.weather, 1);
     EXPECT_EQ(readings_of(weathrfm), c.after);
-    for (const char* member : {weathrfm.end_wet_bulb, weathrfm.end_b_press, weathrfm.end_winfo_code})
+    for (const char* member :
+         {weathrfm.end_wet_bulb, weathrfm.end_b_press, weathrfm.end_winfo_code})
       EXPECT_NE(std::strlen(member), 0u) << "every reading is blank-filled";
   }
 }
@@ -170,6 +173,21 @@ TEST_F(WeatherTest, TheToggleLeftUnsetKeepsTheLastReadingsForTheSave) {
   EXPECT_EQ(column_text(record, time_layout::dry_bulb), "21.5");
   EXPECT_EQ(column_text(record, time_layout::humid), "65 ");
   EXPECT_EQ(column_text(record, time_layout::winfo_code), "CLEAR");
+}
+
+// Esc on the toggle leaves the occupation form; the toggle's end function runs on the way
+// out and opens no weather form.
+TEST_F(WeatherTest, EscOnTheToggleOpensNoWeatherForm) {
+  kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
+  ASSERT_NE(form, nullptr);
+  for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+  term->push_key(' ');
+  term->push_key(kit::K_ESC);
+  EXPECT_EQ(kit::fm_proc(0, form), kit::NAV_QUIT);
+  kit::fm_free(form);
+  EXPECT_EQ(term->pending_keys(), 0u);
+  EXPECT_EQ(term->exhausted_reads(), 0) << "a weather form waited for a key";
+  EXPECT_STREQ(weathrfm.start_b_press, "") << "the readings were not touched";
 }
 
 }  // namespace
