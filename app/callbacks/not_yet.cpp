@@ -17,8 +17,6 @@ std::int16_t not_available(Form* fmp, std::int16_t result) {
 
 }  // namespace
 
-std::int16_t save_data(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t retrv_data(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t retrv_instr(Form* fmp) { return not_available(fmp, 1); }
 std::int16_t pb_save(Form* fmp) { return not_available(fmp, 1); }
-std::int16_t ws_flag_func(Form* fmp) { return not_available(fmp, 1); }

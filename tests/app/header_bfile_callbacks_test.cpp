@@ -140,8 +140,7 @@ TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
   const struct {
     kit::Callback fn;
     std::int16_t result;
-  } cases[] = {{save_data, 1},    {retrv_data, 1}, {retrv_instr, 1},   {pb_save, 1},
-               {ws_flag_func, 1}};
+  } cases[] = {{retrv_data, 1}, {retrv_instr, 1}, {pb_save, 1}};
   for (const auto& c : cases) {
     kit::_val_err = 0;
     EXPECT_EQ(c.fn(form), c.result);

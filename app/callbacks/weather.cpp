@@ -1,0 +1,33 @@
+// The weather toggle of the occupation form and its weather form.
+#include "callbacks/callbacks.hpp"
+#include "callbacks/named_form.hpp"
+#include "kit/form_proc.hpp"
+#include "kit/keys.hpp"
+#include "program/program.hpp"
+#include "program/state.hpp"
+#include "records/record_text.hpp"
+
+std::int16_t ws_flag_func(Form* fmp) {
+  // The toggle is also left when the occupation form is left by Esc: no weather form then.
+  if (kit::_ki_last == kit::K_ESC) return 1;
+  kit::Field* toggle = kit::_curfldp(fmp);
+  char set = 0;
+  if (toggle != nullptr) kit::fld_get(&set, toggle, fmp);
+  if (set == 0) return 1;
+  run_named_form("weathrfm", &weathrfm, sizeof weathrfm, clist_mfp);
+  // Every reading at its full width, so that both "*27*" records get all their columns.
+  pad_string(weathrfm.start_dry_bulb, 4);
+  pad_string(weathrfm.end_dry_code, 4);
+  pad_string(weathrfm.dry_temp_code, 1);
+  pad_string(weathrfm.start_wet_bulb, 4);
+  pad_string(weathrfm.end_wet_bulb, 4);
+  pad_string(weathrfm.wet_temp_code, 1);
+  pad_string(weathrfm.start_humid, 3);
+  pad_string(weathrfm.end_humid, 3);
+  pad_string(weathrfm.start_b_press, 6);
+  pad_string(weathrfm.end_b_press, 6);
+  pad_string(weathrfm.b_press_code, 2);
+  pad_string(weathrfm.st_winfo_code, 5);
+  pad_string(weathrfm.end_winfo_code, 5);
+  return 1;
+}

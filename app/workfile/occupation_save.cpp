@@ -1,0 +1,88 @@
+#include "workfile/occupation_save.hpp"
+
+#include "program/state.hpp"
+#include "records/record_tables.hpp"
+#include "workfile/occupation_search.hpp"
+#include "workfile/record_gaps.hpp"
+#include "workfile/working_file.hpp"
+
+namespace {
+
+std::vector<Record> group_of(const OccupationRecords& r) {
+  std::vector<Record> group{r.occupation};
+  group.insert(group.end(), r.comments.begin(), r.comments.end());
+  group.push_back(r.start);
+  group.push_back(r.end);
+  return group;
+}
+
+// The end of the file, where an appended record goes; -1 when the file does not end on a
+// record's end.
+Offset slot_after_last() {
+  const Offset end = end_offset(tempf);
+  return end >= 0 && end % REC_LEN == 0 ? end : -1;
+}
+
+// Opens `slots` record slots at `at` through Break26Record, positioning the stream first.
+bool break_at(Offset at, int slots) {
+  return std::fseek(tempf, at, SEEK_SET) == 0 &&
+         Break26Record(static_cast<std::int16_t>(slots), 0) == 1;
+}
+
+// The group at `place` gets the records of `r`: its "*26*" records grow or shrink to the
+// comments given before the group is written over its own slots.
+bool rewrite_group(const GroupPlace& place, const OccupationRecords& r) {
+  const int had = place.comments;
+  const int has = static_cast<int>(r.comments.size());
+  if (has > had && !break_at(place.start, has - had)) return false;
+  if (has < had && !close_gap(tempf, place.start - REC_LEN * (had - has), had - has)) return false;
+  const std::vector<Record> group = group_of(r);
+  if (!rewrite_run(tempf, place.occupation, group)) return false;
+  const Offset behind = place.occupation + REC_LEN * static_cast<Offset>(group.size());
+  const Offset station =
+      find_station(tempf, column_text(r.station.text(), station_layout::ssn), behind);
+  return station < 0 || write_at(tempf, station, r.station);
+}
+
+bool insert_group(const OccupationRecords& r) {
+  const std::vector<Record> group = group_of(r);
+  Offset at = first_with_code(tempf, {"70", "80"});
+  if (std::ferror(tempf)) return false;
+  if (at >= 0) {
+    if (!break_at(at, static_cast<int>(group.size()))) return false;
+  } else {
+    at = slot_after_last();
+  }
+  if (at < 0 || !rewrite_run(tempf, at, group)) return false;
+
+  const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn));
+  if (std::ferror(tempf)) return false;
+  if (station >= 0) return write_at(tempf, station, r.station);
+  const Offset last = last_with_code(tempf, {"70", "80"});
+  const Offset place = last >= 0 ? last + REC_LEN : slot_after_last();
+  return place >= 0 && insert_records(tempf, place, std::span<const Record>(&r.station, 1));
+}
+
+bool add_fix(const Record& fix) {
+  const Offset existing = find_fix(tempf, column_text(fix.text(), fix_layout::ssn));
+  if (std::ferror(tempf)) return false;
+  if (existing >= 0) return true;
+  const Offset last = last_with_code(tempf, {"80", "90"});
+  const Offset place = last >= 0 ? last + REC_LEN : slot_after_last();
+  return place >= 0 && insert_records(tempf, place, std::span<const Record>(&fix, 1));
+}
+
+}  // namespace
+
+bool save_occupation(const OccupationRecords& r, std::string_view old_date,
+                     std::string_view old_start_utc) {
+  if (tempf == nullptr) return false;
+  // A read that failed ends a scan as the end of the file would: it must not pass for a
+  // group or a station not found.
+  std::clearerr(tempf);
+  const auto place = find_occupation(tempf, column_text(r.start.text(), time_layout::ssn), old_date,
+                                     old_start_utc);
+  if (std::ferror(tempf)) return false;
+  if (!(place ? rewrite_group(*place, r) : insert_group(r))) return false;
+  return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf);
+}

@@ -1,0 +1,82 @@
+#include "workfile/occupation_search.hpp"
+
+#include "records/record_tables.hpp"
+
+namespace {
+
+bool has_any(const RecordScan& scan, std::initializer_list<std::string_view> codes) {
+  for (std::string_view code : codes) {
+    if (scan.has(code)) return true;
+  }
+  return false;
+}
+
+bool record_has(std::FILE* file, Offset at, std::string_view code) {
+  char buffer[REC_BUF];
+  return read_at(file, at, buffer) == REC_LEN && has_code(buffer, at, code);
+}
+
+Offset find_keyed(std::FILE* file, std::string_view code, Column column, std::string_view key,
+                  Offset from) {
+  RecordScan scan(file);
+  scan.seek(from);
+  while (scan.next()) {
+    if (scan.has(code) && column_equals(scan.text(), column, key)) return scan.offset();
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::optional<GroupPlace> find_occupation(std::FILE* file, std::string_view ssn,
+                                          std::string_view date, std::string_view start_utc) {
+  bool after_time_record = false;
+  for (RecordScan scan(file); scan.next();) {
+    const bool time_record = scan.has("27");
+    if (time_record && !after_time_record && column_equals(scan.text(), time_layout::ssn, ssn) &&
+        column_equals(scan.text(), time_layout::date, date) &&
+        column_equals(scan.text(), time_layout::utc, start_utc)) {
+      const Offset start = scan.offset();
+      if (auto group = group_ending_at(file, start)) return group;
+    }
+    after_time_record = time_record;
+  }
+  return std::nullopt;
+}
+
+std::optional<GroupPlace> group_ending_at(std::FILE* file, Offset start) {
+  int comments = 0;
+  Offset at = start - REC_LEN;
+  while (at >= 0 && record_has(file, at, "26")) {
+    ++comments;
+    at -= REC_LEN;
+  }
+  if (at < 0 || !record_has(file, at, "25")) return std::nullopt;
+  return GroupPlace{at, comments, start};
+}
+
+Offset first_with_code(std::FILE* file, std::initializer_list<std::string_view> codes,
+                       Offset from) {
+  RecordScan scan(file);
+  scan.seek(from);
+  while (scan.next()) {
+    if (has_any(scan, codes)) return scan.offset();
+  }
+  return -1;
+}
+
+Offset last_with_code(std::FILE* file, std::initializer_list<std::string_view> codes) {
+  Offset last = -1;
+  for (RecordScan scan(file); scan.next();) {
+    if (has_any(scan, codes)) last = scan.offset();
+  }
+  return last;
+}
+
+Offset find_station(std::FILE* file, std::string_view ssn, Offset from) {
+  return find_keyed(file, "80", station_layout::ssn, ssn, from);
+}
+
+Offset find_fix(std::FILE* file, std::string_view ssn) {
+  return find_keyed(file, "90", fix_layout::ssn, ssn, 0);
+}
