@@ -39,10 +39,12 @@ std::int16_t print_func(Form* fmp);
 std::int16_t save_data(Form* fmp);
 std::int16_t ws_flag_func(Form* fmp);
 
-// Receivers and retrieval: not available in this version.
-std::int16_t retrv_data(Form* fmp);
-std::int16_t retrv_instr(Form* fmp);
+// The receiver records.
 std::int16_t pb_save(Form* fmp);
+std::int16_t retrv_instr(Form* fmp);
+
+// Bringing an occupation back for editing.
+std::int16_t retrv_data(Form* fmp);
 
 // The station list and the sort of the station records.
 std::int16_t list_stat_func(Form* fmp);

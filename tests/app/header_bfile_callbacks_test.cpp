@@ -136,18 +136,4 @@ TEST_F(CallbackTest, CreateBfileThatFailsSaysSoAndKeepsEverything) {
   EXPECT_EQ(read_whole(dir.file("P.BFL")), "the last good BFILE\r\n");
 }
 
-TEST_F(CallbackTest, NotYetWrittenFunctionsSaySoAndDoNothing) {
-  const struct {
-    kit::Callback fn;
-    std::int16_t result;
-  } cases[] = {{retrv_data, 1}, {retrv_instr, 1}, {pb_save, 1}};
-  for (const auto& c : cases) {
-    kit::_val_err = 0;
-    EXPECT_EQ(c.fn(form), c.result);
-    EXPECT_EQ(error_text(), "Not available in this version");
-    EXPECT_EQ(end_offset(tempf), 0);
-    EXPECT_EQ(save_trigger, 0);
-  }
-}
-
 }  // namespace
