@@ -2,6 +2,7 @@
 // the keyed station prepared, over working files written by the record layouts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -278,6 +279,22 @@ TEST_F(RetrievalTest, OnlyAnOccupationsOwnRecordsAreTakenForIt) {
     write_file(c.file);
     retrieve(c.outcome.ssn, c.outcome.session, c.outcome.date);
     expect_outcome(c.outcome);
+  }
+}
+
+TEST_F(RetrievalTest, AWorkingFileThatCannotBeReadIsSaid) {
+  write_file(project_records() + group(A) + std::vector{rec("70", "067TRM")});
+  std::fclose(tempf);
+  tempf = std::fopen(dir.file("temp").c_str(), "ab");  // no reads
+  ASSERT_NE(tempf, nullptr);
+  set(r_b_file.ssn, "0012");
+  set(r_b_file.session, "A");
+  set(r_b_file.date, "960301");
+  set(rinstrfm.jsin, "067");
+  for (kit::Callback bring_back : {retrv_data, retrv_instr}) {
+    kit::_val_err = 0;
+    EXPECT_EQ(bring_back(form), 1);
+    EXPECT_EQ(error_text(), "The working file temp could not be read");
   }
 }
 
