@@ -44,6 +44,19 @@ std::vector<int> project_with_header() {
   return keys;
 }
 
+// Keys that save receiver 067 from Receiver - Enter (Enter on Save) and then bring it back
+// through Receiver - Edit into the receiver form.
+std::vector<int> receiver_saved_and_brought_back() {
+  std::vector<int> keys = {' ', 'R', 'E'};
+  for (const char* value : {"067", "TRM", "TRIMBLE", "4000SSI", "MOD1", "12345"}) {
+    for (const char* p = value; *p; ++p) keys.push_back(*p);
+    keys.push_back(K_TAB);
+  }
+  keys.push_back(K_ENTER);  // the last Tab reached Save
+  for (int k : {int{'R'}, int{'D'}, int{'0'}, int{'6'}, int{'7'}, int{K_F10}}) keys.push_back(k);
+  return keys;
+}
+
 std::vector<int> then(std::vector<int> keys, std::initializer_list<int> more) {
   keys.insert(keys.end(), more);
   return keys;
@@ -86,11 +99,12 @@ const ProgramScreen kScreens[] = {
     {"r_b_file", "Occupation - Enter or edit: form r_b_file", {' ', 'O', 'E'}, kFormQuit},
     {"b_file", "Occupation - Enter or edit, F10: form b_file chained after r_b_file",
      {' ', 'O', 'E', K_F10}, kFormQuit},
-    {"rinstrfm_not_available", "Receiver - Edit, Esc: the report of a callback not in this version",
-     {' ', 'R', 'D', K_ESC}, {' ', 'F', 'Q'}},
+    {"instrfrm_brought_back",
+     "Receiver - Enter 067 and Save, then Receiver - Edit 067 and F10: form instrfrm "
+     "chained after rinstrfm, with the receiver brought back",
+     receiver_saved_and_brought_back(), {K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
     {"instrfrm", "Receiver - Enter: form instrfrm", {' ', 'R', 'E'}, kFormQuit},
-    {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'},
-     {K_ESC, ' ', 'F', 'Q'}},  // leaving the number says its callback is not available
+    {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'}, kFormQuit},
     {"sortfrm", "Stations - Sort: form sortfrm", {' ', 'S', 'S'}, kFormQuit},
     {"station_list", "Stations - List with no project open: the list built at run time, empty",
      {' ', 'S', 'L'}, {K_ESC, K_ESC, 'F', 'Q'}},
