@@ -2,6 +2,7 @@
 // new occupation of the station keyed in r_b_file. Only reads the working file.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "callbacks/callbacks.hpp"
@@ -10,8 +11,8 @@
 #include "program/messages.hpp"
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
-#include "workfile/occupation_group.hpp"
 #include "workfile/occupation_key.hpp"
+#include "workfile/occupation_search.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -48,16 +49,16 @@ bool read_end_record(Offset start, char (&buffer)[REC_BUF]) {
 // The occupation whose first "*27*" stands at `start` and carries the key's SSN and date:
 // taken into b_file and weathrfm when its "*25*" has the key's session.
 bool take_occupation(std::string_view start_record, Offset start) {
-  const GroupHead group = find_group_head(tempf, start);
+  const std::optional<GroupPlace> group = group_ending_at(tempf, start);
   char buffer[REC_BUF];
-  if (group.head < 0 || read_at(tempf, group.head, buffer) == 0) return false;
+  if (!group || read_at(tempf, group->occupation, buffer) == 0) return false;
   if (!column_equals(buffer, occupation_layout::session, r_b_file.session)) return false;
 
   const std::string_view head(buffer);
   read_record(occupation_layout::TABLE, head, SOURCES);
   char comment[REC_BUF];
-  for (int line = 0; line < group.comments && line < COMMENT_LINES; ++line) {
-    if (read_at(tempf, group.first_comment + line * REC_LEN, comment) == 0) break;
+  for (int line = 0; line < group->comments && line < COMMENT_LINES; ++line) {
+    if (read_at(tempf, group->occupation + (line + 1) * REC_LEN, comment) == 0) break;
     read_record(comment_layout::TABLE, comment, {.comment = &b_file.comments[line]});
   }
   read_fields(START_TAKEN, start_record);
@@ -105,8 +106,8 @@ bool carry_over_station() {
     if (!starts.next(scan) || !is_of_station(scan.text(), time_layout::ssn)) continue;
     rec_exists = 1;
     const Offset start = scan.offset();
-    const GroupHead group = find_group_head(tempf, start);
-    if (group.head >= 0 && read_at(tempf, group.head, buffer) > 0) {
+    const std::optional<GroupPlace> group = group_ending_at(tempf, start);
+    if (group && read_at(tempf, group->occupation, buffer) > 0) {
       read_record(occupation_layout::TABLE, buffer, SOURCES);
     }
     read_fields(start_layout::WEATHER, scan.text());
