@@ -298,4 +298,30 @@ TEST_F(RetrievalTest, AWorkingFileThatCannotBeReadIsSaid) {
   }
 }
 
+// The key the retrieval leaves is the one the save finds the occupation by: of two sessions
+// back to back, each is rewritten in its own place and the other is left as it was.
+TEST_F(RetrievalTest, TheSaveAfterARetrievalRewritesThatOccupationInPlace) {
+  const Occupation first{"0012", "960301", "A", "1200", "1300", 1};
+  const Occupation next{"0012", "960301", "B", "1300", "1400", 2};
+  const std::vector<Record> before =
+      project_records() + group(first) + group(next) + std::vector{station("0012", "HILLTOP")};
+  const struct {
+    const char* session;
+    std::size_t occupation, start;  // record numbers of its *25* and first *27*
+  } cases[] = {{"A", 4, 6}, {"B", 8, 11}};
+  std::strcpy(century, "19");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.session);
+    write_file(before);
+    retrieve("0012", c.session, "960301");
+    set(b_file.obs_init, "NEW");
+    EXPECT_EQ(save_data(form), 1);
+    std::vector<Record> after = before;
+    put_text(after[c.occupation], occupation_layout::obs_init, "NEW");
+    // The start record takes the unit code the retrieval took from the end record.
+    put_text(after[c.start], time_layout::dry_temp_code, "F");
+    EXPECT_EQ(file_records(), texts(after));
+  }
+}
+
 }  // namespace
