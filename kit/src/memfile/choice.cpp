@@ -9,8 +9,8 @@
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
-#include "message_line.hpp"
-#include "mf_selection.hpp"
+#include "memfile/message_line.hpp"
+#include "memfile/mf_selection.hpp"
 
 namespace kit {
 

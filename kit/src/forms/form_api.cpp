@@ -1,7 +1,7 @@
 // What callbacks ask of a running form, and freeing a form.
 #include <cstring>
 
-#include "form_loop.hpp"
+#include "forms/form_loop.hpp"
 #include "kit/field_value.hpp"
 #include "kit/window.hpp"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form_loop.hpp"
+#include "forms/form_loop.hpp"
 #include "kit/errors.hpp"
 #include "kit/choice.hpp"
 #include "kit/help.hpp"

@@ -1,6 +1,6 @@
 #include "kit/form.hpp"
 
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 
 namespace kit {
 

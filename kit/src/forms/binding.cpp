@@ -3,7 +3,7 @@
 
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the form loop that the loop's sources share.
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 #include "kit/borders.hpp"
 #include "kit/field_value.hpp"
 #include "kit/picture.hpp"

@@ -1,4 +1,4 @@
-#include "message_line.hpp"
+#include "memfile/message_line.hpp"
 
 #include "kit/screen.hpp"
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 #include "kit/kit.hpp"
 #include "kit/window.hpp"
 

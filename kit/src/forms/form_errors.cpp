@@ -1,4 +1,4 @@
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 #include "kit/kit.hpp"
 
 namespace kit {

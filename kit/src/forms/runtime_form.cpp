@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 #include "kit/attributes.hpp"
 #include "kit/errors.hpp"
 #include "kit/borders.hpp"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "kit/choice.hpp"
-#include "mf_selection.hpp"
+#include "memfile/mf_selection.hpp"
 
 namespace kit {
 

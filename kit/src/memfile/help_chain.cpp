@@ -2,7 +2,7 @@
 
 #include "kit/help.hpp"
 #include "kit/memfile.hpp"
-#include "mf_selection.hpp"
+#include "memfile/mf_selection.hpp"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms_internal.hpp"
+#include "forms/forms_internal.hpp"
 #include "kit/choice.hpp"
 #include "kit/field_value.hpp"
 #include "kit/keys.hpp"

@@ -1,4 +1,4 @@
-#include "line_reader.hpp"
+#include "memfile/line_reader.hpp"
 
 #include <algorithm>
 

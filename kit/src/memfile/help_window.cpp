@@ -5,7 +5,7 @@
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
-#include "message_line.hpp"
+#include "memfile/message_line.hpp"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 
 #include "kit/errors.hpp"
 #include "kit/kit.hpp"
-#include "line_reader.hpp"
+#include "memfile/line_reader.hpp"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 // Entering and leaving items, and the ways a form is left.
 #include <algorithm>
 
-#include "form_loop.hpp"
+#include "forms/form_loop.hpp"
 #include "kit/field_value.hpp"
 #include "kit/keys.hpp"
 #include "kit/window.hpp"
