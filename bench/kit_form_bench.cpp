@@ -8,7 +8,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_session.hpp"
 
 namespace {
 
@@ -18,8 +18,9 @@ struct ThirtyTexts {
 
 void BM_FormKeyRedraw(benchmark::State& state) {
   using namespace kit;
-  ScriptTerminal* term = start_script_kit(state);
-  if (term == nullptr) return;
+  kit_testing::ScriptSession kit_session;
+  if (!kit_session.started()) return state.SkipWithError("the kit did not start");
+  ScriptTerminal* term = &kit_session.term();
   Form* fm = fm_def(1, 0, 14, 80, LA_FORM, _bdr_sln);
   static ThirtyTexts rec;
   for (int i = 0; i < 30; ++i) {
@@ -53,7 +54,6 @@ void BM_FormKeyRedraw(benchmark::State& state) {
   state.counters["cells_after_char"] = static_cast<double>(char_cells);
   state.counters["cells_after_tab"] = static_cast<double>(tab_cells);
   fm_free(fm);
-  kit_exit();
 }
 BENCHMARK(BM_FormKeyRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_session.hpp"
 
 namespace {
 
@@ -12,8 +12,9 @@ using namespace kit;
 
 // One character written into a full-screen window, then flushed.
 void BM_FlushAfterOneCell(benchmark::State& state) {
-  ScriptTerminal* term = start_script_kit(state);
-  if (term == nullptr) return;
+  kit_testing::ScriptSession kit_session;
+  if (!kit_session.started()) return state.SkipWithError("the kit did not start");
+  ScriptTerminal* term = &kit_session.term();
   Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, _bdr_dln);
   back->up();
   refresh();
@@ -25,14 +26,14 @@ void BM_FlushAfterOneCell(benchmark::State& state) {
   }
   state.counters["cells_per_flush"] = static_cast<double>(term->last_draw_cells());
   wn_free(back);
-  kit_exit();
 }
 BENCHMARK(BM_FlushAfterOneCell);
 
 // A pull-down-sized window brought up over a background and taken down again.
 void BM_PopupUpAndDown(benchmark::State& state) {
-  ScriptTerminal* term = start_script_kit(state);
-  if (term == nullptr) return;
+  kit_testing::ScriptSession kit_session;
+  if (!kit_session.started()) return state.SkipWithError("the kit did not start");
+  ScriptTerminal* term = &kit_session.term();
   Window* back = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
   back->up();
   v_stattpl(2, 2, "background text under the pop-up", ATT_OWN, 2, back);
@@ -52,7 +53,6 @@ void BM_PopupUpAndDown(benchmark::State& state) {
   state.counters["cells_down"] = static_cast<double>(down_cells);
   wn_free(pop);
   wn_free(back);
-  kit_exit();
 }
 BENCHMARK(BM_PopupUpAndDown);
 

@@ -8,7 +8,7 @@
 #include "kit/menu.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_session.hpp"
 
 namespace {
 
@@ -16,8 +16,9 @@ std::int16_t leave(kit::Form*) { return -2; }
 
 void BM_PullDownOpenClose(benchmark::State& state) {
   using namespace kit;
-  ScriptTerminal* term = start_script_kit(state);
-  if (term == nullptr) return;
+  kit_testing::ScriptSession kit_session;
+  if (!kit_session.started()) return state.SkipWithError("the kit did not start");
+  ScriptTerminal* term = &kit_session.term();
   Window* background = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
   background->up();
   Form* bar = mn_def(0, 0, 1, SCREEN_COLS, LA_MENU, nullptr);
@@ -46,7 +47,6 @@ void BM_PullDownOpenClose(benchmark::State& state) {
   fm_free(pulldown);
   fm_free(bar);
   wn_free(background);
-  kit_exit();
 }
 BENCHMARK(BM_PullDownOpenClose)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kit_testing/temp_file.hpp"
 #include "records/record.hpp"
 #include "workfile/working_file.hpp"
 
@@ -15,32 +16,28 @@ namespace {
 // A scratch working file of `count` records: the four header records, then stations.
 class ScratchFile {
  public:
-  explicit ScratchFile(int count) : file_(std::tmpfile()) {
-    if (file_ == nullptr) return;
-    for (int i = 0; i < count; ++i) {
-      const std::string key = std::to_string(10000 + i % 10000).substr(1);
-      const Record r = Record::from_text((i < 4 ? "      *12*" : "      *80*") + key + " STATION");
-      if (std::fwrite(r.c_str(), 1, REC_LEN, file_) != REC_LEN) ok_ = false;
-    }
-    ok_ = ok_ && std::fflush(file_) == 0;
-  }
-  ~ScratchFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
+  explicit ScratchFile(int count) : file_(records(count)) {}
 
-  std::FILE* get() const { return file_; }
-  bool ok() const { return file_ != nullptr && ok_; }
+  std::FILE* get() const { return file_.get(); }
+  bool ok() const { return file_.get() != nullptr; }
   // Cuts the file back to `count` records (after inserts made it longer).
   bool truncate(int count) {
-    return std::fflush(file_) == 0 &&
-           ::ftruncate(::fileno(file_), static_cast<off_t>(count) * REC_LEN) == 0;
+    return std::fflush(get()) == 0 &&
+           ::ftruncate(::fileno(get()), static_cast<off_t>(count) * REC_LEN) == 0;
   }
 
  private:
-  std::FILE* file_;
-  bool ok_ = true;
+  static std::string records(int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+      const std::string key = std::to_string(10000 + i % 10000).substr(1);
+      const Record r = Record::from_text((i < 4 ? "      *12*" : "      *80*") + key + " STATION");
+      bytes.append(r.c_str(), REC_LEN);
+    }
+    return bytes;
+  }
+
+  kit_testing::TempFile file_;
 };
 
 void BM_ScanWorkingFile(benchmark::State& state) {

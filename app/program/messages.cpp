@@ -1,14 +1,15 @@
 #include "program/messages.hpp"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
+#include "kit/message_box.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
@@ -61,17 +62,7 @@ void Error(const char* format, ...) {
 }
 
 void error_popup(const char* text) {
-  constexpr const char* prompt = "Press any key to continue";
-  const std::string shown(text, strnlen(text, MESSAGE_CUT - 4));
-  const int width = static_cast<int>(std::max(shown.size(), std::strlen(prompt))) + 4;
-  kit::Window* w = kit::wn_def(10, (80 - width) / 2, 4, width, kit::LA_ERROR, kit::_bdr_sln);
-  if (w == nullptr) return;
-  w->up();
-  w->put_text(0, 1, shown);
-  w->put_text(1, 1, prompt);
-  kit::beep();
-  kit::ki();
-  kit::wn_free(w);
+  kit::message_box("Error", std::string_view(text, strnlen(text, MESSAGE_CUT - 4)));
 }
 
 void report_failure(kit::Form* fmp, const char* text) {

@@ -1,14 +1,13 @@
 #include "kit/kit.hpp"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
+#include "kit/message_box.hpp"
 #include "kit/window.hpp"
 
 extern "C" char* program_invocation_short_name;
@@ -16,14 +15,6 @@ extern "C" char* program_invocation_short_name;
 namespace kit {
 
 namespace {
-
-struct Part {
-  std::string name;
-  int priority;
-  std::function<bool()> init;
-  std::function<void()> exit;
-  bool started = false;
-};
 
 struct LastError {
   int number = 0;
@@ -47,11 +38,6 @@ struct Context {
 Context& ctx() {
   static Context c;
   return c;
-}
-
-std::vector<Part>& parts() {
-  static std::vector<Part> p;
-  return p;
 }
 
 // The terminal that a signal handler gives back; set while the kit runs.
@@ -100,8 +86,8 @@ void print_last_error() {
   std::fflush(stderr);
 }
 
-// At process exit only the terminal is given back: the parts and the windows may already
-// have lost their static data by then.
+// At process exit only the terminal is given back: the windows may already have lost their
+// static data by then.
 void at_process_exit() {
   Context& c = ctx();
   if (c.running) {
@@ -111,42 +97,6 @@ void at_process_exit() {
     restore_signals();
   }
   print_last_error();
-}
-
-void stop_parts() {
-  auto& ps = parts();
-  for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
-    if (!it->started) continue;
-    it->started = false;
-    if (it->exit) it->exit();
-  }
-}
-
-// The error pop-up: the text in a bordered window in the middle of the screen, until a key.
-void show_error_popup(const std::string& text) {
-  Terminal* t = ctx().terminal.get();
-  if (!t) return;
-  const int inner = std::clamp(static_cast<int>(text.size()) + 4, 36, SCREEN_COLS - 2);
-  const int cols = inner + 2;
-  Window w(8, (SCREEN_COLS - cols) / 2, 6, cols, LA_ERROR, BDR_SINGLE);
-  sw_title("Error", TITLE_ATT_BORDER, TL_TOP_CENTRE, &w);
-  const int len = std::min(static_cast<int>(text.size()), inner);
-  w.put_text(1, (inner - len) / 2, std::string_view(text).substr(0, static_cast<std::size_t>(len)));
-  constexpr std::string_view kHint = "Press any key to continue";
-  w.put_text(3, (inner - static_cast<int>(kHint.size())) / 2, kHint);
-  const CursorState saved = screen().cursor();
-  screen().show_cursor(false);
-  w.up();
-  t->beep();
-  refresh();
-  // Not through ki(): the key that dismisses the pop-up is not the program's last key.
-  KeyEvent ev;
-  do ev = t->read_key(-1);
-  while (ev.key == K_TIMEOUT);
-  w.down();
-  screen().set_cursor(saved.row, saved.col);
-  screen().show_cursor(saved.visible);
-  refresh();
 }
 
 }  // namespace
@@ -182,17 +132,6 @@ bool kit_init() {
   g_signal_terminal = c.terminal.get();
   install_signals(c.real_terminal);
   c.running = true;
-
-  auto& ps = parts();
-  std::stable_sort(ps.begin(), ps.end(),
-                   [](const Part& a, const Part& b) { return a.priority < b.priority; });
-  for (Part& p : ps) {
-    if (p.init && !p.init()) {
-      kit_exit();
-      return false;
-    }
-    p.started = true;
-  }
   refresh();
   return true;
 }
@@ -200,7 +139,6 @@ bool kit_init() {
 void kit_exit() {
   Context& c = ctx();
   if (c.running) {
-    stop_parts();
     wn_reset();
     c.running = false;
     g_signal_terminal = nullptr;
@@ -231,17 +169,11 @@ void beep() {
   if (ctx().running && ctx().terminal) ctx().terminal->beep();
 }
 
-bool kit_register_part(const char* name, int priority, std::function<bool()> init,
-                       std::function<void()> exit) {
-  parts().push_back(Part{name ? name : "", priority, std::move(init), std::move(exit)});
-  return true;
-}
-
 void default_error_hook(const char* /*caller*/) {
   LastError& e = ctx().last;
   if (e.number == 0 || e.shown || !kit_running()) return;
   e.shown = true;
-  show_error_popup(kit_error_message());
+  message_box("Error", kit_error_message());
 }
 
 void kit_error(int number, const char* name) {

@@ -11,18 +11,18 @@
 #include "kit/keys.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "program/state.hpp"
 #include "workfile/working_file.hpp"
 #include "set_member.hpp"
 
 namespace {
 
-class CallbackTest : public ScriptScreen {
+class CallbackTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
     form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
@@ -37,11 +37,11 @@ class CallbackTest : public ScriptScreen {
     kit::fm_free(form);
     reset_program_state();
     kit::_val_err = 0;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::Form* form = nullptr;
 };
 
@@ -49,7 +49,7 @@ TEST_F(CallbackTest, SaveHeaderWritesTheFourRecordsAndEndsTheForm) {
   term->push_key('z');
   EXPECT_EQ(save_header(form), 1);
   EXPECT_EQ(term->pending_keys(), 1u) << "the confirmation gives the line back at once";
-  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
   EXPECT_EQ(save_trigger, 1);
   EXPECT_EQ(fileopen, 1);
   EXPECT_STREQ(century, "19");
@@ -63,15 +63,15 @@ TEST_F(CallbackTest, TypeSurveyValReportsANameNotInTheTable) {
   set(nwprjfrm.datum_name, "WGS-84");
   EXPECT_EQ(TypeSurveyVal(form), 1);
   EXPECT_EQ(error_text(), "WGS-84  is an invalid value ");
-  EXPECT_EQ(form->pending_nav, kit::NAV_STAY);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_STAY);
   EXPECT_STREQ(nwprjfrm.datum_name, "WGS-84") << "the check does not change the name";
 
   kit::_val_err = 0;
-  form->pending_nav = 0;
+  kit::sfm_nextitem(0, form);
   set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-27  ");
   EXPECT_EQ(TypeSurveyVal(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(form->pending_nav, 0);
+  EXPECT_EQ(kit::pending_nav_request(form), 0);
 }
 
 TEST_F(CallbackTest, TypeSurveyValChecksNothingWhenTheFormIsLeftByEsc) {
@@ -80,14 +80,14 @@ TEST_F(CallbackTest, TypeSurveyValChecksNothingWhenTheFormIsLeftByEsc) {
   EXPECT_EQ(TypeSurveyVal(form), 1);
   kit::_ki_last = kit::K_NONE;
   EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(form->pending_nav, 0);
+  EXPECT_EQ(kit::pending_nav_request(form), 0);
 }
 
 TEST_F(CallbackTest, ANameWithoutItsTrailingBlanksIsRefusedAndSavesTheFirstRow) {
   set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83");
   EXPECT_EQ(TypeSurveyVal(form), 1);
   EXPECT_EQ(error_text(), "NORTH AMERICAN DATUM-83  is an invalid value ");
-  EXPECT_EQ(form->pending_nav, kit::NAV_STAY);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_STAY);
   EXPECT_EQ(save_header(form), 1);
   char record[81] = {};
   ASSERT_EQ(read_at(tempf, 240, record), 80u);
@@ -97,27 +97,27 @@ TEST_F(CallbackTest, ANameWithoutItsTrailingBlanksIsRefusedAndSavesTheFirstRow) 
 
 TEST_F(CallbackTest, TwoHeaderSavesGiveTheSameFourRecords) {
   save_header(form);
-  const std::string first = read_whole(dir.file("temp"));
+  const std::string first = kit_testing::read_whole(dir.file("temp"));
   save_header(form);
-  EXPECT_EQ(read_whole(dir.file("temp")), first);
+  EXPECT_EQ(kit_testing::read_whole(dir.file("temp")), first);
   EXPECT_EQ(first.size(), 320u);
 }
 
 TEST_F(CallbackTest, CreateBfileWritesClearsTheTriggerAndEndsTheForm) {
   save_header(form);
-  form->pending_nav = 0;
+  kit::sfm_nextitem(0, form);
   EXPECT_EQ(create_bfile(form), -2);
-  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
   EXPECT_EQ(save_trigger, 0);
-  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
   EXPECT_EQ(bytes.size(), 4 * 82 + 12u);
   EXPECT_EQ(bytes.substr(4 * 82), "000050*GV*\r\n");
 }
 
 TEST_F(CallbackTest, CreateBfileThatFailsSaysSoAndKeepsEverything) {
   save_header(form);
-  form->pending_nav = 0;
-  write_whole(dir.file("P.BFL"), "the last good BFILE\r\n");
+  kit::sfm_nextitem(0, form);
+  kit_testing::write_whole(dir.file("P.BFL"), "the last good BFILE\r\n");
   struct Case {
     std::string out_file;
     std::string must_say;
@@ -129,11 +129,11 @@ TEST_F(CallbackTest, CreateBfileThatFailsSaysSoAndKeepsEverything) {
     std::memset(savefrm.out_file, 0, sizeof savefrm.out_file);
     set(savefrm.out_file, c.out_file);
     EXPECT_EQ(create_bfile(form), 1) << "the form stays up";
-    EXPECT_EQ(form->pending_nav, 0);
+    EXPECT_EQ(kit::pending_nav_request(form), 0);
     EXPECT_EQ(save_trigger, 1) << "the changes still count as unsaved";
     EXPECT_EQ(error_text().substr(0, c.must_say.size()), c.must_say);
   }
-  EXPECT_EQ(read_whole(dir.file("P.BFL")), "the last good BFILE\r\n");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("P.BFL")), "the last good BFILE\r\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "kit_testing/temp_file.hpp"
 #include "records/record_layouts.hpp"
-#include "temp_file.hpp"
 #include "set_member.hpp"
 
 namespace {
@@ -27,14 +27,14 @@ std::string rec(const std::string& code, const std::string& rest) {
 }
 
 std::string header_bytes(NWPRJFRM p) {
-  TempFile empty;
+  kit_testing::TempFile empty;
   EXPECT_TRUE(write_header_records(empty.get(), p));
   return empty.contents();
 }
 
 TEST(WriteHeaderRecords, EmptyFileGetsExactlyTheFourRecords) {
   NWPRJFRM p = project("AB", "WORLD GEODETIC SYS.-84   ");
-  TempFile work;
+  kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), p));
   const std::string bytes = work.contents();
   ASSERT_EQ(bytes.size(), 320u);
@@ -50,7 +50,7 @@ TEST(WriteHeaderRecords, EmptyFileGetsExactlyTheFourRecords) {
 
 TEST(WriteHeaderRecords, OverwritesTheHeaderOfAProjectInPlace) {
   const std::string rest = rec("25", "0001") + rec("80", "0001STATION");
-  TempFile work(header_bytes(project("AB", "")) + rest);
+  kit_testing::TempFile work(header_bytes(project("AB", "")) + rest);
   NWPRJFRM changed = project("CD", "NORTH AMERICAN DATUM-83  ");
   ASSERT_TRUE(write_header_records(work.get(), changed));
   EXPECT_EQ(work.contents(), header_bytes(changed) + rest);
@@ -61,7 +61,7 @@ TEST(WriteHeaderRecords, OverwritesTheHeaderOfAProjectInPlace) {
 TEST(WriteHeaderRecords, InsertsInFrontOfRecordsSavedBeforeAnyHeader) {
   const std::string saved = rec("70", "067") + rec("80", "0001") + rec("80", "0002") +
                             rec("80", "0003") + rec("90", "0001");
-  TempFile work(saved);
+  kit_testing::TempFile work(saved);
   NWPRJFRM p = project("AB", "");
   ASSERT_TRUE(write_header_records(work.get(), p));
   EXPECT_EQ(work.contents(), header_bytes(p) + saved);
@@ -69,7 +69,7 @@ TEST(WriteHeaderRecords, InsertsInFrontOfRecordsSavedBeforeAnyHeader) {
 
 TEST(WriteHeaderRecords, UnknownDatumNameGetsTheFirstRow) {
   NWPRJFRM p = project("AB", "NORTH AMERICAN DATUM-83");
-  TempFile work;
+  kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), p));
   EXPECT_EQ(work.contents().substr(250, 25), "NORTH AMERICAN DATUM-27  ");
 }

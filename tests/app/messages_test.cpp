@@ -10,7 +10,7 @@
 #include "kit/form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
@@ -18,11 +18,11 @@ std::vector<std::string> hook_calls;
 void record_entry(const char* name) { hook_calls.push_back(std::string("in ") + name); }
 void record_exit(const char* name) { hook_calls.push_back(std::string("out ") + name); }
 
-class ErrorTest : public ScriptScreen {
+class ErrorTest : public kit_testing::ScriptKit {
  protected:
   void TearDown() override {
     kit::_val_err = 0;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
 };
 
@@ -120,7 +120,7 @@ struct MessageForm {
   ~MessageForm() { kit::fm_free(form); }
 };
 
-class StatusTest : public ScriptScreen {};
+class StatusTest : public kit_testing::ScriptKit {};
 
 TEST_F(StatusTest, AtOnceGivesTheItemsMessageBack) {
   MessageForm f(

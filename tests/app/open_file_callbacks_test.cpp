@@ -11,19 +11,19 @@
 #include "kit/keys.hpp"
 #include "kit/library.hpp"
 #include "kit/valmsg.hpp"
-#include "scratch_dir.hpp"
+#include "kit_testing/scratch_dir.hpp"
 #include "set_member.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "program/state.hpp"
 #include "program/program.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
 
-class OpenFileTest : public ScriptScreen {
+class OpenFileTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     // The working file is "temp" in the current directory: work in the scratch folder.
     started_in = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
@@ -37,15 +37,15 @@ class OpenFileTest : public ScriptScreen {
     reset_program_state();
     kit::_val_err = 0;
     std::filesystem::current_path(started_in);
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
   void name(const std::string& file) {
     set(retrvfrm.in_file, file);
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
-  std::string working_file() const { return read_whole(dir.file("temp")); }
+  std::string working_file() const { return kit_testing::read_whole(dir.file("temp")); }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   std::filesystem::path started_in;
   kit::Form* form = nullptr;
 };
@@ -55,12 +55,12 @@ TEST_F(OpenFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
   for (const std::string& missing : {dir.file("NOSUCH.BFL"), dir.file("FOLDER.BFL")}) {
     SCOPED_TRACE(missing);
     kit::_val_err = 0;
-    form->pending_nav = 0;
+    kit::sfm_nextitem(0, form);
     name(missing);
     std::strcpy(nwprjfrm.job_code, "GV");
     EXPECT_EQ(read_file(form), 1);
     EXPECT_EQ(error_text(), missing + " not found.");
-    EXPECT_EQ(form->pending_nav, kit::NAV_FIRST);
+    EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_FIRST);
     EXPECT_EQ(fileopen, 1);
     EXPECT_STREQ(savefrm.out_file, missing.c_str());
     EXPECT_STREQ(nwprjfrm.job_code, "");
@@ -72,16 +72,16 @@ TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
   kit::_ki_last = kit::K_ESC;
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
 }
 
 TEST_F(OpenFileTest, AnExistingFileLeftByEscIsStillRead) {
-  write_whole(dir.file("P.BFL"), "000010*GV*GEOMVECTNGS\r\n000020*GV*\r\n");
+  kit_testing::write_whole(dir.file("P.BFL"), "000010*GV*GEOMVECTNGS\r\n000020*GV*\r\n");
   name(dir.file("P.BFL"));
   kit::_ki_last = kit::K_ESC;
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(form->pending_nav, 0) << "the kit's own quit goes on";
+  EXPECT_EQ(kit::pending_nav_request(form), 0) << "the kit's own quit goes on";
   EXPECT_EQ(working_file().size(), 80u);
   EXPECT_STREQ(nwprjfrm.job_code, "GV");
 }
@@ -90,11 +90,11 @@ TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
   std::fwrite(std::string(160, 'x').data(), 1, 160, tempf);
   std::fflush(tempf);
   const std::string header = "000010*GV*GEOMVECTNGS";
-  write_whole(dir.file("P.BFL"), header + "\r\n000020*10*TITLE\r\n000030*GV*\r\n");
+  kit_testing::write_whole(dir.file("P.BFL"), header + "\r\n000020*10*TITLE\r\n000030*GV*\r\n");
   name(dir.file("P.BFL"));
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(kit::_val_err, 0);
-  EXPECT_EQ(form->pending_nav, 0);
+  EXPECT_EQ(kit::pending_nav_request(form), 0);
   const std::string work = working_file();
   ASSERT_EQ(work.size(), 160u);
   EXPECT_EQ(work.substr(0, 80), header + std::string(80 - header.size(), ' '));
@@ -105,7 +105,7 @@ TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
 
 TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
   const std::string long_line = "000020*80*" + std::string(90, 'L');
-  write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
+  kit_testing::write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
   name(dir.file("L.BFL"));
   EXPECT_EQ(read_file(form), 1);
   EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns");
@@ -114,7 +114,7 @@ TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
 
 TEST_F(OpenFileTest, LinesCutWhileLeavingByEscAreSaidAtOnce) {
   const std::string long_line = "000020*80*" + std::string(90, 'L');
-  write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n000030*GV*\n");
+  kit_testing::write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n000030*GV*\n");
   name("L.BFL");  // the test runs in the scratch folder
   kit::_ki_last = kit::K_ESC;
   const std::string said = "L.BFL: 1 long line(s) cut to 80 columns";

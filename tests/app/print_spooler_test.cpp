@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "records/record.hpp"
-#include "scratch_dir.hpp"
-#include "temp_file.hpp"
 
 namespace {
 
@@ -25,9 +25,9 @@ class PathOf {
   std::string saved_;
 };
 
-void make_spooler(const ScratchDir& dir, const std::string& script) {
+void make_spooler(const kit_testing::ScratchDir& dir, const std::string& script) {
   const std::string path = dir.file("lp");
-  write_whole(path, "#!/bin/sh\n" + script);
+  kit_testing::write_whole(path, "#!/bin/sh\n" + script);
   ::chmod(path.c_str(), 0755);
 }
 
@@ -37,21 +37,21 @@ std::string two_records() {
 }
 
 TEST(PrintRecords, EveryRecordGoesToTheSpoolerAsOneLine) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   make_spooler(dir, "/bin/cat > '" + dir.file("printed") + "'\necho 'request id is lp-1'\n");
-  TempFile work(two_records());
+  kit_testing::TempFile work(two_records());
   PathOf path(dir.path().string());
   const PrintResult result = print_records(work.get());
   ASSERT_TRUE(result.ok) << result.error;
   const std::string records = two_records();
-  EXPECT_EQ(read_whole(dir.file("printed")),
+  EXPECT_EQ(kit_testing::read_whole(dir.file("printed")),
             records.substr(0, 80) + "\r\n" + records.substr(80, 80) + "\r\n");
   EXPECT_EQ(work.contents(), records);
 }
 
 TEST(PrintRecords, SaysSoWhenTheSpoolerCannotBeStarted) {
-  ScratchDir dir;  // no lp in it
-  TempFile work(two_records());
+  kit_testing::ScratchDir dir;  // no lp in it
+  kit_testing::TempFile work(two_records());
   PathOf path(dir.path().string());
   const PrintResult result = print_records(work.get());
   EXPECT_FALSE(result.ok);
@@ -59,11 +59,11 @@ TEST(PrintRecords, SaysSoWhenTheSpoolerCannotBeStarted) {
 }
 
 TEST(PrintRecords, SaysSoWhenTheSpoolerFails) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   make_spooler(dir, "exec 0<&-\necho 'lp: no default destination' >&2\nexit 1\n");
   std::string many;
   for (int i = 0; i < 2000; ++i) many += two_records();  // more than a pipe holds
-  TempFile work(many);
+  kit_testing::TempFile work(many);
   PathOf path(dir.path().string());
   const PrintResult result = print_records(work.get());
   EXPECT_FALSE(result.ok);

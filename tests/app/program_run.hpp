@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
+#include "kit_testing/checks.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_session.hpp"
 #include "program/program.hpp"
-#include "scratch_dir.hpp"
 
 class ProgramRun : public ::testing::Test {
  protected:
@@ -29,9 +30,7 @@ class ProgramRun : public ::testing::Test {
   // A new scripted terminal for the next run.
   void fresh_terminal() {
     kit::kit_clear_error();
-    auto t = std::make_unique<kit::ScriptTerminal>();
-    term = t.get();
-    kit::use_terminal(std::move(t));
+    term = kit_testing::next_script_terminal();
   }
 
   // Runs the program over the keys pushed so far, which must end it exactly: every key is
@@ -41,17 +40,14 @@ class ProgramRun : public ::testing::Test {
     testing::internal::CaptureStderr();
     const int status = run_program(folder.empty() ? dir.path() : folder);
     errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(term->pending_keys(), 0u) << "the program ended before its last key";
-    EXPECT_EQ(term->exhausted_reads(), 0) << "the program read past its last key";
+    kit_testing::expect_script_read_whole(*term, "the program");
     return status;
   }
 
   // The screen as the terminal shows it, rows joined by newlines.
   std::string screen() const { return term->text(); }
-  bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
-  void expect_shown(const std::string& text) {
-    term->push_check([this, text] { EXPECT_TRUE(shows(text)) << "not on screen: " << text << "\n" << screen(); });
-  }
+  bool shows(const std::string& text) const { return kit_testing::screen_shows(*term, text); }
+  void expect_shown(const std::string& text) { kit_testing::expect_shown_then(*term, text); }
 
   void key(int k) { term->push_key(k); }
   void type(const std::string& text) { term->push_text(text); }
@@ -97,7 +93,7 @@ class ProgramRun : public ::testing::Test {
     key(' ');
   }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::ScriptTerminal* term = nullptr;
   std::string errors;
 };

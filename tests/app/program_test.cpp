@@ -63,7 +63,7 @@ TEST_F(Program, FirstProjectIsWrittenAsABfileAndReadBack) {
   menu('F', 'Q');  // nothing unsaved: no question
 
   EXPECT_EQ(run(), 1);
-  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
   ASSERT_EQ(bytes.size(), 4 * 82 + 12u) << bytes;
   for (int i = 0; i < 4; ++i) EXPECT_EQ(bytes.substr(82 * i + 80, 2), "\r\n");
   expect_columns(bytes.substr(0, 80), {{1, 6, "000010"},
@@ -92,7 +92,7 @@ TEST_F(Program, FirstProjectIsWrittenAsABfileAndReadBack) {
                                          {72, 9, pad("", 9)}});
   EXPECT_EQ(bytes.substr(328), "000050*GV*\r\n");
   EXPECT_TRUE(std::filesystem::exists(dir.file("temp"))) << "the working file stays";
-  EXPECT_EQ(read_whole(dir.file("temp")).size(), 320u);
+  EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u);
 }
 
 TEST_F(Program, TheDisclaimerHasItsTitleAndPromptAndAnyKeyPassesIt) {
@@ -116,7 +116,7 @@ TEST_F(Program, LeavingWithUnsavedChangesAsksAndCanWriteTheBfile) {
   expect_shown("Write it as a BFILE first?");
   key(kit::K_ENTER);  // Write BFILE
   EXPECT_EQ(run(), 1);
-  EXPECT_EQ(read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
 }
 
 TEST_F(Program, LeavingWithoutWritingWritesNothing) {
@@ -128,7 +128,7 @@ TEST_F(Program, LeavingWithoutWritingWritesNothing) {
   key(kit::K_ENTER);  // Leave without writing
   EXPECT_EQ(run(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
-  EXPECT_EQ(read_whole(dir.file("temp")).size(), 320u);
+  EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u);
 }
 
 TEST_F(Program, ABfileThatCannotBeWrittenIsSaidAndTheChangesStayUnsaved) {
@@ -156,7 +156,7 @@ TEST_F(Program, ABfileThatCannotBeWrittenIsSaidAndTheChangesStayUnsaved) {
 TEST_F(Program, MissingChoiceListsOrLibraryEndTheProgramAfterTheDisclaimer) {
   for (const char* missing : {"clist.txt", "merido.vvd"}) {
     SCOPED_TRACE(missing);
-    ScratchDir other;
+    kit_testing::ScratchDir other;
     for (const char* name : {"help.txt", "clist.txt", "merido.vvd"})
       if (std::strcmp(name, missing) != 0)
         std::filesystem::copy_file(dir.path() / name, other.path() / name);
@@ -220,8 +220,8 @@ TEST_F(Program, PrintingWithoutASpoolerIsSaid) {
 }
 
 TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
-  ScratchDir bin;
-  write_whole(bin.file("lp"), "#!/bin/sh\n/bin/cat > '" + dir.file("printed") + "'\n");
+  kit_testing::ScratchDir bin;
+  kit_testing::write_whole(bin.file("lp"), "#!/bin/sh\n/bin/cat > '" + dir.file("printed") + "'\n");
   ::chmod(bin.file("lp").c_str(), 0755);
   const char* old_path = std::getenv("PATH");
   const std::string saved = old_path ? old_path : "";
@@ -236,8 +236,8 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   key(kit::K_ENTER);  // leave without writing
   EXPECT_EQ(run(), 1);
   ::setenv("PATH", saved.c_str(), 1);
-  const std::string printed = read_whole(dir.file("printed"));
-  const std::string work = read_whole(dir.file("temp"));
+  const std::string printed = kit_testing::read_whole(dir.file("printed"));
+  const std::string work = kit_testing::read_whole(dir.file("temp"));
   ASSERT_EQ(printed.size(), 4 * 82u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(82 * i, 82), work.substr(80 * i, 80) + "\r\n");
 }
@@ -281,11 +281,11 @@ TEST_F(Program, ANameTypedOverALongerOneReplacesIt) {
 }
 
 TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
-  write_whole(dir.file("temp"), std::string(800, 'x'));
+  kit_testing::write_whole(dir.file("temp"), std::string(800, 'x'));
   key(' ');
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
-  EXPECT_EQ(read_whole(dir.file("temp")), "");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("temp")), "");
 }
 
 }  // namespace

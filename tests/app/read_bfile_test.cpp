@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "bfile/write_bfile.hpp"
 #include "workfile/header_records.hpp"
 #include "records/record_layouts.hpp"
-#include "scratch_dir.hpp"
-#include "temp_file.hpp"
 #include "set_member.hpp"
 
 namespace {
@@ -41,8 +41,8 @@ struct Loaded {
 };
 
 Loaded load(const std::string& bfile_bytes) {
-  TempFile bfile(bfile_bytes);
-  TempFile work;
+  kit_testing::TempFile bfile(bfile_bytes);
+  kit_testing::TempFile work;
   Loaded out;
   out.result = load_bfile(bfile.get(), work.get(), out.project, out.century);
   out.work = work.contents();
@@ -53,15 +53,15 @@ std::string line(const std::string& text) { return text + "\r\n"; }
 
 TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
   NWPRJFRM keyed = keyed_header();
-  TempFile work;
+  kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), keyed));
   const std::string station = Record::from_text("      *80*0001STATION ONE").c_str();
   std::fseek(work.get(), 0, SEEK_END);
   std::fwrite(station.data(), 1, 80, work.get());
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), keyed.job_code).ok);
 
-  const Loaded back = load(read_whole(dir.file("P.BFL")));
+  const Loaded back = load(kit_testing::read_whole(dir.file("P.BFL")));
   EXPECT_EQ(back.result.records, 5);
   EXPECT_EQ(back.result.cut_lines, 0);
   const std::string original = work.contents();
@@ -96,11 +96,11 @@ TEST(LoadBfile, AProjectWithoutJobCodeReadsBackUpToItsClosingLine) {
   // The header record holds the empty job code as two blanks, and so does the closing line.
   NWPRJFRM keyed = keyed_header();
   set(keyed.job_code, "");
-  TempFile work;
+  kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), keyed));
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), keyed.job_code).ok);
-  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
   EXPECT_EQ(bytes.substr(4 * 82), "000050*  *\r\n");
   const Loaded back = load(bytes);
   EXPECT_EQ(back.result.records, 4);
@@ -157,10 +157,10 @@ TEST(LoadBfile, ReadAndWrittenAgainIsNumberedFromTen) {
   const Loaded back = load(line(old_lines[0]) + line(old_lines[1]) + line(old_lines[2]) +
                            line("001000*AB*"));
   ASSERT_EQ(back.result.records, 3);
-  TempFile work(back.work);
-  ScratchDir dir;
+  kit_testing::TempFile work(back.work);
+  kit_testing::ScratchDir dir;
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), back.project.job_code).ok);
-  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
   ASSERT_EQ(bytes.size(), 3 * 82 + 12u);
   for (int r = 0; r < 3; ++r) {
     char number[7];

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_file.hpp"
+#include "kit_testing/temp_file.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ class GetrecTest : public testing::TestWithParam<GetrecCase> {};
 
 TEST_P(GetrecTest, ReadsRecordsAndLines) {
   const GetrecCase& c = GetParam();
-  TempFile file(c.input);
+  kit_testing::TempFile file(c.input);
   // Exactly 81 bytes on the heap, so any write past the buffer is caught by the sanitizer.
   auto buffer = std::make_unique<char[]>(81);
   for (std::size_t i = 0; i < c.reads.size(); ++i) {
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GetrecCase>& info) { return info.param.name; });
 
 TEST(Getrec, TooSmallBufferReadsNothing) {
-  TempFile file("abc\n");
+  kit_testing::TempFile file("abc\n");
   char buffer[1] = {'x'};
   EXPECT_EQ(getrec(buffer, 1, file.get()), nullptr);
   EXPECT_EQ(getrec(buffer, 0, file.get()), nullptr);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "program/state.hpp"
-#include "temp_file.hpp"
 
 namespace {
 
@@ -38,12 +39,12 @@ std::vector<Read> scan_all(std::FILE* file) {
 }
 
 TEST(RecordScan, EmptyFileEndsAtOnce) {
-  TempFile file;
+  kit_testing::TempFile file;
   EXPECT_TRUE(scan_all(file.get()).empty());
 }
 
 TEST(RecordScan, ReadsEveryRecordWithItsOffset) {
-  TempFile file(file_of({A, B, C}));
+  kit_testing::TempFile file(file_of({A, B, C}));
   const auto reads = scan_all(file.get());
   ASSERT_EQ(reads.size(), 3u);
   EXPECT_EQ(reads[0].offset, 0);
@@ -53,7 +54,7 @@ TEST(RecordScan, ReadsEveryRecordWithItsOffset) {
 }
 
 TEST(RecordScan, FileOfOddLengthGivesItsTailAsRead) {
-  TempFile file(file_of({A, B}) + "      *80*");
+  kit_testing::TempFile file(file_of({A, B}) + "      *80*");
   const auto reads = scan_all(file.get());
   ASSERT_EQ(reads.size(), 3u);
   EXPECT_EQ(reads[2].offset, 160);
@@ -61,13 +62,13 @@ TEST(RecordScan, FileOfOddLengthGivesItsTailAsRead) {
 }
 
 TEST(RecordScan, StartsAtTheBeginningWhereverTheStreamWas) {
-  TempFile file(file_of({A, B}));
+  kit_testing::TempFile file(file_of({A, B}));
   std::fseek(file.get(), 80, SEEK_SET);
   EXPECT_EQ(scan_all(file.get()).size(), 2u);
 }
 
 TEST(RecordScan, GoesOnAfterAWriteInTheMiddle) {
-  TempFile file(file_of({A, B, C}));
+  kit_testing::TempFile file(file_of({A, B, C}));
   std::vector<std::string> seen;
   for (RecordScan scan(file.get()); scan.next();) {
     seen.emplace_back(scan.text().substr(10, 4));
@@ -80,7 +81,7 @@ TEST(RecordScan, GoesOnAfterAWriteInTheMiddle) {
 }
 
 TEST(ReadAt, ReadsOneSlotIntoAClearedBuffer) {
-  TempFile file(file_of({A, B}) + "tail");
+  kit_testing::TempFile file(file_of({A, B}) + "tail");
   char buffer[REC_BUF];
   EXPECT_EQ(read_at(file.get(), 80, buffer), 80u);
   EXPECT_EQ(std::string(buffer), B.text());
@@ -92,7 +93,7 @@ TEST(ReadAt, ReadsOneSlotIntoAClearedBuffer) {
 }
 
 TEST(WriteAt, OverwritesTheSlotInPlace) {
-  TempFile file(file_of({A, B, C}));
+  kit_testing::TempFile file(file_of({A, B, C}));
   ASSERT_TRUE(write_at(file.get(), 80, X));
   EXPECT_EQ(file.contents(), file_of({A, X, C}));
   ASSERT_TRUE(write_at(file.get(), 240, Y));  // at the end: the file grows by one slot
@@ -100,14 +101,14 @@ TEST(WriteAt, OverwritesTheSlotInPlace) {
 }
 
 TEST(WriteAt, NeverWritesBeyondTheEnd) {
-  TempFile file(file_of({A}));
+  kit_testing::TempFile file(file_of({A}));
   EXPECT_FALSE(write_at(file.get(), 160, X));
   EXPECT_FALSE(write_at(file.get(), -1, X));
   EXPECT_EQ(file.contents(), file_of({A}));
 }
 
 TEST(RewriteRun, WritesRecordsOneAfterAnother) {
-  TempFile file(file_of({A, B, C, X}));
+  kit_testing::TempFile file(file_of({A, B, C, X}));
   const Record run[] = {C, B};
   ASSERT_TRUE(rewrite_run(file.get(), 80, run));
   EXPECT_EQ(file.contents(), file_of({A, C, B, X}));
@@ -127,7 +128,7 @@ class InsertRecordsTest : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertRecordsTest, MovesTheTailAndFillsTheGap) {
   const InsertCase& c = GetParam();
-  TempFile file(file_of(c.before));
+  kit_testing::TempFile file(file_of(c.before));
   ASSERT_TRUE(insert_records(file.get(), c.at, c.inserted));
   EXPECT_EQ(file.contents(), file_of(c.after));
 }
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
 TEST(InsertRecords, FileOfOddLengthKeepsItsTail) {
-  TempFile file(file_of({A, B}) + "tail");
+  kit_testing::TempFile file(file_of({A, B}) + "tail");
   const Record one[] = {X};
   ASSERT_TRUE(insert_records(file.get(), 80, one));
   EXPECT_EQ(file.contents(), file_of({A, X, B}) + "tail");
@@ -159,13 +160,13 @@ TEST(InsertRecords, ATailOfManyRecordsMovesWholeAndInOrder) {
   const Record group[] = {X, Y, X};
   after.insert(after.end(), std::begin(group), std::end(group));
   after.insert(after.end(), before.begin() + 4, before.end());
-  TempFile file(file_of(before) + "tail");
+  kit_testing::TempFile file(file_of(before) + "tail");
   ASSERT_TRUE(insert_records(file.get(), 4 * REC_LEN, group));
   EXPECT_EQ(file.contents(), file_of(after) + "tail");
 }
 
 TEST(InsertRecords, RefusesAnOffsetOutsideTheFile) {
-  TempFile file(file_of({A}));
+  kit_testing::TempFile file(file_of({A}));
   const Record one[] = {X};
   EXPECT_FALSE(insert_records(file.get(), 160, one));
   EXPECT_FALSE(insert_records(file.get(), -80, one));
@@ -173,7 +174,7 @@ TEST(InsertRecords, RefusesAnOffsetOutsideTheFile) {
 }
 
 TEST(OpenGap, LeavesBlankSlots) {
-  TempFile file(file_of({A, B}));
+  kit_testing::TempFile file(file_of({A, B}));
   ASSERT_TRUE(open_gap(file.get(), 80, 2));
   EXPECT_EQ(file.contents(), file_of({A, Record(), Record(), B}));
   ASSERT_TRUE(open_gap(file.get(), 80, 0));
@@ -181,24 +182,17 @@ TEST(OpenGap, LeavesBlankSlots) {
 }
 
 TEST(EndOffset, IsTheLengthOfTheFile) {
-  TempFile file(file_of({A, B}) + "x");
+  kit_testing::TempFile file(file_of({A, B}) + "x");
   EXPECT_EQ(end_offset(file.get()), 161);
   EXPECT_EQ(end_offset(nullptr), -1);
 }
 
 class WorkingFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    reset_program_state();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("merido_workfile_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    reset_program_state();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
+  void SetUp() override { reset_program_state(); }
+  void TearDown() override { reset_program_state(); }
+  kit_testing::ScratchDir scratch_;
+  const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST_F(WorkingFileTest, IsCreatedEmptyAndRecreatedEmpty) {

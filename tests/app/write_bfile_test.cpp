@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "records/record.hpp"
-#include "scratch_dir.hpp"
-#include "temp_file.hpp"
 
 namespace {
 
@@ -27,12 +27,12 @@ std::string four_records() {
 }
 
 TEST(WriteBfile, NumbersEveryRecordAndClosesWithTheJobCode) {
-  ScratchDir dir;
-  TempFile work(four_records());
+  kit_testing::ScratchDir dir;
+  kit_testing::TempFile work(four_records());
   const auto result = write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB");
   ASSERT_TRUE(result.ok) << result.error;
 
-  const std::string bytes = read_whole(dir.file("P.BFL"));
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
   const std::string records = four_records();
   ASSERT_EQ(bytes.size(), 4 * 82 + 12u);
   for (int i = 0; i < 4; ++i) {
@@ -48,18 +48,18 @@ TEST(WriteBfile, NumbersEveryRecordAndClosesWithTheJobCode) {
 }
 
 TEST(WriteBfile, EmptyWorkingFileGivesTheClosingLineAlone) {
-  ScratchDir dir;
-  TempFile work;
+  kit_testing::ScratchDir dir;
+  kit_testing::TempFile work;
   ASSERT_TRUE(write_bfile(work.get(), dir.file("E.BFL").c_str(), "XY").ok);
-  EXPECT_EQ(read_whole(dir.file("E.BFL")), "000010*XY*\r\n");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("E.BFL")), "000010*XY*\r\n");
 }
 
 TEST(WriteBfile, ReplacesAnOldBfileAndLeavesNoScratchFile) {
-  ScratchDir dir;
-  write_whole(dir.file("P.BFL"), "old contents\r\n");
-  TempFile work(four_records());
+  kit_testing::ScratchDir dir;
+  kit_testing::write_whole(dir.file("P.BFL"), "old contents\r\n");
+  kit_testing::TempFile work(four_records());
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB").ok);
-  EXPECT_EQ(read_whole(dir.file("P.BFL")).substr(0, 6), "000010");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("P.BFL")).substr(0, 6), "000010");
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
@@ -72,7 +72,7 @@ struct Refusal {
 };
 
 TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   std::filesystem::create_directory(dir.path() / "sub");
   const Refusal cases[] = {
       {"empty name", "", "No file name"},
@@ -81,7 +81,7 @@ TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
       {"folder without write access", "/proc/P.BFL", "/proc/P.BFL"},
   };
   for (const Refusal& c : cases) {
-    TempFile work(four_records());
+    kit_testing::TempFile work(four_records());
     const auto result = write_bfile(work.get(), c.path.c_str(), "AB");
     EXPECT_FALSE(result.ok) << c.name;
     EXPECT_NE(result.error.find(c.must_say), std::string::npos) << c.name << ": " << result.error;
@@ -90,12 +90,12 @@ TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
 }
 
 TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   const std::string old = "000010*old*\r\n";
-  write_whole(dir.file("P.BFL"), old);
+  kit_testing::write_whole(dir.file("P.BFL"), old);
   std::string many;
   for (int i = 0; i < 200; ++i) many += rec("80", std::to_string(1000 + i));
-  TempFile work(many);
+  kit_testing::TempFile work(many);
 
   // A file-size limit stands in for a full disk: the writes fail with EFBIG.
   struct sigaction ignore {}, previous {};
@@ -112,29 +112,29 @@ TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {
 
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("P.BFL"), std::string::npos) << result.error;
-  EXPECT_EQ(read_whole(dir.file("P.BFL")), old);
+  EXPECT_EQ(kit_testing::read_whole(dir.file("P.BFL")), old);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1) << "no scratch file is left behind";
 }
 
 TEST(WriteBfile, RefusesAWorkingFileWhoseNumbersWouldNotFitSixColumns) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   const std::string one = rec("80", "0001");
   for (const long records : {BFILE_MAX_RECORDS, BFILE_MAX_RECORDS + 1}) {
     std::string bytes;
     bytes.reserve(records * 80);
     for (long i = 0; i < records; ++i) bytes += one;
-    TempFile work(bytes);
+    kit_testing::TempFile work(bytes);
     const auto result = write_bfile(work.get(), dir.file("BIG.BFL").c_str(), "AB");
     if (records == BFILE_MAX_RECORDS) {
       ASSERT_TRUE(result.ok) << result.error;
-      const std::string written = read_whole(dir.file("BIG.BFL"));
+      const std::string written = kit_testing::read_whole(dir.file("BIG.BFL"));
       EXPECT_EQ(written.substr(written.size() - 12), "999990*AB*\r\n");
     } else {
       EXPECT_FALSE(result.ok);
       EXPECT_NE(result.error.find("99998"), std::string::npos) << result.error;
-      EXPECT_EQ(read_whole(dir.file("BIG.BFL")).size(), 82u * BFILE_MAX_RECORDS + 12)
+      EXPECT_EQ(kit_testing::read_whole(dir.file("BIG.BFL")).size(), 82u * BFILE_MAX_RECORDS + 12)
           << "the earlier BFILE stays";
     }
   }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kit_testing/scratch_dir.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -13,21 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::TmuxSession;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class KitDemo : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    dir = fs::temp_directory_path() / ("kitdemo_e2e_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    result = dir / "result.txt";
+    result = scratch.path() / "result.txt";
     const std::string cmd = "TERM=xterm-256color LANG=C.UTF-8 " + e2e::shell_quote(KITDEMO_BIN) +
                             " " + e2e::shell_quote(KITDEMO_CLIST) + " " +
                             e2e::shell_quote(result.string());
@@ -36,10 +28,10 @@ class KitDemo : public ::testing::Test {
   }
   void TearDown() override {
     session.reset();
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
-  fs::path dir, result;
+  kit_testing::ScratchDir scratch;
+  fs::path result;
   std::unique_ptr<TmuxSession> session;
 };
 
@@ -83,7 +75,7 @@ TEST_F(KitDemo, TypedValuesReachTheRecordAndTheScreenShowsThem) {
   s.text("first remark");
   s.keys("F10");
   ASSERT_TRUE(s.wait_ended());
-  const std::string out = slurp(result);
+  const std::string out = kit_testing::read_whole(result.string());
   EXPECT_NE(out.find("ended=32001\n"), std::string::npos) << out;
   EXPECT_NE(out.find("name=[Base Hill]\n"), std::string::npos) << out;
   EXPECT_NE(out.find("code=[AB1X]\n"), std::string::npos) << out;
@@ -99,7 +91,7 @@ TEST_F(KitDemo, EscLeavesWithoutTheFieldBeingEdited) {
   s.text("X");
   s.keys("Escape");
   ASSERT_TRUE(s.wait_ended());
-  const std::string out = slurp(result);
+  const std::string out = kit_testing::read_whole(result.string());
   EXPECT_NE(out.find("ended=32002\n"), std::string::npos) << out;
   EXPECT_NE(out.find("name=[Base]\n"), std::string::npos) << out;
 }

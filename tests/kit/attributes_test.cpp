@@ -5,11 +5,11 @@
 
 #include "kit/attributes.hpp"
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
-using kit_test::ScriptKit;
+using kit_testing::ScriptKit;
 using namespace kit;
 
 class AttributesTest : public ScriptKit {

@@ -7,7 +7,7 @@
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
 #include "memfile_support.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace kit {
 namespace {
@@ -24,7 +24,7 @@ std::string clist_text() {
   return out;
 }
 
-class ChoiceWindow : public kit_test::ScriptKit {
+class ChoiceWindow : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
     ScriptKit::SetUp();
@@ -41,8 +41,7 @@ class ChoiceWindow : public kit_test::ScriptKit {
   ChoiceResult run(std::initializer_list<int> keys, int width = 25) {
     term->push_keys(keys);
     ChoiceResult r = choose(mf_, list_, width, place_);
-    EXPECT_EQ(term->pending_keys(), 0u);
-    EXPECT_EQ(term->exhausted_reads(), 0);
+    kit_testing::expect_script_read_whole(*term, "the choice list");
     return r;
   }
   // Whether screen row `row` shows `text` from column `col` on.

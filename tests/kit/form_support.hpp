@@ -12,9 +12,11 @@
 #include "kit/form.hpp"
 #include "kit/region.hpp"
 #include "kit/terminal.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace kit_test {
+
+using kit_testing::ScriptKit;
 
 // What the callbacks of a test did, in order ("beg:a", "end:a", ...).
 std::vector<std::string>& trace();

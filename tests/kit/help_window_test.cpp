@@ -5,7 +5,7 @@
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
 #include "memfile_support.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace kit {
 namespace {
@@ -27,7 +27,7 @@ std::string repeat(const std::string& s, int n) {
   return out;
 }
 
-class HelpWindow : public kit_test::ScriptKit {
+class HelpWindow : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
     ScriptKit::SetUp();
@@ -49,8 +49,7 @@ class HelpWindow : public kit_test::ScriptKit {
     term->push_check(std::move(during));
     term->push_key(K_ESC);
     show_help(chain, msg);
-    EXPECT_EQ(term->pending_keys(), 0u);
-    EXPECT_EQ(term->exhausted_reads(), 0);
+    kit_testing::expect_script_read_whole(*term, "the help window");
   }
 
   test::ScratchDir dir_;

@@ -4,16 +4,18 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/session.hpp"
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
-using kit_test::ScriptKit;
+using kit_testing::ScriptKit;
 using namespace kit;
 
 class KitTest : public ScriptKit {};
@@ -90,29 +92,33 @@ TEST_F(KitTest, HooksAreCalledWithTheName) {
   EXPECT_EQ(term->exhausted_reads(), 0);  // the replaced hook showed nothing
 }
 
-TEST_F(KitTest, RegisteredPartsStartInPriorityOrderAndEndInReverse) {
-  static std::vector<std::string> log;
-  log.clear();
-  kit_register_part("second", 20, [] { log.push_back("init second"); return true; },
-                    [] { log.push_back("exit second"); });
-  kit_register_part("first", 10, [] { log.push_back("init first"); return true; },
-                    [] { log.push_back("exit first"); });
-  start();
-  kit_exit();
-  const std::vector<std::string> want = {"init first", "init second", "exit second",
-                                         "exit first"};
-  EXPECT_EQ(log, want);
-}
-
 TEST_F(KitTest, AFailedStartGivesTheTerminalBack) {
   kit_exit();
   auto t = std::make_unique<ScriptTerminal>();
   ScriptTerminal* raw = t.get();
   raw->set_start_fails(true);
-  use_terminal(std::move(t));
   term = raw;  // the fixture's terminal is gone
-  EXPECT_FALSE(kit_init());
+  Session session(std::move(t));
+  EXPECT_FALSE(session.started());
   EXPECT_FALSE(kit_running());
+  EXPECT_FALSE(raw->running());
+}
+
+TEST_F(KitTest, ASessionRunsTheKitOnItsTerminalUntilItGoes) {
+  kit_exit();
+  auto t = std::make_unique<ScriptTerminal>();
+  ScriptTerminal* raw = t.get();
+  term = raw;
+  {
+    Session session(std::move(t));
+    ASSERT_TRUE(session.started());
+    EXPECT_TRUE(kit_running());
+    EXPECT_EQ(session.terminal(), raw);
+    EXPECT_EQ(&session.screen(), &screen());
+    EXPECT_EQ(raw->starts(), 1);
+  }
+  EXPECT_FALSE(kit_running());
+  EXPECT_EQ(raw->stops(), 1);
   EXPECT_FALSE(raw->running());
 }
 
@@ -169,7 +175,7 @@ TEST_F(KitDeathTest, ASignalGivesTheTerminalBackAndEnds) {
 namespace {
 
 using namespace kit;
-using KitExitDeathTest = kit_test::ScriptKit;
+using KitExitDeathTest = kit_testing::ScriptKit;
 
 TEST_F(KitExitDeathTest, LeavingWithoutKitExitGivesTheTerminalBackAndTellsTheLastError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/library_format.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "library_samples.hpp"
 
 namespace {
@@ -337,17 +338,15 @@ TEST(LibrarySources, AFileReadsLikeTheSameBytesInMemory) {
   ASSERT_EQ(lib::write_library(l, b), 0);
   for (const std::size_t keep : {b.size(), b.size() - 1, std::size_t{100}, std::size_t{3}}) {
     SCOPED_TRACE(keep);
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(std::fwrite(b.data(), 1, keep, f), keep);
-    lib::FileSource file(f);
+    const kit_testing::TempFile kept(std::string_view(reinterpret_cast<const char*>(b.data()), keep));
+    ASSERT_NE(kept.get(), nullptr);
+    lib::FileSource file(kept.get());
     lib::SpanSource span({b.data(), keep});
     lib::Library from_file, from_span;
     const int e = lib::read_library(file, from_file);
     EXPECT_EQ(e, lib::read_library(span, from_span));
     EXPECT_EQ(e, keep == b.size() ? 0 : 71);
     EXPECT_TRUE(from_file == from_span);
-    std::fclose(f);
   }
 }
 

@@ -256,7 +256,7 @@ TEST(HelpMemFile, BecomesTheKitsHelpFileUntilFreed) {
   EXPECT_EQ(help_file(), mf);
   EXPECT_EQ(help_mf(path.c_str(), 1), nullptr);  // too few rows: read fails, none made
   EXPECT_EQ(help_file(), mf);
-  EXPECT_EQ(help_mf(dir.path("missing.txt").c_str(), 2), nullptr);
+  EXPECT_EQ(help_mf(dir.file("missing.txt").c_str(), 2), nullptr);
   EXPECT_EQ(help_file(), mf);
   mf_free(mf);
   EXPECT_EQ(help_file(), nullptr);

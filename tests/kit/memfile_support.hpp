@@ -1,29 +1,15 @@
 #pragma once
 // Test helpers for memory files: text files in a scratch folder and the lines of a view.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kit/memfile.hpp"
+#include "kit_testing/scratch_dir.hpp"
 
 namespace kit::test {
 
 // A scratch folder removed again when the test ends.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  // Writes the bytes as the file `name` in the folder and gives its full path.
-  std::string write(const std::string& name, const std::string& bytes) const;
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-};
+using kit_testing::ScratchDir;
 
 // The lines of the memory file's current view.
 std::vector<std::string> view_lines(const MFile& mf);

@@ -44,10 +44,7 @@ void MenuFixture::SetUp() {
   ran.clear();
   result.clear();
   result["Quit"] = -2;
-  auto t = std::make_unique<ScriptTerminal>();
-  term = t.get();
-  use_terminal(std::move(t));
-  ASSERT_TRUE(kit_init());
+  ScriptKit::SetUp();
 
   bar = mn_def(0, 0, 1, SCREEN_COLS, LA_MENU, nullptr);
   file = mn_def(10, 40, 5, 10, LA_MENU, _bdr_sln);  // opens under "File" whatever its place
@@ -80,12 +77,8 @@ void MenuFixture::SetUp() {
 }
 
 void MenuFixture::TearDown() {
-  // A check the menu never got to asserted nothing.
-  if (term != nullptr) {
-    EXPECT_EQ(term->pending_checks(), 0u) << "a check was never reached";
-  }
   for (Form* f : {bar, file, edit, more, form, form2}) fm_free(f);
-  kit_exit();
+  ScriptKit::TearDown();
 }
 
 void MenuFixture::push_leave() {

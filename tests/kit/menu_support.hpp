@@ -6,8 +6,6 @@
 //   "Tools" (T)    a callback on the bar itself
 // run on a scripted terminal. Every callback logs its label and returns what `result` holds
 // for it (0 unless a test sets it).
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,6 +14,7 @@
 #include "kit/form.hpp"
 #include "kit/menu.hpp"
 #include "kit/terminal.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace kit::menutest {
 
@@ -23,7 +22,7 @@ namespace kit::menutest {
 extern std::vector<std::string> ran;
 extern std::map<std::string, std::int16_t> result;
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public kit_testing::ScriptKit {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -37,7 +36,6 @@ class MenuFixture : public ::testing::Test {
   void expect_open(std::vector<std::string> levels, const char* where);
   std::vector<std::string> open_levels() const;
 
-  ScriptTerminal* term = nullptr;
   Form* bar = nullptr;
   Form* file = nullptr;
   Form* edit = nullptr;

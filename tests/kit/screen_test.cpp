@@ -2,11 +2,11 @@
 
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
-using kit_test::ScriptKit;
+using kit_testing::ScriptKit;
 using namespace kit;
 
 class FlushTest : public ScriptKit {};

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "kit/window.hpp"
-#include "script_kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
-using kit_test::ScriptKit;
+using kit_testing::ScriptKit;
 using namespace kit;
 
 class WindowTest : public ScriptKit {};

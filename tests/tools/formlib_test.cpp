@@ -13,6 +13,7 @@
 #include "compiler.hpp"
 #include "dumper.hpp"
 #include "files.hpp"
+#include "kit_testing/scratch_dir.hpp"
 
 namespace {
 
@@ -210,8 +211,8 @@ TEST(FormlibErrors, NameFileLineAndWhatIsWrong) {
 }
 
 TEST(FormlibErrors, EveryBadFileIsReportedAndNothingIsWritten) {
-  const fs::path dir = fs::temp_directory_path() / ("formlib_cli_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const kit_testing::ScratchDir scratch;
+  const fs::path& dir = scratch.path();
   std::ofstream(dir / "good.frm") << "form good\n";
   std::ofstream(dir / "bad.frm") << "form bad\nwindow rb=x\n";
   const fs::path out = dir / "out.vvd";
@@ -237,7 +238,6 @@ TEST(FormlibErrors, EveryBadFileIsReportedAndNothingIsWritten) {
   ASSERT_EQ(formlib::read_file(out.string(), a), "");
   ASSERT_EQ(formlib::read_file((dir / "again.vvd").string(), b), "");
   EXPECT_EQ(a, b);
-  fs::remove_all(dir);
 }
 
 TEST(FormlibDump, FileNamesAreSafeWhateverTheItemName) {

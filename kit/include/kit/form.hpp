@@ -16,7 +16,7 @@ namespace kit {
 
 struct Window;
 struct MFile;
-struct FieldEdit;  // the field being edited (the form loop's own)
+struct FormRunState;
 
 enum FormKind : int { FM_DATA = 1, FM_MENU = 2, FM_WINDOW = 3 };
 
@@ -82,15 +82,8 @@ struct Form {
   MFile* clist_mfp = nullptr;  // choice lists, multi-choice toggles and spin fields
   std::string lib_path;        // the library the form came from, if any
 
-  // Run state (fm_proc).
-  std::int16_t pending_nav = 0;  // sfm_nextitem request, 0: none
-  int cur_item = -1;             // index into items, -1: none
-  bool insert_mode = false;
-  bool running = false;
-  std::int16_t how_ended = 0;    // NAV_EXIT, NAV_QUIT or 0 (a push button ended it)
-  bool item_active = false;      // the cursor is inside cur_item (its begin function ran)
-  bool full_redraw = true;       // the background is drawn again before the next key
-  std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
+  // The form loop's own state while fm_proc runs it (the kit's, not for callers).
+  std::unique_ptr<FormRunState> run;
 
   Field* add_field(std::unique_ptr<Field> f);
   Region* add_region(std::unique_ptr<Region> r);

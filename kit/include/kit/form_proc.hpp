@@ -21,6 +21,8 @@ std::int16_t fm_chain(int start_item, Form* fmp);
 // Stores a navigation request (NAV_QUIT, NAV_EXIT, NAV_FIRST, NAV_STAY), carried out when
 // the callback has returned; a later request replaces an earlier one.
 void sfm_nextitem(std::int16_t code, Form* fmp);
+// The navigation request stored and not yet carried out; 0: none.
+std::int16_t pending_nav_request(const Form* fmp);
 
 // The field the cursor is on (a region member included), or null.
 Field* _curfldp(Form* fmp);

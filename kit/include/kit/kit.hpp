@@ -1,7 +1,6 @@
 #pragma once
 // Start and end of the kit, its hooks, its errors, its allocator.
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,14 +10,14 @@
 
 namespace kit {
 
-// Sets up the screen, the terminal, keyboard and mouse, and then every part registered with
-// kit_register_part, in order of priority. The terminal is the one given to use_terminal
-// since the last kit_init, or else a CursesTerminal. Returns false after a failed start,
-// with the terminal given back.
+// Sets up the screen, the terminal, keyboard and mouse. The terminal is the one given to
+// use_terminal since the last kit_init, or else a CursesTerminal. Returns false after a
+// failed start, with the terminal given back. kit::Session (kit/session.hpp) does this and
+// kit_exit for a scope.
 bool kit_init();
-// Ends every registered part (in reverse order), gives the terminal back, and prints the
-// last kit error, if any, on standard error. Safe to call more than once; also runs at
-// exit and on SIGINT, SIGTERM and SIGHUP.
+// Takes the windows down, gives the terminal back, and prints the last kit error, if any,
+// on standard error. Safe to call more than once; also runs at exit and on SIGINT, SIGTERM
+// and SIGHUP.
 void kit_exit();
 bool kit_running();
 
@@ -30,14 +29,6 @@ Terminal* current_terminal();
 // Sends the changed cells and the cursor to the terminal.
 void refresh();
 void beep();
-
-// Parts of the kit (help, choice lists, forms, the library reader) register how they start
-// and end, so that kit_init and kit_exit reach them. Lower priority starts first. Returns
-// true, for use in a static initializer. A part whose init returns false fails the start.
-// The kit is a static library: a registration in a source file that nothing else refers to
-// is not linked in, so register from a file that holds the part's operations.
-bool kit_register_part(const char* name, int priority, std::function<bool()> init,
-                       std::function<void()> exit);
 
 // Hooks called with the caller's name: on entry to and exit from a kit-level function, and
 // to report the error in _kit_err. The entry and exit hooks do nothing until a program sets

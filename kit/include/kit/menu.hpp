@@ -27,7 +27,7 @@
 // and `opens_pulldown`, `checked`, `help`, and the `beg`/`end` hooks, called when the
 // highlight comes to and leaves the item. Of the menu: `wnp`, `checkmark` (0: the default),
 // `help`, and `beg`/`end`, called when the menu opens and closes. While a callback runs,
-// the menu's `cur_item` is its item, so _curfldp(menu) gives it.
+// the menu's current item is its item, so _curfldp(menu) gives it.
 #include <cstdint>
 #include <string>
 

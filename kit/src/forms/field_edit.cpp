@@ -139,7 +139,7 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
   if ((fm.flags & FMO_CLRFIRST) && !e.touched && is_char_key(key)) {
     const EditBuffer kept = e.buf;
     e.buf.set_text("");
-    if (e.buf.key(key, fm.insert_mode) == EditResult::Changed) {
+    if (e.buf.key(key, fm.run->insert_mode) == EditResult::Changed) {
       e.touched = true;
       e.typed = true;
       return EditKey::Done;
@@ -147,7 +147,7 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
     e.buf = kept;
     return EditKey::Refused;
   }
-  switch (e.buf.key(key, fm.insert_mode)) {
+  switch (e.buf.key(key, fm.run->insert_mode)) {
     case EditResult::Changed:
       e.touched = true;
       if (is_edit_key(key)) e.typed = true;

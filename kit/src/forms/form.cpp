@@ -4,7 +4,10 @@
 
 namespace kit {
 
-Form::Form(int kind_) : kind(kind_), help(kind_ == FM_MENU ? "*MENU HELP" : "*DATA HELP") {}
+Form::Form(int kind_)
+    : kind(kind_),
+      help(kind_ == FM_MENU ? "*MENU HELP" : "*DATA HELP"),
+      run(std::make_unique<FormRunState>()) {}
 
 Form::~Form() = default;
 

@@ -8,14 +8,16 @@
 namespace kit {
 
 void sfm_nextitem(std::int16_t code, Form* fmp) {
-  if (fmp) fmp->pending_nav = code;
+  if (fmp) fmp->run->pending_nav = code;
 }
+
+std::int16_t pending_nav_request(const Form* fmp) { return fmp ? fmp->run->pending_nav : 0; }
 
 Field* _curfldp(Form* fmp) {
   if (!fmp) return nullptr;
-  if (fmp->edit && fmp->edit->f) return fmp->edit->f;
-  if (fmp->cur_item < 0 || fmp->cur_item >= static_cast<int>(fmp->items.size())) return nullptr;
-  FormItem& item = fmp->items[fmp->cur_item];
+  if (fmp->run->edit && fmp->run->edit->f) return fmp->run->edit->f;
+  if (fmp->run->cur_item < 0 || fmp->run->cur_item >= static_cast<int>(fmp->items.size())) return nullptr;
+  FormItem& item = fmp->items[fmp->run->cur_item];
   if (item.field) return item.field.get();
   Region& r = *item.region;
   if (r.cur_fld >= 0 && r.cur_fld < static_cast<int>(r.fields.size())) return r.fields[r.cur_fld].get();
@@ -25,8 +27,8 @@ Field* _curfldp(Form* fmp) {
 std::size_t fld_get(void* dest, Field* fldp, Form* fmp) {
   if (!dest || !fldp || !fmp || !fldp->is_data()) return 0;
   auto* out = static_cast<unsigned char*>(dest);
-  const bool editing = fmp->edit && fmp->edit->f == fldp;
-  const int row = editing ? fmp->edit->row : (fldp->region ? fldp->region->cur_row : -1);
+  const bool editing = fmp->run->edit && fmp->run->edit->f == fldp;
+  const int row = editing ? fmp->run->edit->row : (fldp->region ? fldp->region->cur_row : -1);
   std::size_t size = 0;
   unsigned char* store = field_storage(*fmp, *fldp, row, &size);
   if (!editing) {
@@ -39,7 +41,7 @@ std::size_t fld_get(void* dest, Field* fldp, Form* fmp) {
     std::memcpy(out, store, size);
     return size;
   }
-  const std::string text = edit_text(*fmp->edit);
+  const std::string text = edit_text(*fmp->run->edit);
   const std::size_t need = type_storage(fldp->type, fldp->piclen);
   std::vector<unsigned char> value(std::max<std::size_t>(need, 1), 0);
   if (!text_to_storage(*fldp, text, value.data(), value.size())) return 0;
@@ -52,9 +54,9 @@ std::size_t fld_get(void* dest, Field* fldp, Form* fmp) {
 
 Region* cursrp(Form* fmp) {
   if (!fmp) return nullptr;
-  if (fmp->cur_item >= 0 && fmp->cur_item < static_cast<int>(fmp->items.size()) &&
-      fmp->items[fmp->cur_item].region)
-    return fmp->items[fmp->cur_item].region.get();
+  if (fmp->run->cur_item >= 0 && fmp->run->cur_item < static_cast<int>(fmp->items.size()) &&
+      fmp->items[fmp->run->cur_item].region)
+    return fmp->items[fmp->run->cur_item].region.get();
   // The cursor is not in a region (on a push button, say): the form's first region.
   for (auto& item : fmp->items)
     if (item.region) return item.region.get();
@@ -68,10 +70,10 @@ void ssr_nextpos(int row, int col, Region* srp) {
   region_follow_cursor(*srp);
   // In a running form whose cursor is in this region, the field being edited moves too.
   for (Form* fm : running_forms()) {
-    if (fm->item_active && fm->edit && fm->edit->f && fm->edit->f->region == srp) {
-      fm->edit->f = srp->fields[srp->cur_fld].get();
-      fm->edit->row = srp->cur_row;
-      if (fm->edit->f->is_data()) edit_load(*fm, *fm->edit);
+    if (fm->run->item_active && fm->run->edit && fm->run->edit->f && fm->run->edit->f->region == srp) {
+      fm->run->edit->f = srp->fields[srp->cur_fld].get();
+      fm->run->edit->row = srp->cur_row;
+      if (fm->run->edit->f->is_data()) edit_load(*fm, *fm->run->edit);
     }
   }
 }

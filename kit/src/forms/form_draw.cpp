@@ -71,13 +71,13 @@ void draw_box(Window& w, int rb, int cb, int re, int ce, int style, int att) {
 }
 
 bool is_current(const Form& fm, const Field& f, int row) {
-  return fm.item_active && fm.edit && fm.edit->f == &f && fm.edit->row == row;
+  return fm.run->item_active && fm.run->edit && fm.run->edit->f == &f && fm.run->edit->row == row;
 }
 
 void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row) {
   const bool current = is_current(fm, f, data_row);
-  const bool on_row = fm.item_active && fm.edit && fm.edit->f && fm.edit->f->region == f.region &&
-                      f.region && fm.edit->row == data_row && (f.opts & SFO_ROWBAR);
+  const bool on_row = fm.run->item_active && fm.run->edit && fm.run->edit->f && fm.run->edit->f->region == f.region &&
+                      f.region && fm.run->edit->row == data_row && (f.opts & SFO_ROWBAR);
   const bool skipped = f.is_protected() || (f.opts & SFO_SKIP);
   const int att = (current || on_row) ? f.act_att : (skipped ? f.skip_att : f.inact_att);
   const std::string text = field_display(fm, f, data_row);
@@ -127,7 +127,7 @@ std::string field_display(Form& fm, Field& f, int row) {
   if (f.type == FT_BOOL || f.type == FT_CHAR) {
     unsigned char byte = 0;
     if (current) {
-      byte = fm.edit->byte;
+      byte = fm.run->edit->byte;
     } else {
       std::size_t size = 0;
       byte = field_storage(fm, f, row, &size)[0];
@@ -136,7 +136,7 @@ std::string field_display(Form& fm, Field& f, int row) {
   }
   std::string text;
   if (current) {
-    text = fm.edit->buf.text();
+    text = fm.run->edit->buf.text();
   } else {
     std::size_t size = 0;
     const unsigned char* store = field_storage(fm, f, row, &size);
@@ -193,15 +193,15 @@ void draw_form(Form& fm, bool full) {
     else if (item.region) draw_region(fm, w, *item.region);
   }
   // The cursor: in the field being edited, at its editing position.
-  if (fm.item_active && fm.edit && fm.edit->f) {
-    Field& f = *fm.edit->f;
+  if (fm.run->item_active && fm.run->edit && fm.run->edit->f) {
+    Field& f = *fm.run->edit->f;
     int r = f.row, c = f.col;
     if (Region* reg = f.region) {
-      r = region_top(*reg) + (fm.edit->row - reg->top_row) * region_row_height(*reg) + f.row;
+      r = region_top(*reg) + (fm.run->edit->row - reg->top_row) * region_row_height(*reg) + f.row;
       c = region_left(*reg) + f.col;
     }
     w.r = r;
-    w.c = c + edit_cursor_col(*fm.edit);
+    w.c = c + edit_cursor_col(*fm.run->edit);
     w.place_cursor();
   }
 }

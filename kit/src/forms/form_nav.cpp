@@ -31,14 +31,14 @@ void write_item_msg(Form& fm, const Field& f) {
 // The cursor goes into field `f` (of data row `row` in a region): begin function, then the
 // edit is loaded, so that a begin function that changes the record is shown.
 void enter_field(Form& fm, Field& f, int row) {
-  fm.edit = std::make_unique<FieldEdit>();
-  fm.edit->f = &f;
-  fm.edit->row = row;
-  fm.item_active = true;
-  if (f.is_data()) edit_load(fm, *fm.edit);
+  fm.run->edit = std::make_unique<FieldEdit>();
+  fm.run->edit->f = &f;
+  fm.run->edit->row = row;
+  fm.run->item_active = true;
+  if (f.is_data()) edit_load(fm, *fm.run->edit);
   write_item_msg(fm, f);
   call_hook(f.beg, fm);
-  if (fm.item_active && fm.edit && fm.edit->f == &f && f.is_data()) edit_load(fm, *fm.edit);
+  if (fm.run->item_active && fm.run->edit && fm.run->edit->f == &f && f.is_data()) edit_load(fm, *fm.run->edit);
 }
 
 // Checks the edited value and copies it into its storage.
@@ -64,7 +64,7 @@ bool commit_edit(Form& fm, FieldEdit& e) {
 
 // Leaves the field being edited; see leave_item.
 bool leave_field(Form& fm, bool copy) {
-  FieldEdit& e = *fm.edit;
+  FieldEdit& e = *fm.run->edit;
   Field& f = *e.f;
   if (copy) {
     if (!commit_edit(fm, e)) return false;
@@ -78,7 +78,7 @@ bool leave_field(Form& fm, bool copy) {
 
 std::int16_t call_hook(Hook& h, Form& fm) {
   if (!h.fn) return 1;
-  fm.full_redraw = true;  // a callback may have changed anything the form shows
+  fm.run->full_redraw = true;  // a callback may have changed anything the form shows
   return h.fn(&fm);
 }
 
@@ -110,7 +110,7 @@ int step_item(const Form& fm, int from, int dir) {
 
 void enter_item(Form& fm, int idx, bool from_back) {
   if (idx < 0 || idx >= static_cast<int>(fm.items.size())) return;
-  fm.cur_item = idx;
+  fm.run->cur_item = idx;
   FormItem& item = fm.items[idx];
   if (item.field) {
     enter_field(fm, *item.field, -1);
@@ -124,47 +124,47 @@ void enter_item(Form& fm, int idx, bool from_back) {
       member_enterable(*r.fields[r.cur_fld]) && !from_back)
     m = r.cur_fld;
   r.cur_fld = m;
-  fm.item_active = true;
-  fm.edit.reset();
+  fm.run->item_active = true;
+  fm.run->edit.reset();
   call_hook(r.beg, fm);
   call_hook(r.rowbeg, fm);
   enter_field(fm, *r.fields[r.cur_fld], r.cur_row);
 }
 
 bool leave_item(Form& fm, bool copy) {
-  if (!fm.item_active) return true;
-  if (fm.edit && !leave_field(fm, copy)) return false;
-  if (fm.cur_item >= 0 && fm.items[fm.cur_item].region) {
-    Region& r = *fm.items[fm.cur_item].region;
+  if (!fm.run->item_active) return true;
+  if (fm.run->edit && !leave_field(fm, copy)) return false;
+  if (fm.run->cur_item >= 0 && fm.items[fm.run->cur_item].region) {
+    Region& r = *fm.items[fm.run->cur_item].region;
     call_hook(r.rowend, fm);
     call_hook(r.end, fm);
   }
-  fm.item_active = false;
-  fm.edit.reset();
+  fm.run->item_active = false;
+  fm.run->edit.reset();
   return true;
 }
 
 void move_to(Form& fm, int idx, bool from_back) {
   if (!leave_item(fm, true)) return;
-  if (fm.pending_nav || idx < 0) {
-    if (!fm.pending_nav) fm.pending_nav = NAV_STAY;  // nowhere to go: back into the item
+  if (fm.run->pending_nav || idx < 0) {
+    if (!fm.run->pending_nav) fm.run->pending_nav = NAV_STAY;  // nowhere to go: back into the item
     return;
   }
   enter_item(fm, idx, from_back);
 }
 
 void region_move(Form& fm, Region& r, int row, int member, int top) {
-  if (!fm.edit) return;
+  if (!fm.run->edit) return;
   row = std::clamp(row, 0, std::max(r.datarowq - 1, 0));
   const bool new_row = row != r.cur_row;
   if (!leave_field(fm, true)) return;
   if (new_row) call_hook(r.rowend, fm);
-  fm.edit.reset();
-  if (fm.pending_nav) {
+  fm.run->edit.reset();
+  if (fm.run->pending_nav) {
     // The request decides where the cursor goes: the region is left.
     if (!new_row) call_hook(r.rowend, fm);
     call_hook(r.end, fm);
-    fm.item_active = false;
+    fm.run->item_active = false;
     return;
   }
   const int top_before = r.top_row;
@@ -178,18 +178,18 @@ void region_move(Form& fm, Region& r, int row, int member, int top) {
 }
 
 void do_quit(Form& fm) {
-  if (fm.item_active) leave_item(fm, false);
+  if (fm.run->item_active) leave_item(fm, false);
   call_hook(fm.end, fm);
-  fm.pending_nav = 0;
-  fm.how_ended = NAV_QUIT;
-  fm.running = false;
+  fm.run->pending_nav = 0;
+  fm.run->how_ended = NAV_QUIT;
+  fm.run->running = false;
 }
 
 void do_exit(Form& fm) {
-  const int at = fm.cur_item;
-  if (fm.item_active) {
+  const int at = fm.run->cur_item;
+  if (fm.run->item_active) {
     if (!leave_item(fm, true)) return;
-    if (fm.pending_nav) return;  // a function asked for another move: it goes first
+    if (fm.run->pending_nav) return;  // a function asked for another move: it goes first
   }
   // Every value is checked before the form is left; the first refused takes the cursor.
   for (int i = 0; i < static_cast<int>(fm.items.size()); ++i) {
@@ -210,20 +210,20 @@ void do_exit(Form& fm) {
     return;
   }
   call_hook(fm.end, fm);
-  fm.pending_nav = 0;
-  fm.how_ended = NAV_EXIT;
-  fm.running = false;
+  fm.run->pending_nav = 0;
+  fm.run->how_ended = NAV_EXIT;
+  fm.run->running = false;
 }
 
 void press_button(Form& fm, Field& f) {
   if (f.act.fn) {
     const std::int16_t r = call_hook(f.act, fm);
     if (r == 0) {
-      if (fm.item_active) leave_item(fm, false);
+      if (fm.run->item_active) leave_item(fm, false);
       call_hook(fm.end, fm);
-      fm.pending_nav = 0;
-      fm.how_ended = 0;
-      fm.running = false;
+      fm.run->pending_nav = 0;
+      fm.run->how_ended = 0;
+      fm.run->running = false;
     } else if (r == NAV_EXIT) {
       do_exit(fm);
     } else if (r == NAV_QUIT) {
@@ -236,22 +236,22 @@ void press_button(Form& fm, Field& f) {
     return;
   }
   // A button that does nothing else ends the form.
-  if (fm.item_active) leave_item(fm, false);
+  if (fm.run->item_active) leave_item(fm, false);
   call_hook(fm.end, fm);
-  fm.how_ended = 0;
-  fm.running = false;
+  fm.run->how_ended = 0;
+  fm.run->running = false;
 }
 
 void handle_pending(Form& fm) {
-  const std::int16_t code = fm.pending_nav;
-  fm.pending_nav = 0;
+  const std::int16_t code = fm.run->pending_nav;
+  fm.run->pending_nav = 0;
   switch (code) {
     case NAV_QUIT: do_quit(fm); break;
     case NAV_EXIT: do_exit(fm); break;
     case NAV_FIRST: {
       const int first = step_item(fm, -1, 1) ;
-      if (fm.item_active && !leave_item(fm, true)) break;
-      if (fm.pending_nav) break;
+      if (fm.run->item_active && !leave_item(fm, true)) break;
+      if (fm.run->pending_nav) break;
       if (Region* r = first >= 0 ? fm.items[first].region.get() : nullptr) {
         r->cur_row = 0;
         r->cur_fld = 0;
@@ -261,7 +261,7 @@ void handle_pending(Form& fm) {
       break;
     }
     case NAV_STAY:
-      if (!fm.item_active) enter_item(fm, fm.cur_item, false);
+      if (!fm.run->item_active) enter_item(fm, fm.run->cur_item, false);
       break;
     default: break;
   }

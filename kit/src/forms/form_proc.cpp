@@ -22,8 +22,8 @@ void refuse(Form& fm) {
 }
 
 Region* current_region(Form& fm) {
-  if (fm.cur_item < 0 || fm.cur_item >= static_cast<int>(fm.items.size())) return nullptr;
-  return fm.items[fm.cur_item].region.get();
+  if (fm.run->cur_item < 0 || fm.run->cur_item >= static_cast<int>(fm.items.size())) return nullptr;
+  return fm.items[fm.run->cur_item].region.get();
 }
 
 void show_field_help(Form& fm, Field& f) {
@@ -109,8 +109,8 @@ Hit hit_test(Form& fm, int srow, int scol) {
 
 // After a click has moved the cursor into a field, its cursor goes where the click was.
 void place_click(Form& fm, const Hit& hit) {
-  if (fm.pending_nav || !fm.item_active || !fm.edit || fm.cur_item != hit.item) return;
-  edit_cursor_to_col(*fm.edit, hit.col);
+  if (fm.run->pending_nav || !fm.run->item_active || !fm.run->edit || fm.run->cur_item != hit.item) return;
+  edit_cursor_to_col(*fm.run->edit, hit.col);
 }
 
 void click(Form& fm, const MouseEvent& at) {
@@ -119,10 +119,10 @@ void click(Form& fm, const MouseEvent& at) {
   FormItem& item = fm.items[hit.item];
   if (item.region && hit.member >= 0) {
     if (!item.region->fields[hit.member]->is_data()) return;
-    if (fm.cur_item == hit.item && fm.item_active) {
+    if (fm.run->cur_item == hit.item && fm.run->item_active) {
       region_move(fm, *item.region, hit.row, hit.member);
     } else {
-      if (!leave_item(fm, true) || fm.pending_nav) return;
+      if (!leave_item(fm, true) || fm.run->pending_nav) return;
       item.region->cur_row = hit.row;
       item.region->cur_fld = hit.member;
       enter_item(fm, hit.item, false);
@@ -131,9 +131,9 @@ void click(Form& fm, const MouseEvent& at) {
     return;
   }
   if (!item.field) return;
-  if (fm.cur_item != hit.item || !fm.item_active) {
+  if (fm.run->cur_item != hit.item || !fm.run->item_active) {
     move_to(fm, hit.item, false);
-    if (fm.pending_nav || fm.cur_item != hit.item || !fm.item_active) return;
+    if (fm.run->pending_nav || fm.run->cur_item != hit.item || !fm.run->item_active) return;
   }
   if (item.field->is_button()) press_button(fm, *item.field);
   else place_click(fm, hit);
@@ -150,7 +150,7 @@ void wheel(Form& fm, bool up, const MouseEvent& at) {
   if (top == reg->top_row) return;
   // The cursor stays on the rows shown: in the region, it moves with them.
   const int row = std::clamp(reg->cur_row, top, top + reg->row_q - 1);
-  if (row != reg->cur_row && reg == current_region(fm) && fm.item_active) {
+  if (row != reg->cur_row && reg == current_region(fm) && fm.run->item_active) {
     region_move(fm, *reg, row, reg->cur_fld, top);
     return;
   }
@@ -162,7 +162,7 @@ void wheel(Form& fm, bool up, const MouseEvent& at) {
 // Tab-like moves: over the members of a region's row, then on to the next item.
 void tab(Form& fm, int dir) {
   Region* reg = current_region(fm);
-  if (reg && fm.item_active) {
+  if (reg && fm.run->item_active) {
     const int n = static_cast<int>(reg->fields.size());
     for (int m = reg->cur_fld + dir; m >= 0 && m < n; m += dir) {
       if (reg->fields[m]->is_data() && !(reg->fields[m]->opts & SFO_SKIP)) {
@@ -171,19 +171,19 @@ void tab(Form& fm, int dir) {
       }
     }
   }
-  move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+  move_to(fm, step_item(fm, fm.run->cur_item, dir), dir < 0);
 }
 
 // Up and Down: rows inside a region, else the previous and next item.
 void vertical(Form& fm, int dir, int rows) {
   Region* reg = current_region(fm);
-  if (!reg || !fm.item_active) {
-    move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+  if (!reg || !fm.run->item_active) {
+    move_to(fm, step_item(fm, fm.run->cur_item, dir), dir < 0);
     return;
   }
   const int target = reg->cur_row + dir * rows;
   if (rows == 1 && (target < 0 || target >= reg->datarowq)) {
-    move_to(fm, step_item(fm, fm.cur_item, dir), dir < 0);
+    move_to(fm, step_item(fm, fm.run->cur_item, dir), dir < 0);
     return;
   }
   const int clamped = std::clamp(target, 0, reg->datarowq - 1);
@@ -208,9 +208,9 @@ bool select_button(Form& fm, int key) {
       continue;
     if (std::toupper(static_cast<unsigned char>(f->picture[f->selch_pos])) != std::toupper(key))
       continue;
-    if (fm.cur_item != i || !fm.item_active) {
+    if (fm.run->cur_item != i || !fm.run->item_active) {
       move_to(fm, i, false);
-      if (fm.pending_nav || fm.cur_item != i) return true;
+      if (fm.run->pending_nav || fm.run->cur_item != i) return true;
     }
     press_button(fm, *f);
     return true;
@@ -219,7 +219,7 @@ bool select_button(Form& fm, int key) {
 }
 
 void handle_key(Form& fm, int key) {
-  FieldEdit* e = fm.item_active ? fm.edit.get() : nullptr;
+  FieldEdit* e = fm.run->item_active ? fm.run->edit.get() : nullptr;
   Field* f = e ? e->f : nullptr;
   switch (key) {
     case K_ESC: do_quit(fm); return;
@@ -231,7 +231,7 @@ void handle_key(Form& fm, int key) {
     case K_F2:
       if (e) offer_choices(fm, *e);
       return;
-    case K_INSERT: fm.insert_mode = !fm.insert_mode; return;
+    case K_INSERT: fm.run->insert_mode = !fm.run->insert_mode; return;
     case K_TAB: tab(fm, 1); return;
     case K_SHIFT_TAB: tab(fm, -1); return;
     case K_ENTER:
@@ -243,7 +243,7 @@ void handle_key(Form& fm, int key) {
     case K_PGDN:
     case K_PGUP: {
       Region* reg = current_region(fm);
-      if (reg && fm.item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->row_q, 1));
+      if (reg && fm.run->item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->row_q, 1));
       else refuse(fm);
       return;
     }
@@ -304,14 +304,14 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
     fm.msg_wnp->up();
   }
 
-  fm.running = true;
-  fm.how_ended = 0;
-  fm.pending_nav = 0;
-  fm.insert_mode = (fm.flags & FMO_INSERT) != 0;
-  fm.item_active = false;
-  fm.edit.reset();
-  fm.cur_item = -1;
-  fm.full_redraw = true;
+  fm.run->running = true;
+  fm.run->how_ended = 0;
+  fm.run->pending_nav = 0;
+  fm.run->insert_mode = (fm.flags & FMO_INSERT) != 0;
+  fm.run->item_active = false;
+  fm.run->edit.reset();
+  fm.run->cur_item = -1;
+  fm.run->full_redraw = true;
   // Every run starts with its regions at their first row.
   for (auto& item : fm.items) {
     if (!item.region) continue;
@@ -320,17 +320,17 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   running_forms().push_back(&fm);
 
   call_hook(fm.beg, fm);
-  if (fm.running && !fm.pending_nav) {
+  if (fm.run->running && !fm.run->pending_nav) {
     const int first = first_item_from(fm, start_item);
     if (first >= 0) enter_item(fm, first, false);
   }
-  while (fm.running) {
-    if (fm.pending_nav) {
+  while (fm.run->running) {
+    if (fm.run->pending_nav) {
       handle_pending(fm);
       continue;
     }
-    draw_form(fm, fm.full_redraw);
-    fm.full_redraw = false;
+    draw_form(fm, fm.run->full_redraw);
+    fm.run->full_redraw = false;
     const bool message = _val_err != 0;
     if (message) show_val_err(fm);
     const int key = ki();
@@ -339,14 +339,14 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   }
 
   running_forms().pop_back();
-  fm.item_active = false;
-  fm.edit.reset();
+  fm.run->item_active = false;
+  fm.run->edit.reset();
   if (wnisup(fm.err_wnp)) fm.err_wnp->down();
   if (fm.msg_wnp && !msg_was_up) fm.msg_wnp->down();
   if (!window_was_up) fm.wnp->down();
   screen().set_cursor(cursor_was.row, cursor_was.col);
   screen().show_cursor(cursor_was.visible);
-  return fm.how_ended;
+  return fm.run->how_ended;
 }
 
 std::int16_t fm_chain(int start_item, Form* fmp) {

@@ -2,23 +2,13 @@
 // What the form sources share among themselves.
 #include <string>
 
-#include "kit/edit_buffer.hpp"
+#include "forms/form_run_state.hpp"
 #include "kit/form.hpp"
 
 namespace kit {
 
 // Sets the kit's error and raises the error report; always false, for `return raise_error(..)`.
 bool raise_error(int number, const char* name);
-
-// The field the cursor is in and its value while it is edited.
-struct FieldEdit {
-  Field* f = nullptr;
-  int row = -1;                // data row of a region member, -1 outside a region
-  EditBuffer buf{std::string()};  // texts and numbers
-  unsigned char byte = 0;      // types 0 and 13
-  bool typed = false;          // a key has changed the value since the field was entered
-  bool touched = false;        // any key has been handled in the field since it was entered
-};
 
 // Loads the edit from the field's storage.
 void edit_load(Form& fm, FieldEdit& e);

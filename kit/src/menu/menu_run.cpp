@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/form_run_state.hpp"
 #include "kit/field.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -50,7 +51,7 @@ void MenuRun::open(Form* menu, int start_item) {
   const int n = static_cast<int>(lv.items.size());
   lv.cur = start_item >= 0 && start_item < n ? start_item : 0;
   if (!lv.selectable(lv.cur)) lv.cur = lv.neighbour(lv.cur, 1);
-  menu->cur_item = form_index(menu, lv.current());
+  menu->run->cur_item = form_index(menu, lv.current());
   call(menu->beg, menu);
   menu->wnp->up();
   draw_level(levels_.back());
@@ -75,7 +76,7 @@ void MenuRun::close_inner() {
   call(lv.current()->end, menu);
   call(menu->end, menu);
   menu->wnp->down();
-  menu->cur_item = -1;
+  menu->run->cur_item = -1;
   levels_.pop_back();
 }
 
@@ -90,7 +91,7 @@ void MenuRun::highlight(std::size_t level, int index) {
   call(lv.current()->end, menu);
   draw_item(levels_[level], levels_[level].cur, false);
   levels_[level].cur = index;
-  menu->cur_item = form_index(menu, levels_[level].current());
+  menu->run->cur_item = form_index(menu, levels_[level].current());
   draw_item(levels_[level], index, true);
   call(levels_[level].current()->beg, menu);
 }
