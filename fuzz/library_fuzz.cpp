@@ -27,7 +27,7 @@ void check_binding(const kit::Form* fm, std::size_t size) {
   for (const auto& item : fm->items) {
     if (item.field && item.field->size && item.field->offset + item.field->size > size) std::abort();
     if (const kit::Region* r = item.region.get(); r && r->bound && !r->keeps_own_data() &&
-        r->offset + r->row_size * static_cast<std::size_t>(r->datarowq) > size)
+        r->offset + r->row_size * static_cast<std::size_t>(r->data_rows) > size)
       std::abort();
   }
 }

@@ -50,7 +50,7 @@ std::vector<Bound> bound_by_reader(const char* form, std::size_t size) {
         if (f->size) out.push_back({f->name, f->offset, f->size});
       } else if (const kit::Region* r = item.region.get()) {
         if (r->bound && !r->keeps_own_data())
-          out.push_back({r->name, r->offset, r->row_size * static_cast<std::size_t>(r->datarowq)});
+          out.push_back({r->name, r->offset, r->row_size * static_cast<std::size_t>(r->data_rows)});
         for (const auto& m : r->fields)
           if (m->size) out.push_back({r->name + "/" + m->name, m->offset, m->size});
       }

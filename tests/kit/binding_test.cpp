@@ -9,17 +9,17 @@
 namespace kit {
 namespace {
 
-std::unique_ptr<Field> data_field(int type, int piclen, std::uint32_t flags = 0) {
+std::unique_ptr<Field> data_field(int type, int length, std::uint32_t flags = 0) {
   auto f = std::make_unique<Field>();
   f->type = type;
-  f->piclen = piclen;
+  f->length = length;
   f->flags = flags;
   return f;
 }
 
 struct Layout {
   const char* name;
-  std::vector<std::pair<int, int>> fields;  // type, piclen; type -1: a region (see below)
+  std::vector<std::pair<int, int>> fields;  // type, length; type -1: a region (see below)
   std::vector<std::size_t> offsets;
 };
 
@@ -65,7 +65,7 @@ TEST(Binding, RegionOfThreeCommentRowsTakes216BytesOnEvenOffset) {
   Form fm;
   fm.add_field(data_field(FT_CHAR, 1));  // offset 0, one byte: the region must move to 2
   auto r = std::make_unique<Region>();
-  r->datarowq = 3;
+  r->data_rows = 3;
   r->user_bytes = 1;
   r->add_field(data_field(FT_TEXT, 69));
   Region* reg = fm.add_region(std::move(r));
@@ -80,7 +80,7 @@ TEST(Binding, RegionOfThreeCommentRowsTakes216BytesOnEvenOffset) {
 TEST(Binding, RegionKeepingItsOwnDataTakesNoRoom) {
   Form fm;
   auto r = std::make_unique<Region>();
-  r->datarowq = 3;
+  r->data_rows = 3;
   r->load = SR_OWNDATA;
   r->add_field(data_field(FT_TEXT, 9));
   fm.add_region(std::move(r));

@@ -30,8 +30,8 @@ class ChoiceWindow : public kit_testing::ScriptKit {
     ScriptKit::SetUp();
     mf_ = test::load_sized(dir_.write("clist.txt", clist_text()));
     ASSERT_TRUE(mf_);
-    list_.kwd = "*DATUM";
-    list_.itemnum = 1;
+    list_.section = "*DATUM";
+    list_.chosen = 1;
   }
   void TearDown() override {
     mf_free(mf_);
@@ -71,7 +71,7 @@ TEST_F(ChoiceWindow, ShowsTheSectionWithTheCurrentItemHighlighted) {
   });
   ChoiceResult r = run({K_ESC});
   EXPECT_EQ(r.outcome, ChoiceOutcome::Left);
-  EXPECT_EQ(list_.itemnum, 1);
+  EXPECT_EQ(list_.chosen, 1);
   EXPECT_EQ(row_text(6).find("underneath the choices"), 0u);
   EXPECT_EQ(row_text(24), std::string(80, ' '));
 }
@@ -102,17 +102,17 @@ TEST_F(ChoiceWindow, KeysMoveTheHighlightEnterTakesEscLeaves) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
-    list_.itemnum = 1;
+    list_.chosen = 1;
     for (int k : c.keys) term->push_key(k);
     ChoiceResult r = choose(mf_, list_, 25, place_);
     EXPECT_EQ(term->pending_keys(), 0u);
     if (c.taken < 0) {
       EXPECT_EQ(r.outcome, ChoiceOutcome::Left);
-      EXPECT_EQ(list_.itemnum, 1);
+      EXPECT_EQ(list_.chosen, 1);
     } else {
       EXPECT_EQ(r.outcome, ChoiceOutcome::Taken);
       EXPECT_EQ(r.text, kDatums[c.taken]);
-      EXPECT_EQ(list_.itemnum, c.taken);
+      EXPECT_EQ(list_.chosen, c.taken);
     }
   }
 }
@@ -123,21 +123,21 @@ TEST_F(ChoiceWindow, AClickOnALineTakesItAndAClickOutsideDoesNothing) {
   ChoiceResult r = run({});
   EXPECT_EQ(r.outcome, ChoiceOutcome::Taken);
   EXPECT_EQ(r.text, kDatums[3]);
-  EXPECT_EQ(list_.itemnum, 3);
+  EXPECT_EQ(list_.chosen, 3);
 }
 
 TEST_F(ChoiceWindow, TheFieldGetsItsWidthCutOrPadded) {
   ChoiceResult cut = run({K_ENTER}, 5);
   EXPECT_EQ(cut.text, "NORTH");
-  list_.kwd = "*UNITS";
-  list_.itemnum = 0;
+  list_.section = "*UNITS";
+  list_.chosen = 0;
   ChoiceResult padded = run({K_DOWN, K_ENTER}, 4);
   EXPECT_EQ(padded.text, "IN  ");
 }
 
 TEST_F(ChoiceWindow, LongListsScrollWithTheHighlight) {
-  list_.kwd = "*MANY";
-  list_.itemnum = 0;
+  list_.section = "*MANY";
+  list_.chosen = 0;
   term->push_keys({K_PGDN});
   term->push_check([&] {
     EXPECT_TRUE(row_starts(6, 10, "│item 2 "));  // eight rows shown: items 2..9
@@ -148,24 +148,24 @@ TEST_F(ChoiceWindow, LongListsScrollWithTheHighlight) {
   term->push_check([&] { EXPECT_TRUE(row_starts(6, 10, "│item 13")); });
   ChoiceResult r = run({K_ENTER}, 7);
   EXPECT_EQ(r.text, "item 20");
-  EXPECT_EQ(list_.itemnum, 19);
+  EXPECT_EQ(list_.chosen, 19);
 }
 
 TEST_F(ChoiceWindow, NoChoicesForAnEmptyOrMissingSection) {
-  list_.kwd = "*EMPTY";
+  list_.section = "*EMPTY";
   EXPECT_EQ(run({}).outcome, ChoiceOutcome::NoChoices);
-  list_.kwd = "*MISSING";
+  list_.section = "*MISSING";
   EXPECT_EQ(run({K_SPACE}).outcome, ChoiceOutcome::NoChoices);  // the key ends the error pop-up
   EXPECT_EQ(kit_last_error_name(), "*MISSING");
   EXPECT_EQ(choose(nullptr, list_, 25, place_).outcome, ChoiceOutcome::NoChoices);
-  EXPECT_EQ(list_.itemnum, 1);
+  EXPECT_EQ(list_.chosen, 1);
 }
 
 TEST_F(ChoiceWindow, TheEarlierSelectionIsRestored) {
   ASSERT_TRUE(mf_kwdset("*UNITS", mf_));
   run({K_ENTER});
-  EXPECT_STREQ(mf_->kwdp, "*UNITS");
-  EXPECT_EQ(mf_->vln_q, 3);
+  EXPECT_STREQ(mf_->section, "*UNITS");
+  EXPECT_EQ(mf_->view_count, 3);
 }
 
 TEST_F(ChoiceWindow, KeptOnScreenNearTheBottom) {

@@ -258,10 +258,10 @@ TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
   Field* save = pb_def(2, 4, " Save ", note_save, fm);
   save->selch_pos = 1;
   save->has_box = true;
-  save->box_rb = 1;
-  save->box_cb = 3;
-  save->box_re = 3;
-  save->box_ce = 10;
+  save->box_top = 1;
+  save->box_left = 3;
+  save->box_bottom = 3;
+  save->box_right = 10;
   Field* quit = pb_def(2, 14, " Quit ", note_quit, fm);
   quit->selch_pos = 1;
   check([&] {

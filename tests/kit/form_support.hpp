@@ -54,18 +54,19 @@ class FormKit : public ScriptKit {
     fm = kit::fm_def(2, 10, 12, 60, kit::LA_FORM, kit::_bdr_sln);
     return fm;
   }
-  // Adds a region at (rb, cb) of the form's window, row_q x col_q, over datarowq rows of
-  // one text field of `width` characters.
-  kit::Region* add_text_region(int rb, int cb, int row_q, int col_q, int datarowq, int width) {
+  // Adds a region at (first_row, first_col) of the form's window, rows_shown x cols_shown, over
+  // data_rows rows of one text field of `width` characters.
+  kit::Region* add_text_region(int first_row, int first_col, int rows_shown, int cols_shown,
+                               int data_rows, int width) {
     auto r = std::make_unique<kit::Region>();
-    r->rb = rb;
-    r->cb = cb;
-    r->row_q = row_q;
-    r->col_q = col_q;
-    r->datarowq = datarowq;
+    r->first_row = first_row;
+    r->first_col = first_col;
+    r->rows_shown = rows_shown;
+    r->cols_shown = cols_shown;
+    r->data_rows = data_rows;
     auto f = std::make_unique<kit::Field>();
     f->picture = std::string(width, 'X');
-    f->piclen = width;
+    f->length = width;
     r->add_field(std::move(f));
     return fm->add_region(std::move(r));
   }

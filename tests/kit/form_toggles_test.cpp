@@ -74,13 +74,13 @@ class ChoiceFields : public FormKit {
     FormKit::TearDown();
     mf_free(clist);
   }
-  // A form of one 4-character text field whose choice list is the section `kwd`.
-  void choice_form(const char* kwd, char (&rec)[5]) {
+  // A form of one 4-character text field whose choice list is the section named.
+  void choice_form(const char* section, char (&rec)[5]) {
     make_form();
     fm->clist_mfp = clist;
     Field* f = fld_def(1, 10, nullptr, "XXXX", FT_TEXT, fm);
     f->clist = ChoiceListDef{};
-    f->clist->kwd = kwd;
+    f->clist->section = section;
     ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
   }
   kit::test::ScratchDir dir;

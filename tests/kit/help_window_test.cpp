@@ -71,7 +71,7 @@ TEST_F(HelpWindow, SixRowsAcrossTheScreenFromRow18WithTheExitMessage) {
   EXPECT_EQ(row_text(20).substr(0, 10), "underneath");
   EXPECT_EQ(row_text(18), std::string(80, ' '));
   EXPECT_EQ(row_text(24), std::string(80, ' '));
-  EXPECT_STREQ(mf_->kwdp, nullptr);  // the earlier selection (none) is back
+  EXPECT_STREQ(mf_->section, nullptr);  // the earlier selection (none) is back
 }
 
 TEST_F(HelpWindow, EnterLeavesToo) {
@@ -84,7 +84,7 @@ TEST_F(HelpWindow, EnterLeavesToo) {
 }
 
 struct ScrollCase {
-  const char* kwd;
+  const char* section;
   std::vector<int> keys;
   std::string first_row;  // what row 19 begins with after the keys
 };
@@ -107,11 +107,11 @@ TEST_F(HelpWindow, CursorPadAndWheelScroll) {
       {"*WIDE", {K_RIGHT, K_LEFT, K_LEFT}, "│0123456789"},
   };
   for (const ScrollCase& c : cases) {
-    SCOPED_TRACE(std::string(c.kwd) + " after " + std::to_string(c.keys.size()) + " keys");
+    SCOPED_TRACE(std::string(c.section) + " after " + std::to_string(c.keys.size()) + " keys");
     for (int k : c.keys) term->push_key(k);
     term->push_check([&] { EXPECT_EQ(term->line(19).rfind(c.first_row, 0), 0u) << term->line(19); });
     term->push_key(K_ESC);
-    show_help({c.kwd}, nullptr);
+    show_help({c.section}, nullptr);
   }
 }
 
@@ -145,8 +145,8 @@ TEST_F(HelpWindow, PlainTextShownAsItStandsAndSelectionRestored) {
   run({"", "Key the antenna height in metres"}, {}, [&] {
     EXPECT_EQ(term->line(19).rfind("│Key the antenna height in metres", 0), 0u);
   });
-  EXPECT_STREQ(mf_->kwdp, "*LONG");
-  EXPECT_EQ(mf_->vln_q, 10);
+  EXPECT_STREQ(mf_->section, "*LONG");
+  EXPECT_EQ(mf_->view_count, 10);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(ItemTest, NotesAreSkippedByTheirLengthWhateverTheyHold) {
   ASSERT_EQ(fm->items.size(), 1u);
   const Field& f = *fm->items[0].field;
   ASSERT_TRUE(f.clist.has_value());
-  EXPECT_EQ(f.clist->kwd, "*LAT CODE");
+  EXPECT_EQ(f.clist->section, "*LAT CODE");
   ASSERT_EQ(fm->texts.size(), 1u);
   EXPECT_EQ(fm->texts[0].text, "after");
 }
@@ -250,7 +250,7 @@ TEST_F(ItemTest, ButtonAndMenuItemActions) {
   EXPECT_EQ(fm->items[0].field->action, ItemAction::Callback);
   EXPECT_EQ(fm->items[0].field->act.fn, &go_on);
   EXPECT_EQ(fm->items[1].field->action, ItemAction::FormCall);
-  EXPECT_EQ(fm->items[1].field->piclen, 5);
+  EXPECT_EQ(fm->items[1].field->length, 5);
   Form* menu = dl_mnget("m", 1, kList, nullptr, l);
   ASSERT_NE(menu, nullptr);
   forms.push_back(menu);

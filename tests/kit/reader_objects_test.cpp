@@ -44,7 +44,7 @@ TEST_F(ObjectsTest, BackgroundTextsLinesAndBoxes) {
   EXPECT_FALSE(fm->lines[1].vertical);
   EXPECT_EQ(fm->lines[1].length, 10);
   ASSERT_EQ(fm->boxes.size(), 1u);
-  EXPECT_EQ((std::vector<int>{fm->boxes[0].rb, fm->boxes[0].cb, fm->boxes[0].re, fm->boxes[0].ce}),
+  EXPECT_EQ((std::vector<int>{fm->boxes[0].top, fm->boxes[0].left, fm->boxes[0].bottom, fm->boxes[0].right}),
             (std::vector<int>{10, 1, 14, 30}));
   EXPECT_TRUE(fm->items.empty());
 }
@@ -71,7 +71,7 @@ TEST_F(ObjectsTest, LinksByNumberOnlyToEarlierObjects) {
   EXPECT_EQ((std::pair{field(fm, 0)->prompt_row, field(fm, 0)->prompt_col}), (std::pair{1, 0}));
   EXPECT_EQ(field(fm, 1)->prompt, "");
   EXPECT_TRUE(field(fm, 2)->has_box);
-  EXPECT_EQ((std::vector<int>{field(fm, 2)->box_rb, field(fm, 2)->box_ce}), (std::vector<int>{4, 10}));
+  EXPECT_EQ((std::vector<int>{field(fm, 2)->box_top, field(fm, 2)->box_right}), (std::vector<int>{4, 10}));
   EXPECT_EQ(field(fm, 3)->prompt, "");
 }
 
@@ -90,7 +90,7 @@ TEST_F(ObjectsTest, FieldRecordTakenOver) {
   Field* f = field(fm, 0);
   EXPECT_EQ(f->type, FT_TEXT);
   EXPECT_EQ((std::pair{f->row, f->col}), (std::pair{2, 20}));
-  EXPECT_EQ(f->piclen, 4);
+  EXPECT_EQ(f->length, 4);
   EXPECT_EQ(f->picture, "XXXX");
   EXPECT_EQ(f->flags, 0x10u);
   EXPECT_EQ((std::vector<int>{f->act_att, f->inact_att, f->skip_att, f->selch_pos}),
@@ -129,21 +129,21 @@ TEST_F(ObjectsTest, OptionalFieldRecords) {
   ASSERT_NE(fm, nullptr);
   Field* t = field(fm, 0);
   ASSERT_TRUE(t->clist);
-  EXPECT_EQ(t->clist->kwd, "*DATUM");
+  EXPECT_EQ(t->clist->section, "*DATUM");
   EXPECT_EQ(t->clist->help, "*CHOOSE");
-  EXPECT_EQ((std::pair{t->clist->rows, t->clist->itemnum}), (std::pair{4, 2}));
+  EXPECT_EQ((std::pair{t->clist->rows, t->clist->chosen}), (std::pair{4, 2}));
   ASSERT_TRUE(t->range);
   EXPECT_EQ((std::pair{t->range->low, t->range->high}), (std::pair<std::string, std::string>{"A", "M"}));
   Field* w = field(fm, 1);
   ASSERT_TRUE(w->toggle);
   EXPECT_EQ((std::pair{w->toggle->yes, w->toggle->no}), (std::pair<std::string, std::string>{"Yes", "No"}));
-  EXPECT_EQ(w->piclen, 6);
+  EXPECT_EQ(w->length, 6);
   EXPECT_TRUE(w->flags & FLD_TOGGLE);
   EXPECT_FALSE(field(fm, 2)->toggle);
   EXPECT_FALSE(field(fm, 2)->flags & FLD_TOGGLE);
   ASSERT_TRUE(field(fm, 3)->mtog);
   EXPECT_EQ(field(fm, 3)->mtog->kind, 1);
-  EXPECT_EQ(field(fm, 3)->mtog->kwd, "*COUNT");
+  EXPECT_EQ(field(fm, 3)->mtog->section, "*COUNT");
   EXPECT_FALSE(field(fm, 4)->mtog);  // kind 2 leaves the field as it was
 }
 
@@ -162,7 +162,7 @@ TEST_F(ObjectsTest, RegionWithItsMembers) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->name, "comments");
   EXPECT_EQ(r->help, "*SCROLL HELP");
-  EXPECT_EQ((std::vector<int>{r->datarowq, r->rb, r->cb, r->row_q, r->col_q, r->user_bytes}),
+  EXPECT_EQ((std::vector<int>{r->data_rows, r->first_row, r->first_col, r->rows_shown, r->cols_shown, r->user_bytes}),
             (std::vector<int>{3, 8, 2, 3, 72, 1}));
   ASSERT_EQ(r->fields.size(), 1u);
   EXPECT_EQ(r->fields[0]->region, r);

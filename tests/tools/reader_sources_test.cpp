@@ -129,11 +129,11 @@ TEST_F(ReaderSources, DataFormAsDesigned) {
   EXPECT_EQ(name->prompt, "Name");
   EXPECT_EQ(name->help, "*NAME");
   ASSERT_TRUE(name->clist && name->range);
-  EXPECT_EQ(name->clist->kwd, "*NAMES");
+  EXPECT_EQ(name->clist->section, "*NAMES");
   EXPECT_EQ(name->clist->help, "*CL");
   ASSERT_TRUE(item(a, 1)->toggle);
   ASSERT_TRUE(item(a, 2)->mtog);
-  EXPECT_EQ(item(a, 2)->mtog->kwd, "*COUNTS");
+  EXPECT_EQ(item(a, 2)->mtog->section, "*COUNTS");
   EXPECT_TRUE(item(a, 4)->has_box);
   EXPECT_EQ(item(a, 4)->action, ItemAction::Callback);
   Region* rows = a->items[5].region.get();
@@ -177,7 +177,7 @@ endregion
   Region* g = r->items.at(0).region.get();
   ASSERT_NE(g, nullptr);
   ASSERT_EQ(g->fields.size(), 1u);
-  EXPECT_EQ((std::vector<int>{g->rb, g->cb, g->fields[0]->row, g->fields[0]->col}),
+  EXPECT_EQ((std::vector<int>{g->first_row, g->first_col, g->fields[0]->row, g->fields[0]->col}),
             (std::vector<int>{4, 6, 0, 2}));
   fm_free(r);
   menu = nullptr;

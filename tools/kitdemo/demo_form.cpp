@@ -64,7 +64,7 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
   unit->mtog = MultiToggle{0, 0, '+', '-', "*UNITS"};
   Field* state = text(fm, 7, "State", "XXXXXXXXXX", "F2 offers the states", "The state or country.");
   state->clist = ChoiceListDef{};
-  state->clist->kwd = "*STATES";
+  state->clist->section = "*STATES";
   state->clist->title = "States";
   state->clist->title_loc = TL_TOP_CENTRE;
   Field* card_no = text(fm, 8, "Card no.", "XXXXXX", "The card number is given by the office",
@@ -73,17 +73,17 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
 
   fm->texts.push_back(Text{9, 2, "Remarks", LA_FORM});
   auto r = std::make_unique<Region>();
-  r->rb = 10;
-  r->cb = 13;
-  r->row_q = 3;
-  r->col_q = 32;
-  r->datarowq = 4;
+  r->first_row = 10;
+  r->first_col = 13;
+  r->rows_shown = 3;
+  r->cols_shown = 32;
+  r->data_rows = 4;
   r->user_bytes = 1;
   r->border = BDR_SINGLE;
   r->att = LA_FORM;
   auto remark = std::make_unique<Field>();
   remark->picture = std::string(30, 'X');
-  remark->piclen = 30;
+  remark->length = 30;
   remark->msg = "Up and Down move between the remarks";
   r->add_field(std::move(remark));
   fm->add_region(std::move(r));

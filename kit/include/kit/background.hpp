@@ -25,9 +25,9 @@ struct Line {
   std::uint8_t att = 0;
 };
 
-// A box from (rb, cb) to (re, ce), both corners included, in a border style.
+// A box from (top, left) to (bottom, right), both corners included, in a border style.
 struct Box {
-  int rb = 0, cb = 0, re = 0, ce = 0;
+  int top = 0, left = 0, bottom = 0, right = 0;
   std::uint8_t border = 1;
   std::uint8_t att = 0;
   int fld_id = 0;       // link number, when `linked`

@@ -22,7 +22,7 @@ constexpr int CHOICE_DEFAULT_ROWS = 8;
 // Where the choice window goes and what surrounds it.
 struct ChoicePlace {
   int row = 0;                   // screen row and column of the window's top-left corner
-  int col = 0;                   // (the list's rb/cb as the caller resolves them)
+  int col = 0;                   // (the list's row and col as the caller resolves them)
   Window* msg_wnp = nullptr;     // the form's message line; null or down: the last row
   std::string_view form_help;    // the form's help, after the list's own in the help chain
 };
@@ -39,17 +39,17 @@ struct ChoiceResult {
   std::string text;  // Taken: the first `width` characters of the line, blank-padded to it
 };
 
-// Runs the choice window of `list` over the section "list.kwd" of `mf`: the lines one per
-// row, list.itemnum highlighted; Up/Down, Page Up/Down, Home/End and the wheel move the
+// Runs the choice window of `list` over the section "list.section" of `mf`: the lines one per
+// row, list.chosen highlighted; Up/Down, Page Up/Down, Home/End and the wheel move the
 // highlight, a letter moves it to the next line starting with it, F1 shows the help chain
 // (the list's help, then place.form_help), Enter or a click on a line takes it and makes it
-// list.itemnum, Esc leaves. The window's size is list.rows x list.cols inside its border
+// list.chosen, Esc leaves. The window's size is list.rows x list.cols inside its border
 // when given, else up to CHOICE_DEFAULT_ROWS rows of `width` columns; it is kept on screen.
 ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace& place);
 
-// The lines of the section `kwd` of `mf` (multi-choice toggle and spin values); empty when
+// The lines of the section `section` of `mf` (multi-choice toggle and spin values); empty when
 // there is no such section.
-std::vector<std::string> choice_values(MFile* mf, std::string_view kwd);
+std::vector<std::string> choice_values(MFile* mf, std::string_view section);
 
 // The first `width` characters of a choice, padded with blanks to `width`.
 std::string fit_choice(std::string_view line, int width);

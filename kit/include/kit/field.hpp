@@ -19,7 +19,7 @@ enum FieldType : int {
   // Yes/no, one byte: 1 or 0 (any non-zero byte counts as yes). Shown as boolyes_ch or
   // boolno_ch, or as the toggle texts. Space flips it; the yes and no characters set it.
   FT_BOOL = 0,
-  FT_TEXT = 2,      // text of piclen characters, NUL-terminated: piclen + 1 bytes
+  FT_TEXT = 2,      // text of length characters, NUL-terminated: length + 1 bytes
   FT_INT16 = 6,     // 16-bit signed integer, 2 bytes on an even offset
   FT_FREETEXT = 10, // text without a picture: every position takes any character
   FT_MENUITEM = 11, // an item of a menu; takes no room in a data record
@@ -54,7 +54,7 @@ enum class ItemAction {
 
 // Two-state toggle texts.
 struct ToggleTexts {
-  int len1 = 0, len2 = 0;
+  int yes_len = 0, no_len = 0;
   std::uint8_t att_yes = 0, att_no = 0;
   std::string yes, no;
 };
@@ -66,22 +66,22 @@ struct FieldRange {
 
 // A field's choice list: its window and the section of the choice-list file it shows.
 struct ChoiceListDef {
-  int rb = 0, cb = 0, rows = 0, cols = 0;
-  int itemnum = 0;  // the choice highlighted first; keeps the one last chosen
+  int row = 0, col = 0, rows = 0, cols = 0;
+  int chosen = 0;  // the choice highlighted first; keeps the one last chosen
   int title_loc = 0;
   std::uint16_t flags = 0;
   std::uint8_t act_att = 0, att = 0, border = 1, bdr_att = 0, title_att = 0;
   std::uint8_t load = 0;
   std::string title;
-  std::string kwd;   // "*" + section name
+  std::string section;  // "*" + section name
   std::string help;
 };
 
 // A multi-choice toggle (kind 0) or spin field (kind 1) over a choice-list section.
 struct MultiToggle {
   std::uint8_t kind = 0;
-  std::uint8_t sp_att = 0, spin_up = '+', spin_dn = '-';
-  std::string kwd;   // "*" + section name
+  std::uint8_t spin_att = 0, spin_up = '+', spin_down = '-';
+  std::string section;  // "*" + section name
 };
 
 constexpr std::uint8_t NO_SELCH = 255;
@@ -91,7 +91,7 @@ struct Field {
   int row = 0;  // within the form's window; in a region, within the row's display line
   int col = 0;
   std::string picture;
-  int piclen = 0;              // characters the field holds
+  int length = 0;              // characters the field holds
   std::uint32_t flags = 0;     // FLD_* option bits
   std::uint32_t opts = 0;      // SFO_* run-time option bits
   std::uint32_t load = 0;      // the library's fld_load bits
@@ -110,7 +110,7 @@ struct Field {
   bool prompt_in_rows = false;
   std::uint8_t prompt_att = 0;
   bool has_box = false;  // push button: its linked box
-  int box_rb = 0, box_cb = 0, box_re = 0, box_ce = 0;
+  int box_top = 0, box_left = 0, box_bottom = 0, box_right = 0;
   std::uint8_t box_border = 1, box_att = 0;
 
   std::optional<ToggleTexts> toggle;
@@ -144,7 +144,7 @@ struct Field {
 };
 
 // Storage and alignment a field type takes in a data record.
-std::size_t type_storage(int fld_type, int piclen);
+std::size_t type_storage(int fld_type, int length);
 std::size_t type_alignment(int fld_type);
 
 }  // namespace kit

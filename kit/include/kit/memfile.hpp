@@ -32,21 +32,21 @@ struct MLine {
 };
 
 struct MFile {
-  int fmaxline = 0;                 // rows: most lines held at once
-  int fmaxcol = 0;                  // columns: most characters kept of a line
+  int max_lines = 0;                // rows: most lines held at once
+  int max_cols = 0;                 // columns: most characters kept of a line
   std::vector<MLine> lines;         // the lines in memory, in file order
 
-  // The view: the selected section, or the whole file when kwdp is null.
-  const char* kwdp = nullptr;       // name of the selected section
-  int vln_beg = 0;                  // index in `lines` of the view's first line
-  int vln_q = 0;                    // number of lines in the view
-  int vc_q = 0;                     // widest line of the view
+  // The view: the selected section, or the whole file when `section` is null.
+  const char* section = nullptr;    // name of the selected section
+  int view_first = 0;               // index in `lines` of the view's first line
+  int view_count = 0;               // number of lines in the view
+  int view_cols = 0;                // widest line of the view
 
   // Bookkeeping behind the view.
-  std::string kwd_name;             // storage of the name kwdp points to
-  int kwd_line = -1;                // index of the selected keyword line
+  std::string section_name;         // storage of the name `section` points to
+  int section_line = -1;            // index of the selected keyword line
   int loaded_line = -1;             // keyword line of the deferred section in memory
-  int loaded_q = 0;                 // number of lines that section put in memory
+  int loaded_count = 0;             // number of lines that section put in memory
   std::FILE* fp = nullptr;          // the file, open while it has deferred sections
   std::string file_name;            // its name, for error reports
 
@@ -55,8 +55,8 @@ struct MFile {
   MFile& operator=(const MFile&) = delete;
   ~MFile();
 
-  // The i-th line of the view (0 <= i < vln_q).
-  std::string_view view_line(int i) const { return lines[vln_beg + i].text; }
+  // The i-th line of the view (0 <= i < view_count).
+  std::string_view view_line(int i) const { return lines[view_first + i].text; }
 };
 using mfile_struct = MFile;
 
@@ -91,7 +91,7 @@ void set_help_file(MFile* mf);
 // whole file for a null keyword. False on failure, and the view stays as it was: error 10
 // (reported with the keyword) when no section has this name or it is a ",M" section; for a
 // deferred section, error 9 when there is no room for its lines, 3 when they cannot be read.
-bool mf_kwdset(const char* kwd, MFile* mf);
+bool mf_kwdset(const char* name, MFile* mf);
 
 // Releases a memory file and closes the file kept open for its deferred sections. If it
 // is the kit's help file, the kit is left without one.

@@ -15,10 +15,11 @@ constexpr std::uint8_t SR_HELPKWD = 0x04;  // sr_load: help is a help keyword
 constexpr std::uint8_t SR_OWNDATA = 0x40;  // sr_load: keeps its own data, takes no room
 
 struct Region {
-  int datarowq = 0;    // data rows: the length of the row array
-  int rb = 0, cb = 0;  // top row and left column within the form's window
-  int row_q = 1;       // rows shown
-  int col_q = 0;       // columns
+  int data_rows = 0;   // the length of the row array
+  int first_row = 0;   // top row and left column within the form's window
+  int first_col = 0;
+  int rows_shown = 1;
+  int cols_shown = 0;
   std::uint8_t att = 0;
   std::uint8_t border = 0;  // box drawn round the region, 0: none
   std::uint8_t load = 0;    // SR_* bits
@@ -40,7 +41,7 @@ struct Region {
 
   // Cursor and view: the data row the cursor is on, its member, the first row shown.
   int cur_row = 0;
-  int cur_fld = 0;
+  int cur_member = 0;
   int top_row = 0;
 
   Field* add_field(std::unique_ptr<Field> f);

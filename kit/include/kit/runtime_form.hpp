@@ -21,8 +21,8 @@ Form* fm_def(int row, int col, int rows, int cols, int att, const Border* border
 void sfm_opt(std::uint32_t options, bool on, Form* fmp);
 
 // A scrollable region at (row, col) of the form: `rows` shown, `cols` wide, attribute `att`,
-// box `border` (null: none), `datarowq` data rows of `row_size` bytes each at `data`.
-Region* sr_def(int row, int col, int rows, int cols, int att, const Border* border, int datarowq,
+// box `border` (null: none), `data_rows` data rows of `row_size` bytes each at `data`.
+Region* sr_def(int row, int col, int rows, int cols, int att, const Border* border, int data_rows,
                void* data, std::size_t row_size, Form* fmp);
 
 // A picture of `count` times the picture character `ch`.

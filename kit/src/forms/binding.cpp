@@ -18,7 +18,7 @@ bool lay_out(Form& fm, std::size_t size) {
     if (item.field) {
       Field& f = *item.field;
       if (!f.is_data() || (f.flags & FLD_NOSTORE)) continue;
-      const std::size_t need = type_storage(f.type, f.piclen);
+      const std::size_t need = type_storage(f.type, f.length);
       off = align_up(off, type_alignment(f.type));
       if (off + need > size) return false;
       f.offset = off;
@@ -29,12 +29,12 @@ bool lay_out(Form& fm, std::size_t size) {
       if (r.data) continue;  // bound to an array of its own when it was defined
       r.lay_out_rows();
       if (r.keeps_own_data()) {
-        r.own.assign(r.row_size * static_cast<std::size_t>(r.datarowq > 0 ? r.datarowq : 0), 0);
+        r.own.assign(r.row_size * static_cast<std::size_t>(r.data_rows > 0 ? r.data_rows : 0), 0);
         r.bound = true;
         continue;
       }
       off = align_up(off, 2);
-      const std::size_t need = r.row_size * static_cast<std::size_t>(r.datarowq > 0 ? r.datarowq : 0);
+      const std::size_t need = r.row_size * static_cast<std::size_t>(r.data_rows > 0 ? r.data_rows : 0);
       if (off + need > size) return false;
       r.offset = off;
       r.bound = true;

@@ -16,12 +16,12 @@ bool field_type_enabled(int fld_type) {
   }
 }
 
-std::size_t type_storage(int fld_type, int piclen) {
+std::size_t type_storage(int fld_type, int length) {
   switch (fld_type) {
     case FT_BOOL: case FT_CHAR: return 1;
     case FT_INT16: return 2;
     case FT_INT32: return 4;
-    case FT_TEXT: case FT_FREETEXT: return static_cast<std::size_t>(std::max(piclen, 0)) + 1;
+    case FT_TEXT: case FT_FREETEXT: return static_cast<std::size_t>(std::max(length, 0)) + 1;
     default: return 0;  // push buttons and menu items take no room
   }
 }
@@ -35,11 +35,11 @@ int Field::display_width() const {
     return static_cast<int>(std::max(toggle->yes.size(), toggle->no.size()));
   if (type == FT_BOOL || type == FT_CHAR) return 1;
   if (type == FT_BUTTON || type == FT_MENUITEM) return static_cast<int>(picture.size());
-  if (type == FT_FREETEXT) return piclen;
+  if (type == FT_FREETEXT) return length;
   // A picture's literals are shown too; input positions past the picture's end are shown
   // after it.
   const int inputs = static_cast<int>(pic_inputs(picture).size());
-  return static_cast<int>(picture.size()) + std::max(0, piclen - inputs);
+  return static_cast<int>(picture.size()) + std::max(0, length - inputs);
 }
 
 }  // namespace kit

@@ -22,12 +22,12 @@ char yes_char(const Field& f) { return f.boolyes_ch ? f.boolyes_ch : 'Y'; }
 
 // The next (step 1) or previous (step -1) value of a multi-choice toggle or spin field.
 bool mtog_step(Form& fm, FieldEdit& e, int step) {
-  const std::vector<std::string> values = choice_values(fm.clist_mfp, e.f->mtog->kwd);
+  const std::vector<std::string> values = choice_values(fm.clist_mfp, e.f->mtog->section);
   if (values.empty()) {
     _val_err = VM_NOCHOICES;
     return false;
   }
-  const int width = e.f->piclen;
+  const int width = e.f->length;
   const std::string now = e.buf.text();
   int at = -1;
   for (int i = 0; i < static_cast<int>(values.size()); ++i)
@@ -125,7 +125,7 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
     const bool spin = f.mtog->kind == 1;
     int step = 0;
     if (key == K_SPACE || (spin && (key == f.mtog->spin_up || key == '+'))) step = 1;
-    else if (spin && (key == f.mtog->spin_dn || key == '-')) step = -1;
+    else if (spin && (key == f.mtog->spin_down || key == '-')) step = -1;
     if (step != 0) {
       if (!mtog_step(fm, e, step)) return EditKey::Refused;
       e.typed = true;

@@ -16,7 +16,7 @@ namespace {
 unsigned char* region_rows(Form& fm, Region& r) {
   if (r.data) return static_cast<unsigned char*>(r.data);
   if (fm.data && r.bound && !r.keeps_own_data()) return static_cast<unsigned char*>(fm.data) + r.offset;
-  const std::size_t rows = static_cast<std::size_t>(std::max(r.datarowq, 0));
+  const std::size_t rows = static_cast<std::size_t>(std::max(r.data_rows, 0));
   if (r.row_size == 0) r.lay_out_rows();
   if (r.own.size() != r.row_size * rows) r.own.assign(r.row_size * rows, 0);
   return r.own.data();
@@ -27,7 +27,7 @@ unsigned char* region_rows(Form& fm, Region& r) {
 unsigned char* field_storage(Form& fm, Field& f, int row, std::size_t* size) {
   if (Region* r = f.region) {
     unsigned char* base = region_rows(fm, *r);
-    if (f.size > 0 && row >= 0 && row < r->datarowq) {
+    if (f.size > 0 && row >= 0 && row < r->data_rows) {
       *size = f.size;
       return base + static_cast<std::size_t>(row) * r->row_size + f.offset;
     }
@@ -36,7 +36,7 @@ unsigned char* field_storage(Form& fm, Field& f, int row, std::size_t* size) {
     return static_cast<unsigned char*>(fm.data) + f.offset;
   }
   // Not bound: the field keeps its value itself.
-  const std::size_t need = std::max<std::size_t>(type_storage(f.type, f.piclen), 1);
+  const std::size_t need = std::max<std::size_t>(type_storage(f.type, f.length), 1);
   if (f.own.size() != need) f.own.assign(need, 0);
   *size = need;
   return f.own.data();
@@ -58,7 +58,7 @@ std::string storage_to_text(const Field& f, const unsigned char* store, std::siz
       return std::string(1, size ? static_cast<char>(store[0]) : '\0');
     default: {
       const std::size_t max = std::min<std::size_t>(size ? size - 1 : 0,
-                                                    static_cast<std::size_t>(f.piclen));
+                                                    static_cast<std::size_t>(f.length));
       std::size_t n = 0;
       while (n < max && store[n] != 0) ++n;
       return std::string(reinterpret_cast<const char*>(store), n);
@@ -127,7 +127,7 @@ bool in_range(const Field& f, const std::string& text) {
 }
 
 std::string field_inputs(const Field& f) {
-  const int width = std::max(f.piclen, 0);
+  const int width = std::max(f.length, 0);
   std::string inputs = f.type == FT_FREETEXT ? std::string() : pic_inputs(f.picture);
   const char fill = (f.type == FT_INT16 || f.type == FT_INT32) ? PIC_NUMERIC : PIC_ANY;
   if (static_cast<int>(inputs.size()) > width) inputs.resize(width);

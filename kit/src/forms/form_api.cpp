@@ -20,7 +20,7 @@ Field* _curfldp(Form* fmp) {
   FormItem& item = fmp->items[fmp->run->cur_item];
   if (item.field) return item.field.get();
   Region& r = *item.region;
-  if (r.cur_fld >= 0 && r.cur_fld < static_cast<int>(r.fields.size())) return r.fields[r.cur_fld].get();
+  if (r.cur_member >= 0 && r.cur_member < static_cast<int>(r.fields.size())) return r.fields[r.cur_member].get();
   return nullptr;
 }
 
@@ -42,7 +42,7 @@ std::size_t fld_get(void* dest, Field* fldp, Form* fmp) {
     return size;
   }
   const std::string text = edit_text(*fmp->run->edit);
-  const std::size_t need = type_storage(fldp->type, fldp->piclen);
+  const std::size_t need = type_storage(fldp->type, fldp->length);
   std::vector<unsigned char> value(std::max<std::size_t>(need, 1), 0);
   if (!text_to_storage(*fldp, text, value.data(), value.size())) return 0;
   const std::size_t n = (fldp->type == FT_TEXT || fldp->type == FT_FREETEXT)
@@ -66,12 +66,12 @@ Region* cursrp(Form* fmp) {
 void ssr_nextpos(int row, int col, Region* srp) {
   if (!srp || srp->fields.empty()) return;
   srp->cur_row = row;
-  if (col >= 0 && col < static_cast<int>(srp->fields.size())) srp->cur_fld = col;
+  if (col >= 0 && col < static_cast<int>(srp->fields.size())) srp->cur_member = col;
   region_follow_cursor(*srp);
   // In a running form whose cursor is in this region, the field being edited moves too.
   for (Form* fm : running_forms()) {
     if (fm->run->item_active && fm->run->edit && fm->run->edit->f && fm->run->edit->f->region == srp) {
-      fm->run->edit->f = srp->fields[srp->cur_fld].get();
+      fm->run->edit->f = srp->fields[srp->cur_member].get();
       fm->run->edit->row = srp->cur_row;
       if (fm->run->edit->f->is_data()) edit_load(*fm, *fm->run->edit);
     }

@@ -26,7 +26,7 @@ std::string pad(std::string s, int width) {
 // A text's characters merged into its picture: literals as they stand, input positions
 // from the text or blank.
 std::string merge_picture(const Field& f, const std::string& text) {
-  if (f.type == FT_FREETEXT) return pad(text.substr(0, std::max(f.piclen, 0)), f.piclen);
+  if (f.type == FT_FREETEXT) return pad(text.substr(0, std::max(f.length, 0)), f.length);
   std::string out;
   std::size_t next = 0;
   for (char pc : f.picture) {
@@ -37,7 +37,7 @@ std::string merge_picture(const Field& f, const std::string& text) {
       ++next;
     }
   }
-  for (int extra = static_cast<int>(pic_inputs(f.picture).size()); extra < f.piclen; ++extra) {
+  for (int extra = static_cast<int>(pic_inputs(f.picture).size()); extra < f.length; ++extra) {
     out += next < text.size() ? text[next] : ' ';
     ++next;
   }
@@ -53,21 +53,21 @@ std::string byte_display(const Field& f, unsigned char byte) {
   return std::string(1, static_cast<char>(byte));
 }
 
-void draw_box(Window& w, int rb, int cb, int re, int ce, int style, int att) {
-  if (style <= 0 || re < rb || ce < cb) return;
+void draw_box(Window& w, int top, int left, int bottom, int right, int style, int att) {
+  if (style <= 0 || bottom < top || right < left) return;
   const auto ch = border_chars(style, wn_utf8());
-  for (int c = cb + 1; c < ce; ++c) {
-    w.put(rb, c, ch[BP_TOP], att);
-    w.put(re, c, ch[BP_BOTTOM], att);
+  for (int c = left + 1; c < right; ++c) {
+    w.put(top, c, ch[BP_TOP], att);
+    w.put(bottom, c, ch[BP_BOTTOM], att);
   }
-  for (int r = rb + 1; r < re; ++r) {
-    w.put(r, cb, ch[BP_LEFT], att);
-    w.put(r, ce, ch[BP_RIGHT], att);
+  for (int r = top + 1; r < bottom; ++r) {
+    w.put(r, left, ch[BP_LEFT], att);
+    w.put(r, right, ch[BP_RIGHT], att);
   }
-  w.put(rb, cb, ch[BP_TL], att);
-  w.put(rb, ce, ch[BP_TR], att);
-  w.put(re, ce, ch[BP_BR], att);
-  w.put(re, cb, ch[BP_BL], att);
+  w.put(top, left, ch[BP_TL], att);
+  w.put(top, right, ch[BP_TR], att);
+  w.put(bottom, right, ch[BP_BR], att);
+  w.put(bottom, left, ch[BP_BL], att);
 }
 
 bool is_current(const Form& fm, const Field& f, int row) {
@@ -89,10 +89,10 @@ void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row)
 void draw_region(Form& fm, Window& w, Region& r) {
   const int top = region_top(r), left = region_left(r);
   const int height = region_row_height(r);
-  w.fill(top, left, r.row_q * height, r.col_q, U' ', r.att);
-  for (int shown = 0; shown < r.row_q; ++shown) {
+  w.fill(top, left, r.rows_shown * height, r.cols_shown, U' ', r.att);
+  for (int shown = 0; shown < r.rows_shown; ++shown) {
     const int data_row = r.top_row + shown;
-    if (data_row >= r.datarowq) break;
+    if (data_row >= r.data_rows) break;
     for (auto& m : r.fields) {
       const int line = top + shown * height + m->row;
       // A member's prompt stands on every row, at its place counted from the region's left.
@@ -111,14 +111,14 @@ int region_row_height(const Region& r) {
   for (const auto& m : r.fields) h = std::max(h, m->row + 1);
   return h;
 }
-int region_top(const Region& r) { return r.rb + (r.border ? 1 : 0); }
-int region_left(const Region& r) { return r.cb + (r.border ? 1 : 0); }
+int region_top(const Region& r) { return r.first_row + (r.border ? 1 : 0); }
+int region_left(const Region& r) { return r.first_col + (r.border ? 1 : 0); }
 
 void region_follow_cursor(Region& r) {
-  r.cur_row = std::clamp(r.cur_row, 0, std::max(r.datarowq - 1, 0));
+  r.cur_row = std::clamp(r.cur_row, 0, std::max(r.data_rows - 1, 0));
   if (r.cur_row < r.top_row) r.top_row = r.cur_row;
-  if (r.cur_row >= r.top_row + r.row_q) r.top_row = r.cur_row - r.row_q + 1;
-  r.top_row = std::clamp(r.top_row, 0, std::max(r.datarowq - r.row_q, 0));
+  if (r.cur_row >= r.top_row + r.rows_shown) r.top_row = r.cur_row - r.rows_shown + 1;
+  r.top_row = std::clamp(r.top_row, 0, std::max(r.data_rows - r.rows_shown, 0));
 }
 
 std::string field_display(Form& fm, Field& f, int row) {
@@ -157,7 +157,7 @@ namespace {
 
 void draw_background(Form& fm, Window& w) {
   w.clear();
-  for (const Box& b : fm.boxes) draw_box(w, b.rb, b.cb, b.re, b.ce, b.border, b.att);
+  for (const Box& b : fm.boxes) draw_box(w, b.top, b.left, b.bottom, b.right, b.border, b.att);
   for (const Line& l : fm.lines) {
     const auto ch = border_chars(l.border ? l.border : 1, wn_utf8());
     for (int i = 0; i < l.length; ++i) {
@@ -170,15 +170,15 @@ void draw_background(Form& fm, Window& w) {
     if (item.region) {
       Region& r = *item.region;
       if (r.border) {
-        draw_box(w, r.rb, r.cb, region_top(r) + r.row_q * region_row_height(r),
-                 region_left(r) + r.col_q, r.border, r.att);
+        draw_box(w, r.first_row, r.first_col, region_top(r) + r.rows_shown * region_row_height(r),
+                 region_left(r) + r.cols_shown, r.border, r.att);
       }
       continue;
     }
     Field& f = *item.field;
     if (!f.prompt.empty()) w.put_text(f.prompt_row, f.prompt_col, f.prompt, f.prompt_att);
     if (f.is_button() && f.has_box)
-      draw_box(w, f.box_rb, f.box_cb, f.box_re, f.box_ce, f.box_border, f.box_att);
+      draw_box(w, f.box_top, f.box_left, f.box_bottom, f.box_right, f.box_border, f.box_att);
   }
 }
 

@@ -89,7 +89,7 @@ std::vector<Form*>& running_forms() {
 
 bool item_enterable(const FormItem& item) {
   if (item.field) return !(item.field->opts & SFO_SKIP) && !item.field->is_menuitem();
-  if (item.region) return item.region->datarowq > 0 && first_member(*item.region, 0, 1) >= 0;
+  if (item.region) return item.region->data_rows > 0 && first_member(*item.region, 0, 1) >= 0;
   return false;
 }
 
@@ -120,15 +120,15 @@ void enter_item(Form& fm, int idx, bool from_back) {
   region_follow_cursor(r);
   int m = from_back ? first_member(r, static_cast<int>(r.fields.size()) - 1, -1)
                     : first_member(r, 0, 1);
-  if (r.cur_fld >= 0 && r.cur_fld < static_cast<int>(r.fields.size()) &&
-      member_enterable(*r.fields[r.cur_fld]) && !from_back)
-    m = r.cur_fld;
-  r.cur_fld = m;
+  if (r.cur_member >= 0 && r.cur_member < static_cast<int>(r.fields.size()) &&
+      member_enterable(*r.fields[r.cur_member]) && !from_back)
+    m = r.cur_member;
+  r.cur_member = m;
   fm.run->item_active = true;
   fm.run->edit.reset();
   call_hook(r.beg, fm);
   call_hook(r.rowbeg, fm);
-  enter_field(fm, *r.fields[r.cur_fld], r.cur_row);
+  enter_field(fm, *r.fields[r.cur_member], r.cur_row);
 }
 
 bool leave_item(Form& fm, bool copy) {
@@ -155,7 +155,7 @@ void move_to(Form& fm, int idx, bool from_back) {
 
 void region_move(Form& fm, Region& r, int row, int member, int top) {
   if (!fm.run->edit) return;
-  row = std::clamp(row, 0, std::max(r.datarowq - 1, 0));
+  row = std::clamp(row, 0, std::max(r.data_rows - 1, 0));
   const bool new_row = row != r.cur_row;
   if (!leave_field(fm, true)) return;
   if (new_row) call_hook(r.rowend, fm);
@@ -169,12 +169,12 @@ void region_move(Form& fm, Region& r, int row, int member, int top) {
   }
   const int top_before = r.top_row;
   r.cur_row = row;
-  r.cur_fld = member;
+  r.cur_member = member;
   if (top >= 0) r.top_row = top;
   region_follow_cursor(r);
   if (r.top_row != top_before) call_hook(r.srl, fm);
   if (new_row) call_hook(r.rowbeg, fm);
-  enter_field(fm, *r.fields[r.cur_fld], r.cur_row);
+  enter_field(fm, *r.fields[r.cur_member], r.cur_row);
 }
 
 void do_quit(Form& fm) {
@@ -254,7 +254,7 @@ void handle_pending(Form& fm) {
       if (fm.run->pending_nav) break;
       if (Region* r = first >= 0 ? fm.items[first].region.get() : nullptr) {
         r->cur_row = 0;
-        r->cur_fld = 0;
+        r->cur_member = 0;
         r->top_row = 0;
       }
       enter_item(fm, first, false);

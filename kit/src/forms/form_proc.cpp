@@ -46,16 +46,16 @@ void offer_choices(Form& fm, FieldEdit& e) {
   ChoicePlace place;
   // The list's own place counts within the form's window; none given: below the field.
   const int wrow = fm.wnp ? fm.wnp->top() : 0, wcol = fm.wnp ? fm.wnp->left() : 0;
-  if (f.clist->rb || f.clist->cb) {
-    place.row = wrow + f.clist->rb;
-    place.col = wcol + f.clist->cb;
+  if (f.clist->row || f.clist->col) {
+    place.row = wrow + f.clist->row;
+    place.col = wcol + f.clist->col;
   } else {
     place.row = fm.wnp ? fm.wnp->r + wrow + 1 : 0;
     place.col = wcol + f.col;
   }
   place.msg_wnp = fm.msg_wnp;
   place.form_help = fm.help;
-  const ChoiceResult res = choose(fm.clist_mfp, *f.clist, f.piclen, place);
+  const ChoiceResult res = choose(fm.clist_mfp, *f.clist, f.length, place);
   if (res.outcome == ChoiceOutcome::NoChoices) {
     _val_err = VM_NOCHOICES;
   } else if (res.outcome == ChoiceOutcome::Taken) {
@@ -91,7 +91,7 @@ Hit hit_test(Form& fm, int srow, int scol) {
     if (!item.region) continue;
     Region& reg = *item.region;
     const int h = region_row_height(reg);
-    for (int shown = 0; shown < reg.row_q && reg.top_row + shown < reg.datarowq; ++shown) {
+    for (int shown = 0; shown < reg.rows_shown && reg.top_row + shown < reg.data_rows; ++shown) {
       for (int m = 0; m < static_cast<int>(reg.fields.size()); ++m) {
         const Field& f = *reg.fields[m];
         if (covers(f, r, c, region_top(reg) + shown * h + f.row, region_left(reg) + f.col)) {
@@ -100,8 +100,8 @@ Hit hit_test(Form& fm, int srow, int scol) {
         }
       }
     }
-    if (r >= region_top(reg) && r < region_top(reg) + reg.row_q * h && c >= region_left(reg) &&
-        c < region_left(reg) + reg.col_q)
+    if (r >= region_top(reg) && r < region_top(reg) + reg.rows_shown * h && c >= region_left(reg) &&
+        c < region_left(reg) + reg.cols_shown)
       hit.item = i;  // inside the region but on no field: the wheel still scrolls it
   }
   return hit;
@@ -124,7 +124,7 @@ void click(Form& fm, const MouseEvent& at) {
     } else {
       if (!leave_item(fm, true) || fm.run->pending_nav) return;
       item.region->cur_row = hit.row;
-      item.region->cur_fld = hit.member;
+      item.region->cur_member = hit.member;
       enter_item(fm, hit.item, false);
     }
     place_click(fm, hit);
@@ -146,12 +146,12 @@ void wheel(Form& fm, bool up, const MouseEvent& at) {
   if (!reg) reg = current_region(fm);
   if (!reg) return;
   const int step = up ? -1 : 1;
-  const int top = std::clamp(reg->top_row + step, 0, std::max(reg->datarowq - reg->row_q, 0));
+  const int top = std::clamp(reg->top_row + step, 0, std::max(reg->data_rows - reg->rows_shown, 0));
   if (top == reg->top_row) return;
   // The cursor stays on the rows shown: in the region, it moves with them.
-  const int row = std::clamp(reg->cur_row, top, top + reg->row_q - 1);
+  const int row = std::clamp(reg->cur_row, top, top + reg->rows_shown - 1);
   if (row != reg->cur_row && reg == current_region(fm) && fm.run->item_active) {
-    region_move(fm, *reg, row, reg->cur_fld, top);
+    region_move(fm, *reg, row, reg->cur_member, top);
     return;
   }
   reg->top_row = top;
@@ -164,7 +164,7 @@ void tab(Form& fm, int dir) {
   Region* reg = current_region(fm);
   if (reg && fm.run->item_active) {
     const int n = static_cast<int>(reg->fields.size());
-    for (int m = reg->cur_fld + dir; m >= 0 && m < n; m += dir) {
+    for (int m = reg->cur_member + dir; m >= 0 && m < n; m += dir) {
       if (reg->fields[m]->is_data() && !(reg->fields[m]->opts & SFO_SKIP)) {
         region_move(fm, *reg, reg->cur_row, m);
         return;
@@ -182,20 +182,20 @@ void vertical(Form& fm, int dir, int rows) {
     return;
   }
   const int target = reg->cur_row + dir * rows;
-  if (rows == 1 && (target < 0 || target >= reg->datarowq)) {
+  if (rows == 1 && (target < 0 || target >= reg->data_rows)) {
     move_to(fm, step_item(fm, fm.run->cur_item, dir), dir < 0);
     return;
   }
-  const int clamped = std::clamp(target, 0, reg->datarowq - 1);
+  const int clamped = std::clamp(target, 0, reg->data_rows - 1);
   if (clamped == reg->cur_row) {
     refuse(fm);
     return;
   }
   // A page: the view moves by a page too, where there is room.
   const int top = rows > 1 ? std::clamp(reg->top_row + dir * rows, 0,
-                                        std::max(reg->datarowq - reg->row_q, 0))
+                                        std::max(reg->data_rows - reg->rows_shown, 0))
                            : -1;
-  region_move(fm, *reg, clamped, reg->cur_fld, top);
+  region_move(fm, *reg, clamped, reg->cur_member, top);
 }
 
 // A letter that is the selection character of a push button presses it, when the cursor is
@@ -243,7 +243,7 @@ void handle_key(Form& fm, int key) {
     case K_PGDN:
     case K_PGUP: {
       Region* reg = current_region(fm);
-      if (reg && fm.run->item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->row_q, 1));
+      if (reg && fm.run->item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->rows_shown, 1));
       else refuse(fm);
       return;
     }
@@ -315,7 +315,7 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   // Every run starts with its regions at their first row.
   for (auto& item : fm.items) {
     if (!item.region) continue;
-    item.region->cur_row = item.region->cur_fld = item.region->top_row = 0;
+    item.region->cur_row = item.region->cur_member = item.region->top_row = 0;
   }
   running_forms().push_back(&fm);
 

@@ -14,7 +14,7 @@ std::size_t Region::computed_row_size() const {
     if (f->flags & FLD_NOSTORE) continue;
     const std::size_t align = type_alignment(f->type);
     off = (off + align - 1) / align * align;
-    off += type_storage(f->type, f->piclen);
+    off += type_storage(f->type, f->length);
   }
   off += static_cast<std::size_t>(user_bytes > 0 ? user_bytes : 0);
   return (off + 1) / 2 * 2;
@@ -27,7 +27,7 @@ void Region::lay_out_rows() {
     const std::size_t align = type_alignment(f->type);
     off = (off + align - 1) / align * align;
     f->offset = off;
-    f->size = type_storage(f->type, f->piclen);
+    f->size = type_storage(f->type, f->length);
     off += f->size;
   }
   row_size = computed_row_size();

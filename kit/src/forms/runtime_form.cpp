@@ -31,7 +31,7 @@ std::unique_ptr<Field> make_field(const std::string& picture, int fld_type) {
   auto f = std::make_unique<Field>();
   f->type = fld_type;
   f->picture = picture;
-  f->piclen = input_count(picture, fld_type);
+  f->length = input_count(picture, fld_type);
   return f;
 }
 
@@ -61,24 +61,24 @@ void sfm_opt(std::uint32_t options, bool on, Form* fmp) {
   else fmp->flags &= ~options;
 }
 
-Region* sr_def(int row, int col, int rows, int cols, int att, const Border* border, int datarowq,
+Region* sr_def(int row, int col, int rows, int cols, int att, const Border* border, int data_rows,
                void* data, std::size_t row_size, Form* fmp) {
   if (!fmp || !data) {
     raise_error(KE_NULLP, "sr_def");
     return nullptr;
   }
-  if (rows < 1 || cols < 1 || datarowq < 0 || row_size == 0) {
+  if (rows < 1 || cols < 1 || data_rows < 0 || row_size == 0) {
     raise_error(KE_BADPARAM, "sr_def");
     return nullptr;
   }
   auto r = std::make_unique<Region>();
-  r->rb = row;
-  r->cb = col;
-  r->row_q = rows;
-  r->col_q = cols;
+  r->first_row = row;
+  r->first_col = col;
+  r->rows_shown = rows;
+  r->cols_shown = cols;
   r->att = static_cast<std::uint8_t>(att);
   r->border = static_cast<std::uint8_t>(border ? border->style : 0);
-  r->datarowq = datarowq;
+  r->data_rows = data_rows;
   r->data = data;
   r->row_size = row_size;
   r->bound = true;
@@ -97,7 +97,7 @@ Field* srf_def(int col, const char* prompt, int location, const std::string& pic
   if (!f) return nullptr;
   const auto* base = static_cast<const unsigned char*>(srp->data);
   const auto* at = data ? static_cast<const unsigned char*>(data) : base;
-  const std::size_t need = type_storage(fld_type, f->piclen);
+  const std::size_t need = type_storage(fld_type, f->length);
   // The field's storage lies inside the first row record, and no further than its end.
   if (at < base || at >= base + srp->row_size) {
     raise_error(KE_CORRUPT, "srf_def");
@@ -111,7 +111,7 @@ Field* srf_def(int col, const char* prompt, int location, const std::string& pic
   }
   f->size = std::min(need, room);
   if ((fld_type == FT_TEXT || fld_type == FT_FREETEXT) && f->size > 0)
-    f->piclen = std::min(f->piclen, static_cast<int>(f->size) - 1);
+    f->length = std::min(f->length, static_cast<int>(f->size) - 1);
   f->col = col;
   f->row = std::max(location - 1, 0);
   if (prompt_left(*f, prompt, srp->att)) f->prompt_in_rows = true;
@@ -142,7 +142,7 @@ Field* pb_def(int row, int col, const std::string& text, Callback act, Form* fmp
   f->row = row;
   f->col = col;
   f->picture = text;
-  f->piclen = static_cast<int>(text.size());
+  f->length = static_cast<int>(text.size());
   f->act.fn = act;
   f->action = act ? ItemAction::Callback : ItemAction::None;
   f->act_att = LA_BUTTON_HI;

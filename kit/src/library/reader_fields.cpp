@@ -44,11 +44,11 @@ void button_action(const LtFld& r, Field& f) {
 
 void choice_list(const lib::LtClist& c, Field& f) {
   ChoiceListDef d;
-  d.rb = c.rb;
-  d.cb = c.cb;
+  d.row = c.rb;
+  d.col = c.cb;
   d.rows = c.rows;
   d.cols = c.cols;
-  d.itemnum = c.itemnum;
+  d.chosen = c.itemnum;
   d.title_loc = c.title_loc;
   d.flags = static_cast<std::uint16_t>(c.cl_flags);
   d.act_att = c.act_att;
@@ -58,7 +58,7 @@ void choice_list(const lib::LtClist& c, Field& f) {
   d.title_att = c.title_att;
   d.load = c.cl_load;
   d.title = c.title.s;
-  d.kwd = keyword(c.kwd.s);
+  d.section = keyword(c.kwd.s);
   d.help = help_text(c.help.s, (c.cl_load & lib::LtClist::LOAD_HELPKWD) != 0);
   f.clist = std::move(d);
 }
@@ -66,13 +66,13 @@ void choice_list(const lib::LtClist& c, Field& f) {
 void toggle(const lib::LtToggle& t, Field& f) {
   if (f.type == FT_CHAR || !f.is_data()) return;
   ToggleTexts x;
-  x.len1 = t.tog_len1;
-  x.len2 = t.tog_len2;
+  x.yes_len = t.tog_len1;
+  x.no_len = t.tog_len2;
   x.att_yes = t.att_yes;
   x.att_no = t.att_no;
   x.yes = t.st_yes.s;
   x.no = t.st_no.s;
-  f.piclen = t.tog_len1 + t.tog_len2 + 1;
+  f.length = t.tog_len1 + t.tog_len2 + 1;
   f.toggle = std::move(x);
   f.flags |= FLD_TOGGLE;
 }
@@ -81,10 +81,10 @@ void multi_toggle(const lib::LtMtog& m, Field& f) {
   if (m.mtog_kind != 0 && m.mtog_kind != 1) return;  // not a kind this kit knows: no change
   MultiToggle x;
   x.kind = m.mtog_kind;
-  x.sp_att = m.sp_att;
+  x.spin_att = m.sp_att;
   x.spin_up = m.spin_up;
-  x.spin_dn = m.spin_dn;
-  x.kwd = keyword(m.kwd.s);
+  x.spin_down = m.spin_dn;
+  x.section = keyword(m.kwd.s);
   f.mtog = std::move(x);
 }
 
@@ -106,10 +106,10 @@ void link(const LtObj& obj, const Form& fm, Field& f) {
     for (auto b = fm.boxes.rbegin(); b != fm.boxes.rend(); ++b) {
       if (!b->linked || b->fld_id != obj.fld_id) continue;
       f.has_box = true;
-      f.box_rb = b->rb;
-      f.box_cb = b->cb;
-      f.box_re = b->re;
-      f.box_ce = b->ce;
+      f.box_top = b->top;
+      f.box_left = b->left;
+      f.box_bottom = b->bottom;
+      f.box_right = b->right;
       f.box_border = b->border;
       f.box_att = b->att;
       return;
@@ -140,7 +140,7 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   f->row = o.obj.rb;
   f->col = o.obj.cb;
   f->picture = o.pic.picture.s;
-  f->piclen = f->is_data() ? r.piclen : static_cast<int>(f->picture.size());
+  f->length = f->is_data() ? r.piclen : static_cast<int>(f->picture.size());
   f->flags = static_cast<std::uint32_t>(r.fld_flags);
   f->load = static_cast<std::uint32_t>(r.fld_load);
   f->act_att = r.act_att;
@@ -160,7 +160,7 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   if (menu_item) menu_item_action(r, *f);
   else if (f->is_button()) button_action(r, *f);
   options(o.opts, *f);
-  if (f->piclen < 0 || f->piclen > MAX_PICLEN) return KE_CORRUPT;
+  if (f->length < 0 || f->length > MAX_PICLEN) return KE_CORRUPT;
   link(o.obj, fm, *f);
   out = std::move(f);
   return 0;

@@ -71,10 +71,10 @@ class ObjectBuilder {
             !inside(b.re, b.ce))
           return KE_CORRUPT;
         Box x;
-        x.rb = b.rb;
-        x.cb = b.cb;
-        x.re = b.re;
-        x.ce = b.ce;
+        x.top = b.rb;
+        x.left = b.cb;
+        x.bottom = b.re;
+        x.right = b.ce;
         x.border = b.border;
         x.att = b.att;
         x.linked = (b.obj_flags & LtObj::LINKED) != 0;
@@ -98,11 +98,11 @@ class ObjectBuilder {
         s.cb + s.col_q > cols_)
       return KE_CORRUPT;
     auto r = std::make_unique<Region>();
-    r->datarowq = s.datarowq;
-    r->rb = s.rb;
-    r->cb = s.cb;
-    r->row_q = s.row_q;
-    r->col_q = s.col_q;
+    r->data_rows = s.datarowq;
+    r->first_row = s.rb;
+    r->first_col = s.cb;
+    r->rows_shown = s.row_q;
+    r->cols_shown = s.col_q;
     r->att = s.att;
     r->border = o.obj.border;
     r->load = s.sr_load;

@@ -73,12 +73,12 @@ void draw_choices(Window& w, const std::vector<std::string>& lines, const Choice
 
 ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace& place) {
   std::vector<std::string> lines;
-  if (!section_lines(mf, list.kwd, lines) || lines.empty()) return {ChoiceOutcome::NoChoices, {}};
+  if (!section_lines(mf, list.section, lines) || lines.empty()) return {ChoiceOutcome::NoChoices, {}};
   Window* w = make_choice_window(list, width, static_cast<int>(lines.size()), place);
   if (!w) return {ChoiceOutcome::Left, {}};
 
   ChoiceView view{static_cast<int>(lines.size()), w->inner_rows()};
-  view.move_to(list.itemnum);
+  view.move_to(list.chosen);
   int highlight = list.act_att ? int{list.act_att} : int{LA_CHOICE_HI};
   MessageLine message(place.msg_wnp, CHOICE_MSG);
   CursorState cursor = screen().cursor();
@@ -123,7 +123,7 @@ ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace
   screen().set_cursor(cursor.row, cursor.col);
   screen().show_cursor(cursor.visible);
   if (taken < 0) return {ChoiceOutcome::Left, {}};
-  list.itemnum = taken;
+  list.chosen = taken;
   return {ChoiceOutcome::Taken, fit_choice(lines[taken], width)};
 }
 

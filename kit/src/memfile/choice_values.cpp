@@ -12,9 +12,9 @@ std::string fit_choice(std::string_view line, int width) {
   return out;
 }
 
-std::vector<std::string> choice_values(MFile* mf, std::string_view kwd) {
+std::vector<std::string> choice_values(MFile* mf, std::string_view section) {
   std::vector<std::string> lines;
-  section_lines(mf, std::string(kwd), lines);
+  section_lines(mf, std::string(section), lines);
   return lines;
 }
 

@@ -21,21 +21,21 @@ int widest(const std::vector<MLine>& lines, int from, int count) {
 }
 
 void view_whole_file(MFile& mf) {
-  mf.kwdp = nullptr;
-  mf.kwd_name.clear();
-  mf.kwd_line = -1;
-  mf.vln_beg = 0;
-  mf.vln_q = static_cast<int>(mf.lines.size());
-  mf.vc_q = widest(mf.lines, 0, mf.vln_q);
+  mf.section = nullptr;
+  mf.section_name.clear();
+  mf.section_line = -1;
+  mf.view_first = 0;
+  mf.view_count = static_cast<int>(mf.lines.size());
+  mf.view_cols = widest(mf.lines, 0, mf.view_count);
 }
 
 // Takes the lines of the deferred section in memory out again.
 void drop_loaded_section(MFile& mf) {
   if (mf.loaded_line < 0) return;
   auto first = mf.lines.begin() + mf.loaded_line + 1;
-  mf.lines.erase(first, first + mf.loaded_q);
+  mf.lines.erase(first, first + mf.loaded_count);
   mf.loaded_line = -1;
-  mf.loaded_q = 0;
+  mf.loaded_count = 0;
 }
 
 bool close_file(std::FILE*& fp, const std::string& name) {
@@ -46,10 +46,10 @@ bool close_file(std::FILE*& fp, const std::string& name) {
   return ok;
 }
 
-int find_section(const MFile& mf, std::string_view kwd) {
+int find_section(const MFile& mf, std::string_view section) {
   for (std::size_t i = 0; i < mf.lines.size(); ++i) {
     const std::string& text = mf.lines[i].text;
-    if (mf_is_keyword(text) && mf_keyword_name(text) == kwd) return static_cast<int>(i);
+    if (mf_is_keyword(text) && mf_keyword_name(text) == section) return static_cast<int>(i);
   }
   return -1;
 }
@@ -65,7 +65,7 @@ bool read_deferred(MFile& mf, const MLine& keyword, std::vector<MLine>& out) {
   std::string text;
   out.clear();
   while (static_cast<int>(out.size()) < keyword.file_lines &&
-         reader.next(text, static_cast<std::size_t>(mf.fmaxcol))) {
+         reader.next(text, static_cast<std::size_t>(mf.max_cols))) {
     if (mf_is_keyword(text)) break;  // the file changed under us
     out.push_back(MLine{text});
   }
@@ -150,8 +150,8 @@ MFile* mf_def(int rows, int cols) {
     kit_error(KE_NOMEM, nullptr);
     return nullptr;
   }
-  mf->fmaxline = rows;
-  mf->fmaxcol = cols;
+  mf->max_lines = rows;
+  mf->max_cols = cols;
   return mf;
 }
 
@@ -163,7 +163,7 @@ bool mf_rd(const char* name, MFile* mf) {
   close_file(mf->fp, mf->file_name);
   mf->lines.clear();
   mf->loaded_line = -1;
-  mf->loaded_q = 0;
+  mf->loaded_count = 0;
   mf->file_name = name;
   view_whole_file(*mf);
 
@@ -177,12 +177,12 @@ bool mf_rd(const char* name, MFile* mf) {
   int out_section = -1;  // keyword line of the section being kept out of memory
   bool has_deferred = false;
   bool room = true;
-  while (reader.next(text, static_cast<std::size_t>(mf->fmaxcol))) {
+  while (reader.next(text, static_cast<std::size_t>(mf->max_cols))) {
     if (out_section >= 0 && !mf_is_keyword(text)) {
       ++mf->lines[out_section].file_lines;
       continue;
     }
-    if (static_cast<int>(mf->lines.size()) >= mf->fmaxline) {
+    if (static_cast<int>(mf->lines.size()) >= mf->max_lines) {
       room = false;
       break;
     }
@@ -229,51 +229,51 @@ MFile* help_mf(const char* name, int rows) {
 MFile* help_file() { return help_mfp; }
 void set_help_file(MFile* mf) { help_mfp = mf; }
 
-bool mf_kwdset(const char* kwd, MFile* mf) {
+bool mf_kwdset(const char* name, MFile* mf) {
   if (!mf) {
-    kit_error(KE_NULLP, kwd);
+    kit_error(KE_NULLP, name);
     return false;
   }
-  if (!kwd) {
+  if (!name) {
     drop_loaded_section(*mf);
     view_whole_file(*mf);
     return true;
   }
-  if (mf->kwdp && mf->kwd_name == kwd) return true;
+  if (mf->section && mf->section_name == name) return true;
 
-  int at = find_section(*mf, kwd);
+  int at = find_section(*mf, name);
   if (at < 0 || mf->lines[at].out_kind == MF_NOT_KEPT) {
-    kit_error(KE_KWDNOTFOUND, kwd);
+    kit_error(KE_KWDNOTFOUND, name);
     return false;
   }
   // Everything that can fail is done before the view changes, so a failed selection
   // leaves the earlier one intact.
   std::vector<MLine> section;
   if (mf->lines[at].out_kind == MF_DEFERRED && mf->loaded_line != at) {
-    long in_use = static_cast<long>(mf->lines.size()) - mf->loaded_q;
-    if (in_use + mf->lines[at].file_lines > mf->fmaxline) {
-      kit_error(KE_TOOMANYLINES, kwd);
+    long in_use = static_cast<long>(mf->lines.size()) - mf->loaded_count;
+    if (in_use + mf->lines[at].file_lines > mf->max_lines) {
+      kit_error(KE_TOOMANYLINES, name);
       return false;
     }
     if (!read_deferred(*mf, mf->lines[at], section)) return false;
   }
   if (mf->loaded_line != at) {
-    if (mf->loaded_line >= 0 && mf->loaded_line < at) at -= mf->loaded_q;
+    if (mf->loaded_line >= 0 && mf->loaded_line < at) at -= mf->loaded_count;
     drop_loaded_section(*mf);
   }
   if (mf->lines[at].out_kind == MF_DEFERRED && mf->loaded_line != at) {
     mf->lines.insert(mf->lines.begin() + at + 1, section.begin(), section.end());
     mf->loaded_line = at;
-    mf->loaded_q = static_cast<int>(section.size());
+    mf->loaded_count = static_cast<int>(section.size());
   }
   int end = at + 1;
   while (end < static_cast<int>(mf->lines.size()) && !mf_is_keyword(mf->lines[end].text)) ++end;
-  mf->kwd_name = kwd;
-  mf->kwdp = mf->kwd_name.c_str();
-  mf->kwd_line = at;
-  mf->vln_beg = at + 1;
-  mf->vln_q = end - (at + 1);
-  mf->vc_q = widest(mf->lines, mf->vln_beg, mf->vln_q);
+  mf->section_name = name;
+  mf->section = mf->section_name.c_str();
+  mf->section_line = at;
+  mf->view_first = at + 1;
+  mf->view_count = end - (at + 1);
+  mf->view_cols = widest(mf->lines, mf->view_first, mf->view_count);
   return true;
 }
 

@@ -10,26 +10,26 @@ namespace kit {
 class KeepSelection {
  public:
   explicit KeepSelection(MFile* mf) : mf_(mf) {
-    if (mf_ && mf_->kwdp) kwd_ = mf_->kwdp;
+    if (mf_ && mf_->section) section_ = mf_->section;
   }
   ~KeepSelection() {
-    if (mf_) mf_kwdset(kwd_ ? kwd_->c_str() : nullptr, mf_);
+    if (mf_) mf_kwdset(section_ ? section_->c_str() : nullptr, mf_);
   }
   KeepSelection(const KeepSelection&) = delete;
   KeepSelection& operator=(const KeepSelection&) = delete;
 
  private:
   MFile* mf_;
-  std::optional<std::string> kwd_;
+  std::optional<std::string> section_;
 };
 
 // The lines of a section, the earlier selection kept; false when it cannot be selected.
-inline bool section_lines(MFile* mf, const std::string& kwd, std::vector<std::string>& out) {
+inline bool section_lines(MFile* mf, const std::string& section, std::vector<std::string>& out) {
   out.clear();
   if (!mf) return false;
   KeepSelection keep(mf);
-  if (!mf_kwdset(kwd.c_str(), mf)) return false;
-  for (int i = 0; i < mf->vln_q; ++i) out.emplace_back(mf->view_line(i));
+  if (!mf_kwdset(section.c_str(), mf)) return false;
+  for (int i = 0; i < mf->view_count; ++i) out.emplace_back(mf->view_line(i));
   return true;
 }
 

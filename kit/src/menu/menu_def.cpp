@@ -24,7 +24,7 @@ Field* mi_def(int row, int col, const std::string& label, int selch_pos, Form* m
   f->row = row;
   f->col = col;
   f->picture = label;
-  f->piclen = static_cast<int>(label.size());
+  f->length = static_cast<int>(label.size());
   f->inact_att = LA_MENU;
   f->act_att = LA_MENU_HI;
   f->skip_att = LA_MENU_DISABLED;
