@@ -17,6 +17,7 @@
 #include "kit/library_format.hpp"
 #include "kit/memfile.hpp"
 #include "kit/menu.hpp"
+#include "kit/session.hpp"
 #include "kit/window.hpp"
 #include "stub_callbacks.hpp"
 
@@ -80,44 +81,46 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!kit::kit_init()) return 1;
-  kit::Window* background = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
-  if (background) background->up();
-  kit::MFile* help = load_help("help.txt");
-  kit::MFile* choices = load_choices("clist.txt");
   std::string outcome = "could not be loaded";
+  {
+    const kit::Session session;
+    if (!session.started()) return 1;
+    kit::Window* background = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
+    if (background) background->up();
+    kit::MFile* help = load_help("help.txt");
+    kit::MFile* choices = load_choices("clist.txt");
 
-  if (kit::DLibrary* lib = kit::dl_open(path)) {
-    kit::_dllocking = 0;
-    // One empty record per data form, bound by whoever loads the form.
-    std::vector<std::vector<unsigned char>> records(form_names.size(),
-                                                    std::vector<unsigned char>(kRecordBytes));
-    if (kind == kit::FM_MENU) {
-      std::vector<kit::DFMINFO> table;
-      for (std::size_t i = 0; i < form_names.size(); ++i)
-        table.push_back({form_names[i].c_str(), records[i].data(), kRecordBytes,
-                         formview::stub_callbacks(), choices});
-      table.push_back({nullptr, nullptr, 0, nullptr, nullptr});
-      if (kit::Form* menu = kit::dl_mnget(name.c_str(), 1, formview::stub_callbacks(), table.data(), lib)) {
-        kit::mn_proc(0, menu);
-        outcome = "closed";
-        kit::fm_free(menu);
+    if (kit::DLibrary* lib = kit::dl_open(path)) {
+      kit::_dllocking = 0;
+      // One empty record per data form, bound by whoever loads the form.
+      std::vector<std::vector<unsigned char>> records(form_names.size(),
+                                                      std::vector<unsigned char>(kRecordBytes));
+      if (kind == kit::FM_MENU) {
+        std::vector<kit::DFMINFO> table;
+        for (std::size_t i = 0; i < form_names.size(); ++i)
+          table.push_back({form_names[i].c_str(), records[i].data(), kRecordBytes,
+                           formview::stub_callbacks(), choices});
+        table.push_back({nullptr, nullptr, 0, nullptr, nullptr});
+        if (kit::Form* menu = kit::dl_mnget(name.c_str(), 1, formview::stub_callbacks(), table.data(), lib)) {
+          kit::mn_proc(0, menu);
+          outcome = "closed";
+          kit::fm_free(menu);
+        }
+      } else {
+        std::vector<unsigned char> record(kRecordBytes);
+        if (kit::Form* form = kit::dl_fmget(name.c_str(), record.data(), record.size(),
+                                            formview::stub_callbacks(), choices, lib)) {
+          outcome = how(kit::fm_proc(0, form));
+          kit::fm_free(form);
+        }
       }
-    } else {
-      std::vector<unsigned char> record(kRecordBytes);
-      if (kit::Form* form = kit::dl_fmget(name.c_str(), record.data(), record.size(),
-                                          formview::stub_callbacks(), choices, lib)) {
-        outcome = how(kit::fm_proc(0, form));
-        kit::fm_free(form);
-      }
+      kit::dl_close(lib);
     }
-    kit::dl_close(lib);
-  }
 
-  if (choices) kit::mf_free(choices);
-  if (help) kit::mf_free(help);
-  if (background) kit::wn_free(background);
-  kit::kit_exit();
+    if (choices) kit::mf_free(choices);
+    if (help) kit::mf_free(help);
+    if (background) kit::wn_free(background);
+  }  // the session ends the kit
   std::printf("%s: %s\n", name.c_str(), outcome.c_str());
   return 0;
 }

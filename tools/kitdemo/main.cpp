@@ -8,6 +8,7 @@
 #include "kit/form.hpp"
 #include "kit/kit.hpp"
 #include "kit/memfile.hpp"
+#include "kit/session.hpp"
 #include "kit/window.hpp"
 
 namespace {
@@ -30,20 +31,23 @@ void print_text(std::FILE* out, const char* name, const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!kit::kit_init()) return 2;
-  kit::vs_clr();
-  kit::vs_puts(0, 0, "kitdemo - the form kit's station card", kit::LA_NORMAL);
-  kit::MFile* clist = argc > 1 ? load_choices(argv[1]) : nullptr;
-
   static kitdemo::StationCard card{};
-  std::strcpy(card.name, "Base");
-  std::strcpy(card.unit, "M");
-  std::strcpy(card.card_no, "K-0417");
-  kit::Form* fm = kitdemo::make_station_form(&card, clist);
-  const int how = fm ? kit::fm_proc(0, fm) : -1;
-  kit::fm_free(fm);
-  kit::mf_free(clist);
-  kit::kit_exit();
+  int how = -1;
+  {
+    const kit::Session session;
+    if (!session.started()) return 2;
+    kit::vs_clr();
+    kit::vs_puts(0, 0, "kitdemo - the form kit's station card", kit::LA_NORMAL);
+    kit::MFile* clist = argc > 1 ? load_choices(argv[1]) : nullptr;
+
+    std::strcpy(card.name, "Base");
+    std::strcpy(card.unit, "M");
+    std::strcpy(card.card_no, "K-0417");
+    kit::Form* fm = kitdemo::make_station_form(&card, clist);
+    how = fm ? kit::fm_proc(0, fm) : -1;
+    kit::fm_free(fm);
+    kit::mf_free(clist);
+  }  // the session ends the kit
 
   std::FILE* out = argc > 2 ? std::fopen(argv[2], "w") : stdout;
   if (!out) {
