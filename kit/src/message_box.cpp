@@ -16,7 +16,9 @@ void message_box(std::string_view title, std::string_view text) {
   const int inner = std::clamp(static_cast<int>(text.size()) + 4, 36, SCREEN_COLS - 2);
   const int cols = inner + 2;
   Window box(8, (SCREEN_COLS - cols) / 2, 6, cols, LA_ERROR, BDR_SINGLE);
-  sw_title(std::string(title).c_str(), TITLE_ATT_BORDER, TL_TOP_CENTRE, &box);
+  // A title stands in the border with a blank either side, as the forms' titles do.
+  const std::string framed_title = " " + std::string(title) + " ";
+  sw_title(framed_title.c_str(), TITLE_ATT_BORDER, TL_TOP_CENTRE, &box);
   const int len = std::min(static_cast<int>(text.size()), inner);
   box.put_text(1, (inner - len) / 2, text.substr(0, static_cast<std::size_t>(len)));
   constexpr std::string_view kHint = "Press any key to continue";

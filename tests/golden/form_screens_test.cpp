@@ -19,6 +19,7 @@
 #include "kit/memfile.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
+#include "kit_testing/script_session.hpp"
 #include "program/state.hpp"
 #include "records/form_records.hpp"
 
@@ -47,10 +48,9 @@ class FormScreens : public ::testing::TestWithParam<LoadedForm> {
   void SetUp() override {
     kit_clear_error();
     reset_program_state();
-    auto t = std::make_unique<ScriptTerminal>();
-    term = t.get();
-    use_terminal(std::move(t));
-    ASSERT_TRUE(kit_init());
+    session.emplace();
+    ASSERT_TRUE(session->started());
+    term = &session->term();
     vs_clr();
     background = wn_def(1, 0, 23, 80, LA_BACKGROUND, nullptr);
     ASSERT_NE(background, nullptr);
@@ -69,11 +69,12 @@ class FormScreens : public ::testing::TestWithParam<LoadedForm> {
     if (lib) dl_close(lib);
     if (choices) mf_free(choices);
     wn_free(background);
-    kit_exit();
+    session.reset();
     reset_program_state();
     kit_clear_error();
   }
 
+  std::optional<kit_testing::ScriptSession> session;
   ScriptTerminal* term = nullptr;
   Window* background = nullptr;
   MFile* choices = nullptr;

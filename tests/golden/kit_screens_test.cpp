@@ -20,27 +20,15 @@
 #include "kit/menu.hpp"
 #include "kit/terminal.hpp"
 #include "kit/window.hpp"
-#include "temp_folder.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace {
 
 using namespace kit;
 
-class GoldenKit : public ::testing::Test {
+class GoldenKit : public kit_testing::ScriptKit {
  protected:
-  void start(bool utf8, bool colours) {
-    kit_clear_error();
-    auto t = std::make_unique<ScriptTerminal>(utf8, colours);
-    term = t.get();
-    use_terminal(std::move(t));
-    ASSERT_TRUE(kit_init());
-  }
-  void SetUp() override { start(true, true); }
-  void TearDown() override {
-    EXPECT_EQ(term->pending_checks(), 0u) << "a check was never reached";
-    kit_exit();
-    kit_clear_error();
-  }
   golden::Shot now() {
     refresh();
     return golden::take(*term);
@@ -49,8 +37,6 @@ class GoldenKit : public ::testing::Test {
   void shot_here(std::optional<golden::Shot>& shot) {
     term->push_check([this, &shot] { shot = golden::take(*term); });
   }
-
-  ScriptTerminal* term = nullptr;
 };
 
 // Every border style, with a title in each of its six places, some windows overlapping.
@@ -144,8 +130,7 @@ TEST_F(GoldenKit, MenuBarAndPullDown) {
 }
 
 TEST_F(GoldenKit, ChoiceWindow) {
-  golden::TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  const kit_testing::ScratchDir folder;
   const std::string path = (folder.path() / "clist.txt").string();
   {
     std::ofstream out(path);
@@ -168,8 +153,8 @@ TEST_F(GoldenKit, ChoiceWindow) {
   behind->up();
 
   ChoiceListDef list;
-  list.kwd = "*COLOUR";
-  list.itemnum = 2;
+  list.section = "*COLOUR";
+  list.chosen = 2;
   std::optional<golden::Shot> first, scrolled;
   shot_here(first);
   term->push_keys({K_DOWN, K_DOWN, K_DOWN, K_DOWN, K_DOWN, K_DOWN, K_DOWN});

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "golden_screen.hpp"
-#include "temp_folder.hpp"
+#include "kit_testing/checks.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_session.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
@@ -121,12 +123,10 @@ class ProgramScreens : public ::testing::TestWithParam<ProgramScreen> {};
 
 TEST_P(ProgramScreens, MatchGolden) {
   const ProgramScreen& screen = GetParam();
-  golden::TempFolder folder;
+  const kit_testing::ScratchDir folder;
   ASSERT_TRUE(fill_program_folder(folder.path())) << "cannot set up a folder with " MERIDO_BINARY_DIR "/merido.vvd";
   kit::kit_clear_error();
-  auto terminal = std::make_unique<ScriptTerminal>(true, screen.colours);
-  ScriptTerminal* term = terminal.get();
-  use_terminal(std::move(terminal));
+  ScriptTerminal* term = kit_testing::next_script_terminal(true, screen.colours);
 
   for (int k : screen.to_it) term->push_key(k);
   std::optional<golden::Shot> shot;
@@ -137,8 +137,7 @@ TEST_P(ProgramScreens, MatchGolden) {
   EXPECT_EQ(run_program(folder.path()), 1);
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(errors, "");
-  EXPECT_EQ(term->pending_keys(), 0u) << "the program ended before its last key";
-  EXPECT_EQ(term->exhausted_reads(), 0) << "the program read past its last key";
+  kit_testing::expect_script_read_whole(*term, "the program");
   kit::kit_clear_error();
   ASSERT_TRUE(shot) << "the program never got to the screen";
   golden::expect_screen(screen.name, *shot, screen.about);
