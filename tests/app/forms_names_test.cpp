@@ -229,7 +229,7 @@ TEST(ProgramChoiceLists, DatumChoicesAreTheNamesOfTheDatumTable) {
   ASSERT_NE(mf, nullptr);
   ASSERT_TRUE(kit::mf_rd(file.c_str(), mf));
   ASSERT_TRUE(kit::mf_kwdset("*DATUM", mf));
-  ASSERT_EQ(mf->view_count, DATUM_ROWS);
+  ASSERT_EQ(mf->vln_q, DATUM_ROWS);
   for (int i = 0; i < DATUM_ROWS; ++i) EXPECT_EQ(mf->view_line(i), datum[i].datum) << i;
   kit::mf_free(mf);
 }

@@ -35,7 +35,7 @@ TEST(ChoiceValues, SectionLinesAndTheSelectionKept) {
   ASSERT_TRUE(mf);
   ASSERT_TRUE(mf_kwdset("*TEMP UNIT", mf));
   EXPECT_EQ(choice_values(mf, "*PRESS UNIT"), (Lines{"MB", "IN", "MM"}));
-  EXPECT_STREQ(mf->section, "*TEMP UNIT");
+  EXPECT_STREQ(mf->kwdp, "*TEMP UNIT");
   EXPECT_EQ(mf->lines.size(), 5u);  // the deferred lines left memory again
   EXPECT_EQ(choice_values(mf, "*NONE"), Lines{});
   test::clear_kit_error();

@@ -164,8 +164,8 @@ TEST_F(ChoiceWindow, NoChoicesForAnEmptyOrMissingSection) {
 TEST_F(ChoiceWindow, TheEarlierSelectionIsRestored) {
   ASSERT_TRUE(mf_kwdset("*UNITS", mf_));
   run({K_ENTER});
-  EXPECT_STREQ(mf_->section, "*UNITS");
-  EXPECT_EQ(mf_->view_count, 3);
+  EXPECT_STREQ(mf_->kwdp, "*UNITS");
+  EXPECT_EQ(mf_->vln_q, 3);
 }
 
 TEST_F(ChoiceWindow, KeptOnScreenNearTheBottom) {

@@ -48,7 +48,7 @@ TEST_P(HelpChain, FindsTheFirstHelpThatExists) {
   clear_kit_error();
   EXPECT_EQ(help_lines(c.chain, mf_), c.lines);
   EXPECT_EQ(last_kit_error(), c.error);
-  EXPECT_STREQ(mf_->section, "*LONG");
+  EXPECT_STREQ(mf_->kwdp, "*LONG");
   EXPECT_EQ(test::view_lines(*mf_), (Lines{"long 1", "long 2"}));
 }
 

@@ -71,7 +71,7 @@ TEST_F(HelpWindow, SixRowsAcrossTheScreenFromRow18WithTheExitMessage) {
   EXPECT_EQ(row_text(20).substr(0, 10), "underneath");
   EXPECT_EQ(row_text(18), std::string(80, ' '));
   EXPECT_EQ(row_text(24), std::string(80, ' '));
-  EXPECT_STREQ(mf_->section, nullptr);  // the earlier selection (none) is back
+  EXPECT_STREQ(mf_->kwdp, nullptr);  // the earlier selection (none) is back
 }
 
 TEST_F(HelpWindow, EnterLeavesToo) {
@@ -145,8 +145,8 @@ TEST_F(HelpWindow, PlainTextShownAsItStandsAndSelectionRestored) {
   run({"", "Key the antenna height in metres"}, {}, [&] {
     EXPECT_EQ(term->line(19).rfind("│Key the antenna height in metres", 0), 0u);
   });
-  EXPECT_STREQ(mf_->section, "*LONG");
-  EXPECT_EQ(mf_->view_count, 10);
+  EXPECT_STREQ(mf_->kwdp, "*LONG");
+  EXPECT_EQ(mf_->vln_q, 10);
 }
 
 }  // namespace

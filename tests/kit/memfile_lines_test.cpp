@@ -79,7 +79,7 @@ TEST(MemFileLines, SizingCountsAtMost255CharactersOfALine) {
   ASSERT_TRUE(mf);
   ASSERT_TRUE(mf_kwdset("*K", mf));
   EXPECT_EQ(view_lines(*mf), (Lines{std::string(255, 'x'), "short"}));
-  EXPECT_EQ(mf->view_cols, 255);
+  EXPECT_EQ(mf->vc_q, 255);
   mf_free(mf);
 }
 
@@ -94,7 +94,7 @@ TEST(MemFileLines, ReadingKeepsTheMemoryFilesColumnsTabsIncluded) {
 
   MFile* help = help_mf(path.c_str(), 10);
   ASSERT_TRUE(help);
-  EXPECT_EQ(help->max_cols, 512);
+  EXPECT_EQ(help->fmaxcol, 512);
   EXPECT_EQ(help->lines.back().text, std::string(512, 'y'));
   mf_free(help);
 }

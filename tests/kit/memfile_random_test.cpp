@@ -50,9 +50,9 @@ TEST(MemFileRandom, SizedRoomAlwaysHoldsTheFileAndEverySection) {
     for (const auto& [name, kind] : first_kind) {
       if (name.find('\0') != std::string::npos) continue;  // no C string names it
       EXPECT_EQ(mf_kwdset(name.c_str(), mf), kind != MF_NOT_KEPT) << name;
-      EXPECT_LE(static_cast<int>(mf->lines.size()), mf->max_lines);
-      for (const MLine& l : mf->lines) EXPECT_LE(static_cast<int>(l.text.size()), mf->max_cols);
-      EXPECT_LE(mf->view_first + mf->view_count, static_cast<int>(mf->lines.size()));
+      EXPECT_LE(static_cast<int>(mf->lines.size()), mf->fmaxline);
+      for (const MLine& l : mf->lines) EXPECT_LE(static_cast<int>(l.text.size()), mf->fmaxcol);
+      EXPECT_LE(mf->vln_beg + mf->vln_q, static_cast<int>(mf->lines.size()));
     }
     EXPECT_NE(_kit_err, KE_TOOMANYLINES);
     EXPECT_NE(_kit_err, KE_READ);

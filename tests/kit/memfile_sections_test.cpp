@@ -61,13 +61,13 @@ TEST_P(SelectSection, MatchesTheWholeNameExactly) {
   clear_kit_error();
   EXPECT_EQ(mf_kwdset(c.section, mf_), c.found);
   if (c.found) {
-    EXPECT_STREQ(mf_->section, c.section);
+    EXPECT_STREQ(mf_->kwdp, c.section);
     EXPECT_EQ(view_lines(*mf_), c.lines);
     EXPECT_EQ(last_kit_error(), KE_NONE);
   } else {
     EXPECT_EQ(last_kit_error(), KE_KWDNOTFOUND);
     EXPECT_EQ(kit_last_error_name(), c.section);  // reported with the keyword
-    EXPECT_STREQ(mf_->section, "*LAST");  // the view stays as it was
+    EXPECT_STREQ(mf_->kwdp, "*LAST");  // the view stays as it was
     EXPECT_EQ(view_lines(*mf_), Lines{"l1"});
   }
 }
@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Sections, NoKeywordViewsTheWholeFileWithoutTheDeferredLines) {
   ASSERT_TRUE(mf_kwdset("*DEF", mf_));
-  EXPECT_EQ(mf_->view_cols, 8);
+  EXPECT_EQ(mf_->vc_q, 8);
   ASSERT_TRUE(mf_kwdset(nullptr, mf_));
-  EXPECT_EQ(mf_->section, nullptr);
+  EXPECT_EQ(mf_->kwdp, nullptr);
   EXPECT_EQ(view_lines(*mf_),
             (Lines{"before the first keyword", "*DATUM", "NAD27", "NAD83", "*datum", "lower",
                    "*EMPTY", "*COMMA,X", "cx", "*DEF,A", "*MEM,M", "*LAST", "l1"}));
-  EXPECT_EQ(mf_->view_cols, 24);
+  EXPECT_EQ(mf_->vc_q, 24);
 }
 
 TEST_F(Sections, DeferredLinesAreReadFromTheOpenFileOnSelection) {
@@ -116,7 +116,7 @@ TEST_F(Sections, DeferredSectionGoneFromTheFileIsErrorThreeAndKeepsTheView) {
   clear_kit_error();
   EXPECT_FALSE(mf_kwdset("*DEF", mf_));
   EXPECT_EQ(last_kit_error(), KE_READ);
-  EXPECT_STREQ(mf_->section, "*DATUM");
+  EXPECT_STREQ(mf_->kwdp, "*DATUM");
   EXPECT_EQ(view_lines(*mf_), (Lines{"NAD27", "NAD83"}));
 }
 
@@ -134,13 +134,13 @@ TEST(MemFileSizing, OneDeferredSectionOf40In300LinesNeeds300Rows) {
 
   ASSERT_TRUE(mf_kwdset("*BIG", mf));
   EXPECT_EQ(mf->lines.size(), 300u);
-  ASSERT_EQ(mf->view_count, 40);
+  ASSERT_EQ(mf->vln_q, 40);
   EXPECT_EQ(mf->view_line(0), "big 1");
   EXPECT_EQ(mf->view_line(39), "big 40");
 
   ASSERT_TRUE(mf_kwdset("*TWO", mf));
   EXPECT_EQ(mf->lines.size(), 260u);
-  ASSERT_EQ(mf->view_count, 157);
+  ASSERT_EQ(mf->vln_q, 157);
   EXPECT_EQ(mf->view_line(156), "two 157");
   mf_free(mf);
 }
@@ -155,7 +155,7 @@ TEST(MemFileSizing, RoomIsForTheLongestDeferredSectionOnly) {
   ASSERT_TRUE(mf_rd(path.c_str(), mf));
   for (const char* section : {"*B", "*A", "*B"}) {
     ASSERT_TRUE(mf_kwdset(section, mf)) << section;
-    EXPECT_EQ(mf->view_count, section[1] == 'A' ? 5 : 7);
+    EXPECT_EQ(mf->vln_q, section[1] == 'A' ? 5 : 7);
     EXPECT_EQ(mf->view_line(0), std::string(1, static_cast<char>(section[1] + 32)) + "1");
   }
   mf_free(mf);
@@ -167,7 +167,7 @@ TEST(MemFileSizing, RoomIsForTheLongestDeferredSectionOnly) {
   clear_kit_error();
   EXPECT_FALSE(mf_kwdset("*A", mf));
   EXPECT_EQ(last_kit_error(), KE_TOOMANYLINES);
-  EXPECT_STREQ(mf->section, "*C");
+  EXPECT_STREQ(mf->kwdp, "*C");
   EXPECT_EQ(mf->lines.size(), 4u);
   mf_free(mf);
 }
@@ -206,9 +206,9 @@ TEST_P(MakeMemFile, RowsAndColumnsInBounds) {
   EXPECT_EQ(mf != nullptr, c.made);
   EXPECT_EQ(last_kit_error(), c.made ? KE_NONE : KE_BADPARAM);
   if (mf) {
-    EXPECT_EQ(mf->max_lines, c.rows);
-    EXPECT_EQ(mf->max_cols, c.cols);
-    EXPECT_EQ(mf->view_count, 0);
+    EXPECT_EQ(mf->fmaxline, c.rows);
+    EXPECT_EQ(mf->fmaxcol, c.cols);
+    EXPECT_EQ(mf->vln_q, 0);
   }
   mf_free(mf);
 }

@@ -9,7 +9,7 @@ void clear_kit_error() { kit_clear_error(); }
 
 std::vector<std::string> view_lines(const MFile& mf) {
   std::vector<std::string> out;
-  for (int i = 0; i < mf.view_count; ++i) out.emplace_back(mf.view_line(i));
+  for (int i = 0; i < mf.vln_q; ++i) out.emplace_back(mf.view_line(i));
   return out;
 }
 

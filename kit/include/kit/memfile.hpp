@@ -32,18 +32,18 @@ struct MLine {
 };
 
 struct MFile {
-  int max_lines = 0;                // rows: most lines held at once
-  int max_cols = 0;                 // columns: most characters kept of a line
+  int fmaxline = 0;                 // rows: most lines held at once
+  int fmaxcol = 0;                  // columns: most characters kept of a line
   std::vector<MLine> lines;         // the lines in memory, in file order
 
-  // The view: the selected section, or the whole file when `section` is null.
-  const char* section = nullptr;    // name of the selected section
-  int view_first = 0;               // index in `lines` of the view's first line
-  int view_count = 0;               // number of lines in the view
-  int view_cols = 0;                // widest line of the view
+  // The view: the selected section, or the whole file when kwdp is null.
+  const char* kwdp = nullptr;       // name of the selected section
+  int vln_beg = 0;                  // index in `lines` of the view's first line
+  int vln_q = 0;                    // number of lines in the view
+  int vc_q = 0;                     // widest line of the view
 
   // Bookkeeping behind the view.
-  std::string section_name;         // storage of the name `section` points to
+  std::string section_name;         // storage of the name kwdp points to
   int section_line = -1;            // index of the selected keyword line
   int loaded_line = -1;             // keyword line of the deferred section in memory
   int loaded_count = 0;             // number of lines that section put in memory
@@ -55,8 +55,8 @@ struct MFile {
   MFile& operator=(const MFile&) = delete;
   ~MFile();
 
-  // The i-th line of the view (0 <= i < view_count).
-  std::string_view view_line(int i) const { return lines[view_first + i].text; }
+  // The i-th line of the view (0 <= i < vln_q).
+  std::string_view view_line(int i) const { return lines[vln_beg + i].text; }
 };
 using mfile_struct = MFile;
 

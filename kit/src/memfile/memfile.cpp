@@ -21,12 +21,12 @@ int widest(const std::vector<MLine>& lines, int from, int count) {
 }
 
 void view_whole_file(MFile& mf) {
-  mf.section = nullptr;
+  mf.kwdp = nullptr;
   mf.section_name.clear();
   mf.section_line = -1;
-  mf.view_first = 0;
-  mf.view_count = static_cast<int>(mf.lines.size());
-  mf.view_cols = widest(mf.lines, 0, mf.view_count);
+  mf.vln_beg = 0;
+  mf.vln_q = static_cast<int>(mf.lines.size());
+  mf.vc_q = widest(mf.lines, 0, mf.vln_q);
 }
 
 // Takes the lines of the deferred section in memory out again.
@@ -65,7 +65,7 @@ bool read_deferred(MFile& mf, const MLine& keyword, std::vector<MLine>& out) {
   std::string text;
   out.clear();
   while (static_cast<int>(out.size()) < keyword.file_lines &&
-         reader.next(text, static_cast<std::size_t>(mf.max_cols))) {
+         reader.next(text, static_cast<std::size_t>(mf.fmaxcol))) {
     if (mf_is_keyword(text)) break;  // the file changed under us
     out.push_back(MLine{text});
   }
@@ -150,8 +150,8 @@ MFile* mf_def(int rows, int cols) {
     kit_error(KE_NOMEM, nullptr);
     return nullptr;
   }
-  mf->max_lines = rows;
-  mf->max_cols = cols;
+  mf->fmaxline = rows;
+  mf->fmaxcol = cols;
   return mf;
 }
 
@@ -177,12 +177,12 @@ bool mf_rd(const char* name, MFile* mf) {
   int out_section = -1;  // keyword line of the section being kept out of memory
   bool has_deferred = false;
   bool room = true;
-  while (reader.next(text, static_cast<std::size_t>(mf->max_cols))) {
+  while (reader.next(text, static_cast<std::size_t>(mf->fmaxcol))) {
     if (out_section >= 0 && !mf_is_keyword(text)) {
       ++mf->lines[out_section].file_lines;
       continue;
     }
-    if (static_cast<int>(mf->lines.size()) >= mf->max_lines) {
+    if (static_cast<int>(mf->lines.size()) >= mf->fmaxline) {
       room = false;
       break;
     }
@@ -239,7 +239,7 @@ bool mf_kwdset(const char* name, MFile* mf) {
     view_whole_file(*mf);
     return true;
   }
-  if (mf->section && mf->section_name == name) return true;
+  if (mf->kwdp && mf->section_name == name) return true;
 
   int at = find_section(*mf, name);
   if (at < 0 || mf->lines[at].out_kind == MF_NOT_KEPT) {
@@ -251,7 +251,7 @@ bool mf_kwdset(const char* name, MFile* mf) {
   std::vector<MLine> section;
   if (mf->lines[at].out_kind == MF_DEFERRED && mf->loaded_line != at) {
     long in_use = static_cast<long>(mf->lines.size()) - mf->loaded_count;
-    if (in_use + mf->lines[at].file_lines > mf->max_lines) {
+    if (in_use + mf->lines[at].file_lines > mf->fmaxline) {
       kit_error(KE_TOOMANYLINES, name);
       return false;
     }
@@ -269,11 +269,11 @@ bool mf_kwdset(const char* name, MFile* mf) {
   int end = at + 1;
   while (end < static_cast<int>(mf->lines.size()) && !mf_is_keyword(mf->lines[end].text)) ++end;
   mf->section_name = name;
-  mf->section = mf->section_name.c_str();
+  mf->kwdp = mf->section_name.c_str();
   mf->section_line = at;
-  mf->view_first = at + 1;
-  mf->view_count = end - (at + 1);
-  mf->view_cols = widest(mf->lines, mf->view_first, mf->view_count);
+  mf->vln_beg = at + 1;
+  mf->vln_q = end - (at + 1);
+  mf->vc_q = widest(mf->lines, mf->vln_beg, mf->vln_q);
   return true;
 }
 

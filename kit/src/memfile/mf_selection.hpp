@@ -10,7 +10,7 @@ namespace kit {
 class KeepSelection {
  public:
   explicit KeepSelection(MFile* mf) : mf_(mf) {
-    if (mf_ && mf_->section) section_ = mf_->section;
+    if (mf_ && mf_->kwdp) section_ = mf_->kwdp;
   }
   ~KeepSelection() {
     if (mf_) mf_kwdset(section_ ? section_->c_str() : nullptr, mf_);
@@ -29,7 +29,7 @@ inline bool section_lines(MFile* mf, const std::string& section, std::vector<std
   if (!mf) return false;
   KeepSelection keep(mf);
   if (!mf_kwdset(section.c_str(), mf)) return false;
-  for (int i = 0; i < mf->view_count; ++i) out.emplace_back(mf->view_line(i));
+  for (int i = 0; i < mf->vln_q; ++i) out.emplace_back(mf->view_line(i));
   return true;
 }
 
