@@ -1,6 +1,7 @@
 #include "kit/message_box.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
@@ -17,7 +18,8 @@ void message_box(std::string_view title, std::string_view text) {
   const int cols = inner + 2;
   Window box(8, (SCREEN_COLS - cols) / 2, 6, cols, LA_ERROR, BDR_SINGLE);
   // A title stands in the border with a blank either side, as the forms' titles do.
-  const std::string framed_title = " " + std::string(title) + " ";
+  std::string framed_title(1, ' ');
+  framed_title.append(title).push_back(' ');
   sw_title(framed_title.c_str(), TITLE_ATT_BORDER, TL_TOP_CENTRE, &box);
   const int len = std::min(static_cast<int>(text.size()), inner);
   box.put_text(1, (inner - len) / 2, text.substr(0, static_cast<std::size_t>(len)));
