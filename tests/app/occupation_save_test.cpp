@@ -18,8 +18,8 @@
 #include "records/datum_table.hpp"
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "set_member.hpp"
 #include "workfile/working_file.hpp"
 
@@ -109,10 +109,10 @@ const Occ B{"0020", "960302", "0900", "1100"};
 const Occ NEW{"0030", "960315", "1400", "1815", {"NEW ONE", "NEW TWO"}};
 const Occ A_AGAIN{"0010", "960316", "1400", "1815", {"AGAIN"}, "RENAMED STATION"};
 
-class OccupationSaveTest : public ScriptScreen {
+class OccupationSaveTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
     form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
@@ -128,7 +128,7 @@ class OccupationSaveTest : public ScriptScreen {
     reset_program_state();
     kit::_val_err = 0;
     kit::_ki_last = kit::K_NONE;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
 
   // The header record, "*10*", "*12*" and "*13*" of a project with this job code.
@@ -147,7 +147,7 @@ class OccupationSaveTest : public ScriptScreen {
     ASSERT_EQ(std::fflush(tempf), 0);
   }
   Records file() const {
-    const std::string bytes = read_whole(dir.file("temp"));
+    const std::string bytes = kit_testing::read_whole(dir.file("temp"));
     Records records;
     for (std::size_t at = 0; at < bytes.size(); at += REC_LEN)
       records.push_back(bytes.substr(at, REC_LEN));
@@ -169,18 +169,18 @@ class OccupationSaveTest : public ScriptScreen {
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::Form* form = nullptr;
 };
 
 TEST_F(OccupationSaveTest, AnswerYLeavesTheFormAndSavesNothing) {
   for (int answer : {'y', 'Y'}) {
     make_file(header() + group(A) + station(A));
-    form->pending_nav = 0;
+    kit::sfm_nextitem(0, form);
     kit::_ki_last = answer;
     b_file = form_of(NEW);
     EXPECT_EQ(save_data(form), 1);
-    EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+    EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
     EXPECT_EQ(file(), header() + group(A) + station(A));
     EXPECT_EQ(save_trigger, 0);
     EXPECT_STREQ(old_date, "");
@@ -195,7 +195,7 @@ TEST_F(OccupationSaveTest, ANewOccupationGoesBeforeTheReceiversAndANewStationAft
                         station(B) + station(NEW) + fix(A));
   EXPECT_EQ(save_trigger, 1);
   EXPECT_EQ(row(24), "Information saved at this time, press any key to continue");
-  EXPECT_EQ(form->pending_nav, 0) << "the form stays up";
+  EXPECT_EQ(kit::pending_nav_request(form), 0) << "the form stays up";
 }
 
 // The station record is added only when the file holds none for the SSN, and rewritten with

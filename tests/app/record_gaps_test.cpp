@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "program/state.hpp"
-#include "scratch_dir.hpp"
+#include "kit_testing/scratch_dir.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -49,7 +49,7 @@ class RecordGapsTest : public ::testing::Test {
     return all;
   }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
 };
 
 const std::string BLANK(REC_LEN, ' ');

@@ -13,8 +13,8 @@
 #include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "station_records.hpp"
 #include "workfile/working_file.hpp"
 
@@ -29,10 +29,10 @@ constexpr int LINE_COL = 7;    // screen column where a line begins
 constexpr int LINE_WIDTH = 42;
 constexpr int SHOWN = 10;      // lines shown at a time
 
-class StationListTest : public ScriptScreen {
+class StationListTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
     caller = kit::fm_def(2, 2, 3, 40, kit::LA_FORM, kit::_bdr_sln);
@@ -42,7 +42,7 @@ class StationListTest : public ScriptScreen {
     kit::fm_free(caller);
     reset_program_state();
     kit::_val_err = 0;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
   void write_file(const std::vector<Record>& records) {
     ASSERT_TRUE(rewrite_run(tempf, 0, records));
@@ -67,7 +67,7 @@ class StationListTest : public ScriptScreen {
     EXPECT_EQ(term->pending_keys(), 0u);
   }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::Form* caller = nullptr;
 };
 

@@ -40,7 +40,7 @@ class StationMenus : public ProgramRun {
     records.push_back(station("0100", "BALTIMORE"));
     records.push_back(station("  12", "Annapolis"));
     records.push_back(other("90", "0300"));
-    write_whole(dir.file("S.BFL"), bfile_of(records));
+    kit_testing::write_whole(dir.file("S.BFL"), bfile_of(records));
     key(' ');  // the disclaimer
     menu('F', 'O');
     type("S.BFL");
@@ -90,7 +90,7 @@ TEST_F(StationMenus, TheListFollowsTheSortsByNameAndBySsn) {
   key(kit::K_TAB);
   key(kit::K_ENTER);  // Leave without writing
   EXPECT_EQ(run(), 1);
-  const std::string temp = read_whole(dir.file("temp"));
+  const std::string temp = kit_testing::read_whole(dir.file("temp"));
   ASSERT_EQ(temp.size(), 10u * 80);
   // The records keep the numbers they had in the BFILE; the stations hold their run.
   for (int k = 0; k < 10; ++k) {

@@ -13,8 +13,8 @@
 #include "kit/form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "station_records.hpp"
 #include "workfile/working_file.hpp"
 
@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"another_word", "NAME", MIXED, MIXED_AS_IS}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Sort80 : public ScriptScreen {
+class Sort80 : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
     form = kit::fm_def(8, 14, 8, 52, kit::LA_FORM, kit::_bdr_dln);
@@ -116,7 +116,7 @@ class Sort80 : public ScriptScreen {
     kit::fm_free(form);
     reset_program_state();
     kit::_val_err = 0;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
   void write_file(const std::vector<Record>& records) {
     ASSERT_TRUE(rewrite_run(tempf, 0, records));
@@ -128,7 +128,7 @@ class Sort80 : public ScriptScreen {
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::Form* form = nullptr;
 };
 

@@ -20,8 +20,8 @@
 #include "program_library.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_tables.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "set_member.hpp"
 #include "workfile/occupation_search.hpp"
 #include "workfile/working_file.hpp"
@@ -31,10 +31,10 @@ namespace {
 // The data fields of the occupation form before the weather toggle.
 constexpr int FIELDS_BEFORE_WEATHER = 22;
 
-class WeatherTest : public ScriptScreen {
+class WeatherTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     dlibp = kit::dl_open(merido_test::program_library_path().c_str());
     ASSERT_NE(dlibp, nullptr);
@@ -54,7 +54,7 @@ class WeatherTest : public ScriptScreen {
     reset_program_state();
     kit::_val_err = 0;
     kit::_ki_last = kit::K_NONE;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
 
   // Runs the occupation form: Tab to the weather toggle, `toggle_keys` there, Tab out of
@@ -86,7 +86,7 @@ class WeatherTest : public ScriptScreen {
     EXPECT_EQ(term->pending_keys(), 0u);
   }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
 };
 
 struct Readings {

@@ -16,6 +16,7 @@
 
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
+#include "kit/session.hpp"
 #include "kit/window.hpp"
 
 namespace {
@@ -37,9 +38,11 @@ class PtyChild {
       close(fds[0]);
       setenv("TERM", term, 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      if (!kit_init()) _exit(3);
-      body(fds[1]);
-      kit_exit();
+      {
+        const Session session;
+        if (!session.started()) _exit(3);
+        body(fds[1]);
+      }
       _exit(0);
     }
     close(fds[1]);
