@@ -8,6 +8,7 @@
 
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/kit.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/script_kit.hpp"
@@ -76,6 +77,41 @@ TEST_F(ErrorTest, TwoCallsBeforeTheNextKeyShowOnlyTheSecond) {
   term->push_key(kit::K_ESC);
   kit::fm_proc(0, form);
   kit::fm_free(form);
+}
+
+// The program's pop-up is the kit's own message box: a text shown by error_popup looks,
+// cell by cell, as the kit shows the same text for a kit error, and the screen comes back.
+TEST_F(ErrorTest, ThePopupIsTheKitsErrorPopup) {
+  kit::Window* back = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
+  ASSERT_NE(back, nullptr);
+  back->up();
+  kit::refresh();
+  const std::string before = term->text();
+  struct Shown {
+    std::string text;
+    std::vector<std::vector<kit::Attr>> attributes;
+  };
+  auto take = [this](Shown& shown) {
+    term->push_check([this, &shown] {
+      shown.text = term->text();
+      for (int row = 0; row < kit::SCREEN_ROWS; ++row) shown.attributes.push_back(term->attr_row(row));
+    });
+    term->push_key(' ');
+  };
+  Shown by_kit, by_program;
+  take(by_kit);
+  kit::kit_error(kit::KE_NOFORM, "gps_menu");
+  kit::kit_clear_error();  // said in the pop-up; not again on standard error at the end
+  take(by_program);
+  error_popup("Form not found in the library: gps_menu");
+
+  EXPECT_NE(by_kit.text.find("Form not found in the library: gps_menu"), std::string::npos) << by_kit.text;
+  EXPECT_EQ(by_program.text, by_kit.text);
+  EXPECT_EQ(by_program.attributes, by_kit.attributes);
+  kit::refresh();
+  EXPECT_EQ(term->text(), before);
+  kit_testing::expect_script_read_whole(*term, "the pop-ups");
+  kit::wn_free(back);
 }
 
 // A failure reported while a field is left: by Tab the form goes on and its error window

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_file.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "working_file_fixture.hpp"
 #include "workfile/occupation_key.hpp"
 
@@ -32,7 +32,7 @@ TEST(OccupationKey, OnlyAStarRecord27AfterAnyOtherRecordStartsAnOccupation) {
 
   std::string bytes;
   for (const Record& r : file) bytes += r.text();
-  TempFile work(bytes);
+  kit_testing::TempFile work(bytes);
   std::vector<Offset> by_scan;
   OccupationStarts starts;
   for (RecordScan scan(work.get()); scan.next();) {

@@ -77,12 +77,12 @@ TEST_F(ReceiverTest, ANewReceiverGoesAfterTheLastReceiverOccupationOrDatumRecord
     SCOPED_TRACE(c.what);
     write_file(c.before);
     save_trigger = 0;
-    form->pending_nav = 0;
+    kit::sfm_nextitem(0, form);
     key_receiver("069", "4000SSI");
     EXPECT_EQ(pb_save(form), 1);
     EXPECT_EQ(file_records(), texts(c.after));
     EXPECT_EQ(save_trigger, 1);
-    EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+    EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
     EXPECT_EQ(error_text(), "");
   }
 }
@@ -126,7 +126,7 @@ TEST_F(ReceiverTest, ASaveThatCannotWriteSaysSoAndLeavesTheFormUp) {
     key_receiver(jsin, "4000SSI");
     EXPECT_EQ(pb_save(form), 1);
     EXPECT_EQ(error_text(), "The receiver could not be written to the working file temp");
-    EXPECT_EQ(form->pending_nav, 0);
+    EXPECT_EQ(kit::pending_nav_request(form), 0);
     EXPECT_EQ(row(24), "");
     EXPECT_EQ(save_trigger, 1);
     EXPECT_EQ(file_records(), texts(before));
@@ -153,7 +153,7 @@ TEST_F(ReceiverTest, RetrvInstrBringsBackTheLastRecordOfTheNumber) {
   };
   for (const BringBackCase& c : cases) {
     SCOPED_TRACE(c.what);
-    form->pending_nav = 0;
+    kit::sfm_nextitem(0, form);
     set(retrvfrm.in_file, "P.BFL");
     set(savefrm.out_file, "");
     key_receiver("999", "BEFORE");
@@ -164,7 +164,7 @@ TEST_F(ReceiverTest, RetrvInstrBringsBackTheLastRecordOfTheNumber) {
     EXPECT_EQ(std::string(instrfrm.ins_name), c.ins_name);
     EXPECT_STREQ(instrfrm.ins_man, "TRIMBLE NAVIGATION");
     EXPECT_STREQ(savefrm.out_file, "P.BFL");
-    EXPECT_EQ(form->pending_nav, c.esc ? kit::NAV_QUIT : 0);
+    EXPECT_EQ(kit::pending_nav_request(form), c.esc ? kit::NAV_QUIT : 0);
     EXPECT_EQ(error_text(), "");
   }
   EXPECT_EQ(save_trigger, 0) << "bringing back changes nothing";

@@ -100,7 +100,7 @@ class RetrievalTest : public WorkingFileTest {
     std::strcpy(old_date, "999999");
     std::strcpy(old_start_utc, "9999");
     rec_exists = 7;
-    form->pending_nav = 0;
+    kit::sfm_nextitem(0, form);
     EXPECT_EQ(retrv_data(form), 1);
     EXPECT_EQ(b_file.weather, 1);
     EXPECT_EQ(error_text(), "");
@@ -150,7 +150,7 @@ TEST_F(RetrievalTest, AnOccupationFoundByItsKeyComesBackWithItsOwnCommentsOnly) 
     EXPECT_STREQ(old_date, "960301");
     EXPECT_STREQ(old_start_utc, "1200");
     EXPECT_EQ(rec_exists, 0);
-    EXPECT_EQ(form->pending_nav, 0);
+    EXPECT_EQ(kit::pending_nav_request(form), 0);
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(RetrievalTest, EscStillBringsTheOccupationBackAndThenQuits) {
   retrieve("0012", "A", "960301");
   EXPECT_STREQ(b_file.uid, "1200");
   EXPECT_STREQ(old_start_utc, "1200");
-  EXPECT_EQ(form->pending_nav, kit::NAV_QUIT);
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_QUIT);
 }
 
 TEST_F(RetrievalTest, OnlyAnOccupationsOwnRecordsAreTakenForIt) {

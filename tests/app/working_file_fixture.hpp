@@ -15,8 +15,8 @@
 #include "kit/window.hpp"
 #include "program/state.hpp"
 #include "records/record.hpp"
-#include "scratch_dir.hpp"
-#include "script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "workfile/working_file.hpp"
 
 // A record of `code` whose fields, from column 11 on, are `fields`.
@@ -40,10 +40,10 @@ inline std::vector<Record> operator+(std::vector<Record> a, const std::vector<Re
   return a;
 }
 
-class WorkingFileTest : public ScriptScreen {
+class WorkingFileTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     reset_program_state();
     ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
     form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
@@ -55,17 +55,17 @@ class WorkingFileTest : public ScriptScreen {
     reset_program_state();
     kit::_val_err = 0;
     kit::_ki_last = kit::K_NONE;
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
 
   void write_file(const std::vector<Record>& records) {
     std::string bytes;
     for (const Record& r : records) bytes += r.text();
-    write_whole(dir.file("temp"), bytes);
+    kit_testing::write_whole(dir.file("temp"), bytes);
   }
   // The working file, one text per 80-character record.
   std::vector<std::string> file_records() const {
-    const std::string bytes = read_whole(dir.file("temp"));
+    const std::string bytes = kit_testing::read_whole(dir.file("temp"));
     std::vector<std::string> out;
     for (std::size_t at = 0; at < bytes.size(); at += REC_LEN) out.push_back(bytes.substr(at, REC_LEN));
     return out;
@@ -77,6 +77,6 @@ class WorkingFileTest : public ScriptScreen {
   }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   kit::Form* form = nullptr;
 };
