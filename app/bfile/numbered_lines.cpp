@@ -1,6 +1,7 @@
 #include "bfile/numbered_lines.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 #include "records/record_text.hpp"
 
@@ -8,11 +9,21 @@ namespace {
 bool fits(long sequence) { return sequence >= 0 && sequence <= BFILE_MAX_SEQUENCE; }
 }  // namespace
 
+bool put_bfile_line(long sequence, const Record& record, char* line) {
+  if (!fits(sequence)) return false;
+  for (int column = 5; column >= 0; --column, sequence /= 10) {
+    line[column] = static_cast<char>('0' + sequence % 10);
+  }
+  std::memcpy(line + 6, record.c_str() + 6, REC_LEN - 6);
+  line[REC_LEN] = '\r';
+  line[REC_LEN + 1] = '\n';
+  return true;
+}
+
 std::optional<std::string> bfile_line(long sequence, const Record& record) {
-  if (!fits(sequence)) return std::nullopt;
-  char line[2 * REC_BUF];
-  std::snprintf(line, sizeof line, "%06ld%s\r\n", sequence, record.c_str() + 6);
-  return std::string(line);
+  char line[BFILE_LINE_LEN];
+  if (!put_bfile_line(sequence, record, line)) return std::nullopt;
+  return std::string(line, sizeof line);
 }
 
 std::optional<std::string> bfile_closing_line(long sequence, const char* job_code) {

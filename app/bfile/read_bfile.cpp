@@ -1,7 +1,9 @@
 #include "bfile/read_bfile.hpp"
 
+#include <algorithm>
 #include <cstring>
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "records/record.hpp"
 #include "records/record_tables.hpp"
@@ -9,20 +11,108 @@
 
 namespace {
 
-// One line of the file without its line end (LF, or CR LF); false at the end of the file.
-bool read_line(std::FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  if (c == EOF && line.empty()) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
+constexpr std::size_t BLOCK = 64 * 1024;
+constexpr std::size_t LINE_KEPT = REC_LEN;
+
+// The lines of a file, read in blocks of BLOCK bytes. Of each line only its first 80
+// characters are kept, with the length of the whole line, so a line of any length takes
+// no more memory than a record.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(BLOCK)) {}
+
+  // The next line without its line end (LF, or CR LF; a final line without LF loses a
+  // trailing CR all the same); false at the end of the file or on a read error when
+  // nothing of a line was read.
+  bool next() {
+    length_ = 0;
+    kept_ = 0;
+    char last = '\0';
+    for (;;) {
+      if (position_ == size_ && !refill()) break;
+      const char* from = block_.get() + position_;
+      const std::size_t available = size_ - position_;
+      const auto* line_end = static_cast<const char*>(std::memchr(from, '\n', available));
+      const std::size_t n = line_end != nullptr ? static_cast<std::size_t>(line_end - from) : available;
+      const std::size_t taken = std::min(n, LINE_KEPT - kept_);
+      std::memcpy(text_ + kept_, from, taken);
+      kept_ += taken;
+      length_ += n;
+      if (n > 0) last = from[n - 1];
+      position_ += n;
+      if (line_end != nullptr) {
+        ++position_;
+        strip_cr(last);
+        return true;
+      }
+    }
+    if (length_ == 0) return false;
+    strip_cr(last);
+    return true;
+  }
+
+  // The first 80 characters of the line (all of a shorter one), terminated.
+  char* text() {
+    text_[kept_] = '\0';
+    return text_;
+  }
+  std::size_t kept() const { return kept_; }
+  // The length of the whole line without its line end.
+  std::size_t length() const { return length_; }
+
+ private:
+  bool refill() {
+    position_ = 0;
+    size_ = std::fread(block_.get(), 1, BLOCK, file_);
+    return size_ > 0;
+  }
+  void strip_cr(char last) {
+    if (length_ == 0 || last != '\r') return;
+    --length_;
+    kept_ = std::min(kept_, length_);
+  }
+
+  std::FILE* file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t position_ = 0;
+  std::size_t size_ = 0;
+  std::size_t length_ = 0;
+  std::size_t kept_ = 0;
+  char text_[REC_BUF] = {};
+};
+
+// Records on their way into the working file, written in blocks of whole records.
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(CAPACITY)) {}
+
+  // False when a block could not be written; `written` counts the records that were.
+  bool put(const Record& record) {
+    std::memcpy(block_.get() + used_, record.c_str(), REC_LEN);
+    used_ += REC_LEN;
+    return used_ < CAPACITY || flush();
+  }
+  bool flush() {
+    const std::size_t n = used_;
+    used_ = 0;
+    if (n > 0 && std::fwrite(block_.get(), 1, n, file_) != n) return false;
+    written += static_cast<long>(n / REC_LEN);
+    return true;
+  }
+
+  long written = 0;
+
+ private:
+  static constexpr std::size_t CAPACITY = BLOCK / REC_LEN * REC_LEN;
+  std::FILE* file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
+};
 
 // Whether columns 8-9 hold the first two characters of the job code, compared as texts
 // (a line ends in NULs): while the job code is empty only a line too short to have
 // column 8 matches.
-bool is_closing_line(const std::string& line, const char* job_code) {
+bool is_closing_line(std::string_view line, const char* job_code) {
   const auto at = [&](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
   const char code[3] = {at(7), at(8), '\0'};
   return std::strncmp(code, job_code, 2) == 0;
@@ -44,29 +134,29 @@ void take_header_fields(const char* line, NWPRJFRM& p, char (&century)[3]) {
 BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
                            char (&century)[3]) {
   BfileReadResult result;
-  std::string line;
-  while (read_line(bfile, line)) {
-    const bool full_width = line.size() == REC_LEN;
-    if (line.size() > REC_LEN) {
-      line.resize(REC_LEN);
-      ++result.cut_lines;
-    }
+  LineReader lines(bfile);
+  RecordWriter records(work);
+  bool written = true;
+  while (lines.next()) {
+    const bool full_width = lines.length() == LINE_KEPT;
+    if (lines.length() > LINE_KEPT) ++result.cut_lines;
+    char* text = lines.text();
+    const std::string_view line(text, lines.kept());
     // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    for (char& c : line) if (c == '\0') c = ' ';
+    std::replace(text, text + line.size(), '\0', ' ');
     if (is_closing_line(line, project.job_code)) break;
     if (line.empty()) continue;
-    const Record record = Record::from_text(line);
-    if (std::fwrite(record.c_str(), 1, REC_LEN, work) != REC_LEN) {
-      result.write_failed = true;
+    if (!records.put(Record::from_text(line))) {
+      written = false;
       break;
     }
-    ++result.records;
-    take_header_fields(line.c_str(), project, century);
+    take_header_fields(text, project, century);
     // A line that fills all 80 columns leaves its line end to be read as an empty line,
     // which is the closing line of a file with no job code: a file without a header
     // record yields its first full line alone.
     if (full_width && project.job_code[0] == '\0') break;
   }
-  if (std::fflush(work) != 0) result.write_failed = true;
+  if (!written || !records.flush() || std::fflush(work) != 0) result.write_failed = true;
+  result.records = records.written;
   return result;
 }

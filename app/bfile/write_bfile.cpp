@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "bfile/numbered_lines.hpp"
 #include "workfile/working_file.hpp"
@@ -32,17 +33,27 @@ mode_t new_file_mode(const char* path) {
   return 0666 & ~mask;
 }
 
-// The lines of the BFILE, written to `out`; false (with errno set) when a write fails.
+// The lines of the BFILE, written to `out` in blocks of whole lines; false (with errno
+// set) when a write fails.
 bool write_lines(std::FILE* work, std::FILE* out, const char* job_code, std::string& error) {
+  constexpr std::size_t LINES_PER_BLOCK = 64 * 1024 / BFILE_LINE_LEN;
+  const auto block = std::make_unique<char[]>(LINES_PER_BLOCK * BFILE_LINE_LEN);
+  std::size_t used = 0;
+  const auto write_block = [&] {
+    const std::size_t n = used;
+    used = 0;
+    return std::fwrite(block.get(), 1, n, out) == n;
+  };
   long sequence = 10;
   for (RecordScan scan(work); scan.next(); sequence += 10) {
-    const auto line = bfile_line(sequence, Record::from_text(scan.text()));
-    if (!line) {
+    if (!put_bfile_line(sequence, Record::from_text(scan.text()), block.get() + used)) {
       error = "too many records";
       return false;
     }
-    if (std::fwrite(line->data(), 1, line->size(), out) != line->size()) return false;
+    used += BFILE_LINE_LEN;
+    if (used == LINES_PER_BLOCK * BFILE_LINE_LEN && !write_block()) return false;
   }
+  if (!write_block()) return false;
   const auto closing = bfile_closing_line(sequence, job_code);
   if (!closing) {
     error = "too many records";

@@ -18,7 +18,11 @@ bool seek_to(std::FILE* file, std::int64_t offset) {
          std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
+// Counts the writes of this file's functions, so that a scan drops a block read before one.
+std::uint64_t writes_made = 0;
+
 bool write_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
+  ++writes_made;
   return seek_to(file, offset) && std::fwrite(bytes, 1, n, file) == n;
 }
 
@@ -43,14 +47,69 @@ RecordScan::RecordScan(std::FILE* file) : file_(file) {
   if (file_ != nullptr) std::rewind(file_);
 }
 
+void RecordScan::seek(Offset offset) {
+  next_ = offset;
+  block_size_ = 0;
+}
+
+bool RecordScan::block_serves_next() const {
+  if (block_size_ == 0 || block_writes_ != writes_made) return false;
+  const std::int64_t block_end = block_start_ + static_cast<std::int64_t>(block_size_);
+  // A record takes at most 81 bytes (79 characters and a CR LF line end).
+  return next_ >= block_start_ && (block_ends_file_ ? next_ <= block_end : next_ + REC_BUF <= block_end);
+}
+
+bool RecordScan::read_block() {
+  block_size_ = 0;
+  if (!block_) block_ = std::make_unique<char[]>(SCAN_BLOCK);
+  if (!seek_to(file_, next_)) return false;
+  const std::size_t n = std::fread(block_.get(), 1, SCAN_BLOCK, file_);
+  block_start_ = next_;
+  block_size_ = n;
+  block_ends_file_ = n < SCAN_BLOCK;
+  block_writes_ = writes_made;
+  return n > 0;
+}
+
 bool RecordScan::next() {
-  std::memset(buffer_, 0, sizeof buffer_);
-  if (file_ == nullptr || !seek_to(file_, next_)) return false;
-  if (getrec(buffer_, REC_BUF, file_) == nullptr) return false;
-  const long position = std::ftell(file_);
-  if (position < 0 || position > OFFSET_MAX) return false;
+  if (file_ == nullptr) {
+    std::memset(record_, 0, sizeof record_);
+    return false;
+  }
+  if (!block_serves_next() && !read_block()) {
+    std::memset(record_, 0, sizeof record_);
+    return false;
+  }
+  const char* bytes = block_.get() + (next_ - block_start_);
+  const std::size_t available =
+      static_cast<std::size_t>(block_start_ + static_cast<std::int64_t>(block_size_) - next_);
+  if (available == 0) {
+    std::memset(record_, 0, sizeof record_);
+    return false;
+  }
+  // As a line read of at most 80 characters: it stops after a LF, and a CR directly before
+  // a LF is part of the line end. A record holds neither, so it is copied whole.
+  const std::size_t span = std::min<std::size_t>(available, REC_LEN);
+  std::size_t count = 0;  // characters of the record
+  std::size_t used = 0;   // bytes of the file they took
+  if (std::memchr(bytes, '\n', span) == nullptr && std::memchr(bytes, '\r', span) == nullptr) {
+    std::memcpy(record_, bytes, span);
+    count = used = span;
+  } else {
+    while (count < REC_LEN && used < available) {
+      char c = bytes[used++];
+      if (c == '\r' && used < available && bytes[used] == '\n') {
+        c = '\n';
+        ++used;
+      }
+      if (c == '\n') break;
+      record_[count++] = c;
+    }
+  }
+  std::memset(record_ + count, 0, sizeof record_ - count);
+  if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) return false;
   current_ = next_;
-  next_ = static_cast<Offset>(position);
+  next_ += static_cast<Offset>(used);
   return true;
 }
 
@@ -85,6 +144,7 @@ bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records)
   const auto count = static_cast<std::int64_t>(records.size());
   if (first + REC_LEN * count > OFFSET_MAX) return false;
   if (!seek_to(file, first)) return false;
+  ++writes_made;
   for (const Record& record : records) {
     if (std::fwrite(record.c_str(), 1, REC_LEN, file) != REC_LEN) return false;
   }

@@ -4,6 +4,7 @@
 // no caller depends on where another left it, and every write is flushed and checked.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -20,27 +21,47 @@ bool create_working_file(const char* path = WORKING_FILE_NAME);
 // Reads the working file record by record from its start:
 //   for (RecordScan scan(tempf); scan.next();) if (is_record(scan.text(), "80")) ...
 // The record buffer is cleared before every read. A final partial record (a file whose
-// length is not a multiple of 80) is read as it stands.
+// length is not a multiple of 80) is read as it stands. A record ends early after a line
+// end (LF, or CR LF), as a line does.
+//
+// The scan reads the file in blocks of SCAN_BLOCK bytes, one sequential read per block, and
+// hands out the records from the block. A write through the functions of this header
+// (write_at, rewrite_run, open_gap, insert_records) in the middle of a scan drops the block,
+// so the next record is read from the file as it now stands. A caller that changes the file
+// by any other means (its own fwrite, a truncation) calls seek() before it reads on.
 class RecordScan {
  public:
+  static constexpr std::size_t SCAN_BLOCK = 64 * 1024;
+
   explicit RecordScan(std::FILE* file);
 
   // Reads the next record; false at the end of the file or on a read error.
   bool next();
-  const char* rec() const { return buffer_; }
-  std::string_view text() const { return buffer_; }
+  const char* rec() const { return record_; }
+  std::string_view text() const { return record_; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
   Offset offset() const { return current_; }
-  // Goes on reading at `offset` (after a write in the middle of a scan).
-  void seek(Offset offset) { next_ = offset; }
+  // Goes on reading at `offset`, from the file as it now stands (after a write in the
+  // middle of a scan).
+  void seek(Offset offset);
   // Whether the record just read has the record code `code` (see has_code).
   bool has(std::string_view code) const;
 
  private:
+  // Whether the block holds the next record and the byte after it (or reaches the end of
+  // the file), and was read after the last write.
+  bool block_serves_next() const;
+  bool read_block();
+
   std::FILE* file_;
   Offset next_ = 0;
   Offset current_ = -1;
-  char buffer_[REC_BUF] = {};
+  std::unique_ptr<char[]> block_;
+  std::int64_t block_start_ = 0;  // offset in the file of the block's first byte
+  std::size_t block_size_ = 0;    // bytes the block holds; 0 when it holds nothing
+  bool block_ends_file_ = false;  // the block was read up to the end of the file
+  std::uint64_t block_writes_ = 0;  // the write count when the block was read
+  char record_[REC_BUF] = {};
 };
 
 // Whether the record that stands at `offset` has the record code `code`. The header record

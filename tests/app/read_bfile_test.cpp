@@ -177,4 +177,27 @@ TEST(LoadBfile, EmptyLinesHoldNoRecordOnceTheJobCodeIsKnown) {
   EXPECT_EQ(back.work.size(), 160u);
 }
 
+TEST(LoadBfile, LinesReadTheSameAcrossTheReadersBlocks) {
+  // The BFILE is read in blocks of 64 KiB: here the CR LF of an 80-character line is split
+  // between the first two blocks, and a line longer than three blocks follows it.
+  constexpr std::size_t BLOCK = 64 * 1024;
+  const std::string full = "000030*80*" + std::string(70, 'f');
+  std::string bytes = line("000010*AB*GEOMVECT") + line("000020*10*" + std::string(69, 't'));
+  for (int i = 0; i < 797; ++i) bytes += line(full);
+  const std::string split = "000040*80*" + std::string(70, 's');
+  bytes += line(split);
+  ASSERT_EQ(bytes.size(), BLOCK + 1) << "the LF of the split line opens the second block";
+  const std::string huge = "000050*80*" + std::string(3 * BLOCK, 'h');
+  bytes += line(huge) + line("000060*80*LAST") + line("000070*AB*") + line("000080*80*AFTER");
+
+  const Loaded back = load(bytes);
+  EXPECT_EQ(back.result.records, 802);
+  EXPECT_EQ(back.result.cut_lines, 1) << "only the long line is cut";
+  ASSERT_EQ(back.work.size(), 802 * 80u);
+  EXPECT_EQ(back.work.substr(799 * 80, 80), split);
+  EXPECT_EQ(back.work.substr(800 * 80, 80), huge.substr(0, 80));
+  EXPECT_EQ(back.work.substr(801 * 80, 80), Record::from_text("000060*80*LAST").text());
+  EXPECT_EQ(std::string(back.project.prj_title), std::string(69, 't'));
+}
+
 }  // namespace

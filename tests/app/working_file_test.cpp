@@ -10,6 +10,7 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/temp_file.hpp"
 #include "program/state.hpp"
+#include "records/record_text.hpp"
 
 namespace {
 
@@ -78,6 +79,84 @@ TEST(RecordScan, GoesOnAfterAWriteInTheMiddle) {
     }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"000A", "000X", "000C"}));
+}
+
+// What a line read of at most 80 characters (getrec) gives from the start of the file, each
+// with the offset it was read at: what a scan must give, block by block or not.
+std::vector<Read> line_reads(std::FILE* file) {
+  std::vector<Read> reads;
+  std::rewind(file);
+  for (;;) {
+    const long at = std::ftell(file);
+    char buffer[REC_BUF] = {};
+    if (getrec(buffer, REC_BUF, file) == nullptr) break;
+    reads.push_back({static_cast<Offset>(at), buffer});
+  }
+  return reads;
+}
+
+void expect_same_reads(const std::vector<Read>& got, const std::vector<Read>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i].offset, expected[i].offset) << "read " << i;
+    ASSERT_EQ(got[i].text, expected[i].text) << "read " << i;
+  }
+}
+
+std::string numbered_records(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += rec("80", std::to_string(10000 + i)).text();
+  return bytes;
+}
+
+TEST(RecordScan, ReadsAcrossItsBlocksAsALineReadWould) {
+  // Records that run over several blocks, then line ends of every kind placed across the
+  // end of the first block, at each distance a record can reach over it.
+  std::vector<std::string> files = {numbered_records(3 * RecordScan::SCAN_BLOCK / REC_LEN) + "tail"};
+  for (std::size_t before = 0; before <= REC_BUF + 1; ++before) {
+    files.push_back(std::string(RecordScan::SCAN_BLOCK - before, 'a') +
+                    "\r\nb\rc\n\nd\r\r\n" + std::string(REC_LEN, 'e') + "\r");
+  }
+  files.push_back(std::string(RecordScan::SCAN_BLOCK - 1, 'a') + "\r");
+  files.push_back(std::string(RecordScan::SCAN_BLOCK, 'a') + std::string(1, '\0') + "zz");
+  for (const std::string& bytes : files) {
+    kit_testing::TempFile file(bytes);
+    SCOPED_TRACE(bytes.size());
+    expect_same_reads(scan_all(file.get()), line_reads(file.get()));
+  }
+}
+
+TEST(RecordScan, AfterAWriteReadsTheFileAsItNowStands) {
+  // Writes and inserts of the working-file functions in the middle of a scan, with no
+  // seek, and a write of the caller's own followed by a seek: the scan goes on at the
+  // offset after the record it read, in the file as it is after the write.
+  const int count = 3 * static_cast<int>(RecordScan::SCAN_BLOCK) / REC_LEN;
+  const Offset last = (count - 1) * REC_LEN;
+  kit_testing::TempFile file(numbered_records(count));
+  std::vector<Read> reads;
+  for (RecordScan scan(file.get()); scan.next();) {
+    reads.push_back({scan.offset(), std::string(scan.text())});
+    if (scan.offset() == 0) {
+      ASSERT_TRUE(write_at(file.get(), last, Y));
+    }
+    if (scan.offset() == 80) {
+      const Record pair[] = {X, X};
+      ASSERT_TRUE(insert_records(file.get(), 160, pair));
+    }
+    if (scan.offset() == 400) {
+      ASSERT_EQ(std::fseek(file.get(), 480, SEEK_SET), 0);
+      ASSERT_EQ(std::fwrite(C.c_str(), 1, REC_LEN, file.get()), std::size_t{REC_LEN});
+      ASSERT_EQ(std::fflush(file.get()), 0);
+      scan.seek(480);
+    }
+  }
+  ASSERT_EQ(reads.size(), static_cast<std::size_t>(count + 2));
+  EXPECT_EQ(reads[2].text, X.text());
+  EXPECT_EQ(reads[3].text, X.text());
+  EXPECT_EQ(reads[4].text, rec("80", "10002").text());
+  EXPECT_EQ(reads[6].text, C.text());
+  EXPECT_EQ(reads.back().offset, last + 2 * REC_LEN);
+  EXPECT_EQ(reads.back().text, Y.text());
 }
 
 TEST(ReadAt, ReadsOneSlotIntoAClearedBuffer) {
