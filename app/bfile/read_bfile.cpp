@@ -114,16 +114,21 @@ class RecordWriter {
 // column 8 matches.
 bool is_closing_line(std::string_view line, const char* job_code) {
   const auto at = [&](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
-  const char code[3] = {at(7), at(8), '\0'};
-  return std::strncmp(code, job_code, 2) == 0;
+  const char code[2] = {at(7), at(8)};
+  for (int i = 0; i < 2; ++i) {  // as strncmp of the two texts
+    if (code[i] != job_code[i]) return false;
+    if (code[i] == '\0') return true;
+  }
+  return true;
 }
 
-void take_header_fields(const char* line, NWPRJFRM& p, char (&century)[3]) {
+void take_header_fields(std::string_view line, NWPRJFRM& p, char (&century)[3]) {
   const RecordSources sources{.project = &p};
   if (is_header_record(line)) {
     read_record(header_layout::TABLE, line, sources);
     substr(p.date_created, century, 0, 2);
   }
+  if (line.size() < 8 || line[7] != '1') return;  // no "*10*", "*12*" or "*13*"
   if (is_record(line, "10")) read_record(title_layout::TABLE, line, sources);
   if (is_record(line, "12")) read_record(project_layout::TABLE, line, sources);
   if (is_record(line, "13")) read_record(datum_layout::TABLE, line, sources);
@@ -143,14 +148,14 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
     char* text = lines.text();
     const std::string_view line(text, lines.kept());
     // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    std::replace(text, text + line.size(), '\0', ' ');
+    if (holds_line_character(line)) std::replace(text, text + line.size(), '\0', ' ');
     if (is_closing_line(line, project.job_code)) break;
     if (line.empty()) continue;
     if (!records.put(Record::from_text(line))) {
       written = false;
       break;
     }
-    take_header_fields(text, project, century);
+    take_header_fields(line, project, century);
     // A line that fills all 80 columns leaves its line end to be read as an empty line,
     // which is the closing line of a file with no job code: a file without a header
     // record yields its first full line alone.

@@ -20,9 +20,13 @@ void Record::put(int first, std::string_view text) {
   if (first < 1 || first > REC_LEN) return;
   const std::size_t at = static_cast<std::size_t>(first - 1);
   const std::size_t n = std::min<std::size_t>(text.size(), REC_LEN - at);
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    chars_[at + i] = (c == '\0' || c == '\r' || c == '\n') ? ' ' : c;
+  char* const first_char = chars_.data() + at;
+  char* const end = first_char + n;
+  std::memcpy(first_char, text.data(), n);
+  if (!holds_line_character({first_char, n})) return;
+  for (const char line_character : {'\0', '\r', '\n'}) {
+    for (char* c = first_char; (c = static_cast<char*>(std::memchr(c, line_character, end - c)));)
+      *c++ = ' ';
   }
 }
 
@@ -48,6 +52,10 @@ bool columns_equal(std::string_view record, int position, const char* key, int w
   if (position < 0 || width <= 0 || key == nullptr) return false;
   const auto pos = static_cast<std::size_t>(position);
   const auto len = static_cast<std::size_t>(width);
-  if (record.size() < pos + len || strnlen(key, len) != len) return false;
-  return record.compare(pos, len, std::string_view(key, len)) == 0;
+  if (record.size() < pos + len) return false;
+  // Character by character: keys are a few characters, shorter than a call of memcmp is worth.
+  for (std::size_t i = 0; i < len; ++i) {
+    if (key[i] == '\0' || record[pos + i] != key[i]) return false;
+  }
+  return true;
 }

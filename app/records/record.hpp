@@ -2,6 +2,8 @@
 // One 80-character record of the working file, and the tests that recognise a record.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 constexpr int REC_LEN = 80;       // characters of every record
@@ -29,6 +31,28 @@ class Record {
  private:
   std::array<char, REC_BUF> chars_;
 };
+
+// Whether the text holds a NUL, CR or LF, the characters no record holds. Most texts hold
+// no control character at all, which is told eight bytes at a time: (x - ONES * 14) & ~x &
+// HIGHS is nonzero exactly when a byte of x is below 14 (CR); only then are the
+// characters looked at one by one.
+inline bool holds_line_character(std::string_view text) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080u;
+  std::uint64_t below = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    below |= (word - ONES * 14) & ~word & HIGHS;
+  }
+  for (; i < text.size(); ++i) below |= static_cast<unsigned char>(text[i]) < 14;
+  if (below == 0) return false;
+  for (const char c : text) {
+    if (c == '\0' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
 
 // The record code of columns 8-9 ("25", "80", ... or the job code of the header record);
 // empty when the record is too short to have one.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
@@ -61,7 +61,7 @@ bool RecordScan::block_serves_next() const {
 
 bool RecordScan::read_block() {
   block_size_ = 0;
-  if (!block_) block_ = std::make_unique<char[]>(SCAN_BLOCK);
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
   if (!seek_to(file_, next_)) return false;
   const std::size_t n = std::fread(block_.get(), 1, SCAN_BLOCK, file_);
   block_start_ = next_;
@@ -71,31 +71,32 @@ bool RecordScan::read_block() {
   return n > 0;
 }
 
+namespace {
+
+// Whether the 80 bytes hold no line end and no NUL, so that they are one whole record.
+bool plain_record(const char* bytes) { return !holds_line_character({bytes, REC_LEN}); }
+
+}  // namespace
+
 bool RecordScan::next() {
-  if (file_ == nullptr) {
-    std::memset(record_, 0, sizeof record_);
-    return false;
-  }
-  if (!block_serves_next() && !read_block()) {
+  length_ = 0;
+  if (file_ == nullptr || (!block_serves_next() && !read_block()) ||
+      next_ == block_start_ + static_cast<std::int64_t>(block_size_)) {
     std::memset(record_, 0, sizeof record_);
     return false;
   }
   const char* bytes = block_.get() + (next_ - block_start_);
   const std::size_t available =
       static_cast<std::size_t>(block_start_ + static_cast<std::int64_t>(block_size_) - next_);
-  if (available == 0) {
-    std::memset(record_, 0, sizeof record_);
-    return false;
-  }
   // As a line read of at most 80 characters: it stops after a LF, and a CR directly before
   // a LF is part of the line end. A record holds neither, so it is copied whole.
-  const std::size_t span = std::min<std::size_t>(available, REC_LEN);
-  std::size_t count = 0;  // characters of the record
-  std::size_t used = 0;   // bytes of the file they took
-  if (std::memchr(bytes, '\n', span) == nullptr && std::memchr(bytes, '\r', span) == nullptr) {
-    std::memcpy(record_, bytes, span);
-    count = used = span;
+  std::size_t used = 0;  // bytes of the file the record took
+  if (available >= REC_LEN && plain_record(bytes)) {
+    std::memcpy(record_, bytes, REC_LEN);
+    record_[REC_LEN] = '\0';
+    length_ = used = REC_LEN;
   } else {
+    std::size_t count = 0;
     while (count < REC_LEN && used < available) {
       char c = bytes[used++];
       if (c == '\r' && used < available && bytes[used] == '\n') {
@@ -105,15 +106,22 @@ bool RecordScan::next() {
       if (c == '\n') break;
       record_[count++] = c;
     }
+    std::memset(record_ + count, 0, sizeof record_ - count);
+    length_ = std::strlen(record_);
   }
-  std::memset(record_ + count, 0, sizeof record_ - count);
   if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) return false;
   current_ = next_;
   next_ += static_cast<Offset>(used);
   return true;
 }
 
-bool RecordScan::has(std::string_view code) const { return has_code(text(), current_, code); }
+bool RecordScan::has(std::string_view code) const {
+  // The record code's two columns, as has_code tests them; only the first slot can hold the
+  // header record.
+  if (code.size() != 2 || length_ < 9 || record_[7] != code[0] || record_[8] != code[1])
+    return false;
+  return current_ != 0 || has_code(text(), current_, code);
+}
 
 bool has_code(std::string_view record, Offset offset, std::string_view code) {
   if (!is_record(record, code)) return false;
@@ -165,19 +173,21 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   // never overwrites bytes still to be moved.
   constexpr std::int64_t BLOCK = 1024 * REC_LEN;
   const std::int64_t tail = end - at;
-  std::vector<char> block(static_cast<std::size_t>(std::min(BLOCK, std::max<std::int64_t>(tail, 1))));
+  const auto block = std::make_unique_for_overwrite<char[]>(
+      static_cast<std::size_t>(std::min(BLOCK, std::max(tail, shift))));
   for (std::int64_t i = (tail + BLOCK - 1) / BLOCK; i-- > 0;) {
     const std::int64_t from = at + i * BLOCK;
     const auto n = static_cast<std::size_t>(std::min<std::int64_t>(BLOCK, end - from));
-    if (!seek_to(file, from) || std::fread(block.data(), 1, n, file) != n) return false;
-    if (!write_bytes(file, from + shift, block.data(), n)) return false;
+    if (!seek_to(file, from) || std::fread(block.get(), 1, n, file) != n) return false;
+    if (!write_bytes(file, from + shift, block.get(), n)) return false;
   }
   // Blank the freed slots, so that the file never holds a hole or stale copies even when
   // the caller's own write fails.
-  const Record blank;
-  for (int slot = 0; slot < k; ++slot) {
-    if (!write_bytes(file, at + static_cast<std::int64_t>(slot) * REC_LEN, blank.c_str(), REC_LEN))
-      return false;
+  const std::int64_t blanks = std::min(BLOCK, shift);
+  std::memset(block.get(), ' ', static_cast<std::size_t>(blanks));
+  for (std::int64_t done = 0; done < shift; done += blanks) {
+    const auto n = static_cast<std::size_t>(std::min(blanks, shift - done));
+    if (!write_bytes(file, at + done, block.get(), n)) return false;
   }
   return flushed(file);
 }

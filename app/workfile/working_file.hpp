@@ -38,7 +38,7 @@ class RecordScan {
   // Reads the next record; false at the end of the file or on a read error.
   bool next();
   const char* rec() const { return record_; }
-  std::string_view text() const { return record_; }
+  std::string_view text() const { return {record_, length_}; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
   Offset offset() const { return current_; }
   // Goes on reading at `offset`, from the file as it now stands (after a write in the
@@ -62,6 +62,7 @@ class RecordScan {
   bool block_ends_file_ = false;  // the block was read up to the end of the file
   std::uint64_t block_writes_ = 0;  // the write count when the block was read
   char record_[REC_BUF] = {};
+  std::size_t length_ = 0;  // characters of the record before its first NUL
 };
 
 // Whether the record that stands at `offset` has the record code `code`. The header record

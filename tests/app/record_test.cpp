@@ -19,6 +19,12 @@ TEST(Record, IsAlwaysEightyCharactersWithoutNul) {
       {"      *10*TITLE", "      *10*TITLE" + std::string(65, ' ')},
       {long_text, std::string(80, 'L')},
       {"AB\0CD\r\nE"s, "AB CD  E" + std::string(72, ' ')},
+      // line characters among other control characters, in every eight-byte word and
+      // beyond the 80th column
+      {"\tA\x01\x0c\x0d\x0e" "BCDEFGH\nIJKLMN\0"s + std::string(20, 'x') + "\r" +
+           std::string(39, 'x') + "\r\r\0"s,
+       "\tA\x01\x0c \x0e" "BCDEFGH IJKLMN " + std::string(20, 'x') + " " + std::string(38, 'x')},
+      {std::string(41, 'y') + "\r" + std::string(38, 'y'), std::string(41, 'y') + " " + std::string(38, 'y')},
   };
   for (const auto& c : cases) {
     const Record record = Record::from_text(c.input);
