@@ -1,6 +1,9 @@
 #include "workfile/working_file.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -62,8 +65,17 @@ bool RecordScan::block_serves_next() const {
 bool RecordScan::read_block() {
   block_size_ = 0;
   if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
-  if (!seek_to(file_, next_)) return false;
-  const std::size_t n = std::fread(block_.get(), 1, SCAN_BLOCK, file_);
+  // The block comes straight from the file, in one pread at its offset, after whatever
+  // the stream still held to write.
+  if (next_ < 0 || std::fflush(file_) != 0) return false;
+  const int fd = ::fileno(file_);
+  std::size_t n = 0;
+  while (n < SCAN_BLOCK) {
+    const ssize_t got = ::pread(fd, block_.get() + n, SCAN_BLOCK - n, next_ + static_cast<off_t>(n));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    n += static_cast<std::size_t>(got);
+  }
   block_start_ = next_;
   block_size_ = n;
   block_ends_file_ = n < SCAN_BLOCK;
