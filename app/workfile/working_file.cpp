@@ -66,14 +66,20 @@ bool RecordScan::read_block() {
   block_size_ = 0;
   if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
   // The block comes straight from the file, in one pread at its offset, after whatever
-  // the stream still held to write.
+  // the stream still held to write. A pread that fails is made again through the stream,
+  // so that its error indicator tells the caller (callers test ferror after a scan).
   if (next_ < 0 || std::fflush(file_) != 0) return false;
   const int fd = ::fileno(file_);
   std::size_t n = 0;
   while (n < SCAN_BLOCK) {
     const ssize_t got = ::pread(fd, block_.get() + n, SCAN_BLOCK - n, next_ + static_cast<off_t>(n));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got < 0) {
+      if (!seek_to(file_, next_)) return false;
+      n = std::fread(block_.get(), 1, SCAN_BLOCK, file_);
+      break;
+    }
+    if (got == 0) break;
     n += static_cast<std::size_t>(got);
   }
   block_start_ = next_;

@@ -25,7 +25,8 @@ bool create_working_file(const char* path = WORKING_FILE_NAME);
 // end (LF, or CR LF), as a line does.
 //
 // The scan reads the file in blocks of SCAN_BLOCK bytes, one sequential read per block, and
-// hands out the records from the block. A write through the functions of this header
+// hands out the records from the block; a read that fails ends the scan and leaves the
+// stream's error indicator set. A write through the functions of this header
 // (write_at, rewrite_run, open_gap, insert_records) in the middle of a scan drops the block,
 // so the next record is read from the file as it now stands. A caller that changes the file
 // by any other means (its own fwrite, a truncation) calls seek() before it reads on.

@@ -159,6 +159,21 @@ TEST(RecordScan, AfterAWriteReadsTheFileAsItNowStands) {
   EXPECT_EQ(reads.back().text, Y.text());
 }
 
+TEST(RecordScan, AReadThatFailsEndsTheScanAndMarksTheStream) {
+  // A stream open for writing only cannot be read: the scan ends at once, and the stream's
+  // error indicator says why, as the callers that test ferror after a scan expect.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("merido_scan_" + std::to_string(::getpid()));
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(A.c_str(), 1, REC_LEN, file), std::size_t{REC_LEN});
+  RecordScan scan(file);
+  EXPECT_FALSE(scan.next());
+  EXPECT_TRUE(std::ferror(file));
+  std::fclose(file);
+  std::filesystem::remove(path);
+}
+
 TEST(ReadAt, ReadsOneSlotIntoAClearedBuffer) {
   kit_testing::TempFile file(file_of({A, B}) + "tail");
   char buffer[REC_BUF];
