@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "records/record.hpp"
@@ -27,6 +28,7 @@ class LineReader {
   bool next() {
     length_ = 0;
     kept_ = 0;
+    in_block_ = nullptr;
     char last = '\0';
     for (;;) {
       if (position_ == size_ && !refill()) break;
@@ -35,7 +37,11 @@ class LineReader {
       const auto* line_end = static_cast<const char*>(std::memchr(from, '\n', available));
       const std::size_t n = line_end != nullptr ? static_cast<std::size_t>(line_end - from) : available;
       const std::size_t taken = std::min(n, LINE_KEPT - kept_);
-      std::memcpy(text_ + kept_, from, taken);
+      if (line_end != nullptr && length_ == 0) {
+        in_block_ = from;  // the whole line lies in the block: no copy
+      } else {
+        std::memcpy(text_ + kept_, from, taken);
+      }
       kept_ += taken;
       length_ += n;
       if (n > 0) last = from[n - 1];
@@ -51,12 +57,9 @@ class LineReader {
     return true;
   }
 
-  // The first 80 characters of the line (all of a shorter one), terminated.
-  char* text() {
-    text_[kept_] = '\0';
-    return text_;
-  }
-  std::size_t kept() const { return kept_; }
+  // The first 80 characters of the line (all of a shorter one), valid until the next line
+  // is read.
+  std::string_view line() const { return {in_block_ != nullptr ? in_block_ : text_, kept_}; }
   // The length of the whole line without its line end.
   std::size_t length() const { return length_; }
 
@@ -78,7 +81,8 @@ class LineReader {
   std::size_t size_ = 0;
   std::size_t length_ = 0;
   std::size_t kept_ = 0;
-  char text_[REC_BUF] = {};
+  const char* in_block_ = nullptr;  // where the line stands when it lies in the block
+  char text_[LINE_KEPT] = {};       // the line's first characters otherwise
 };
 
 // Records on their way into the working file, written in blocks of whole records.
@@ -86,9 +90,19 @@ class RecordWriter {
  public:
   explicit RecordWriter(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(CAPACITY)) {}
 
-  // False when a block could not be written; `written` counts the records that were.
-  bool put(const Record& record) {
-    std::memcpy(block_.get() + used_, record.c_str(), REC_LEN);
+  // Adds the line as Record::from_text makes it a record (blank-filled to 80, a NUL, CR or
+  // LF a blank). False when a block could not be written; `written` counts the records
+  // that were.
+  bool put(std::string_view line) {
+    char* const record = block_.get() + used_;
+    const bool clean = !holds_line_character(line);
+    std::memcpy(record, line.data(), line.size());
+    std::memset(record + line.size(), ' ', REC_LEN - line.size());
+    if (!clean) {
+      for (char& c : std::span(record, line.size())) {
+        if (c == '\0' || c == '\r' || c == '\n') c = ' ';
+      }
+    }
     used_ += REC_LEN;
     return used_ < CAPACITY || flush();
   }
@@ -145,13 +159,16 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
   while (lines.next()) {
     const bool full_width = lines.length() == LINE_KEPT;
     if (lines.length() > LINE_KEPT) ++result.cut_lines;
-    char* text = lines.text();
-    const std::string_view line(text, lines.kept());
+    std::string_view line = lines.line();
     // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    if (holds_line_character(line)) std::replace(text, text + line.size(), '\0', ' ');
+    char blanked[REC_BUF];
+    if (holds_line_character(line)) {
+      std::replace_copy(line.begin(), line.end(), blanked, '\0', ' ');
+      line = {blanked, line.size()};
+    }
     if (is_closing_line(line, project.job_code)) break;
     if (line.empty()) continue;
-    if (!records.put(Record::from_text(line))) {
+    if (!records.put(line)) {
       written = false;
       break;
     }

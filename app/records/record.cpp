@@ -22,8 +22,11 @@ void Record::put(int first, std::string_view text) {
   const std::size_t n = std::min<std::size_t>(text.size(), REC_LEN - at);
   char* const first_char = chars_.data() + at;
   char* const end = first_char + n;
+  // The text is tested where it stands, not in the copy, which the processor could not
+  // read back until the copy had been written.
+  const bool clean = !holds_line_character(text.substr(0, n));
   std::memcpy(first_char, text.data(), n);
-  if (!holds_line_character({first_char, n})) return;
+  if (clean) return;
   for (const char line_character : {'\0', '\r', '\n'}) {
     for (char* c = first_char; (c = static_cast<char*>(std::memchr(c, line_character, end - c)));)
       *c++ = ' ';

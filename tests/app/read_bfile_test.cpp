@@ -177,6 +177,18 @@ TEST(LoadBfile, EmptyLinesHoldNoRecordOnceTheJobCodeIsKnown) {
   EXPECT_EQ(back.work.size(), 160u);
 }
 
+TEST(LoadBfile, ANulOrACarriageReturnInsideALineIsABlankInItsRecord) {
+  using namespace std::string_literals;
+  const Loaded back = load(line("000010*AB*GEOMVECT") + line("000020*10*A\0B\rC"s) +
+                           line("000030*80*X\r") + line("000040*AB*"));
+  EXPECT_EQ(back.result.records, 3);
+  ASSERT_EQ(back.work.size(), 3 * 80u);
+  EXPECT_EQ(back.work.substr(80, 80), Record::from_text("000020*10*A B C").text());
+  EXPECT_EQ(back.work.substr(160, 80), Record::from_text("000030*80*X").text())
+      << "only the CR of the line end is taken off";
+  EXPECT_STREQ(back.project.prj_title, "A B\rC") << "the NUL is a blank for the header too";
+}
+
 TEST(LoadBfile, LinesReadTheSameAcrossTheReadersBlocks) {
   // The BFILE is read in blocks of 64 KiB: here the CR LF of an 80-character line is split
   // between the first two blocks, and a line longer than three blocks follows it.
