@@ -55,7 +55,9 @@ bool insert_group(const OccupationRecords& r) {
   }
   if (at < 0 || !rewrite_run(tempf, at, group)) return false;
 
-  const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn));
+  // No "*80*" stands before the group: it went before the first "*70*" or "*80*".
+  const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn),
+                                      at + REC_LEN * static_cast<Offset>(group.size()));
   if (std::ferror(tempf)) return false;
   if (station >= 0) return write_at(tempf, station, r.station);
   const Offset last = last_with_code(tempf, {"70", "80"});
@@ -80,8 +82,13 @@ bool save_occupation(const OccupationRecords& r, std::string_view old_date,
   // A read that failed ends a scan as the end of the file would: it must not pass for a
   // group or a station not found.
   std::clearerr(tempf);
-  const auto place = find_occupation(tempf, column_text(r.start.text(), time_layout::ssn), old_date,
-                                     old_start_utc);
+  // Without the key of an occupation brought back (or just saved) no group can match.
+  const bool keyed = old_date.size() == static_cast<std::size_t>(time_layout::date.width) &&
+                     old_start_utc.size() == static_cast<std::size_t>(time_layout::utc.width);
+  const auto place =
+      keyed ? find_occupation(tempf, column_text(r.start.text(), time_layout::ssn), old_date,
+                              old_start_utc)
+            : std::nullopt;
   if (std::ferror(tempf)) return false;
   if (!(place ? rewrite_group(*place, r) : insert_group(r))) return false;
   return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf);

@@ -1,5 +1,7 @@
 #include "workfile/occupation_search.hpp"
 
+#include <algorithm>
+
 #include "records/record_tables.hpp"
 
 namespace {
@@ -66,11 +68,30 @@ Offset first_with_code(std::FILE* file, std::initializer_list<std::string_view> 
 }
 
 Offset last_with_code(std::FILE* file, std::initializer_list<std::string_view> codes) {
-  Offset last = -1;
-  for (RecordScan scan(file); scan.next();) {
-    if (has_any(scan, codes)) last = scan.offset();
+  // The records looked for stand near the end of a project's file, so the file is read
+  // backwards in blocks of whole records, and the walk stops at the first record of the file.
+  const Offset end = end_offset(file);
+  if (end <= 0) return -1;
+  constexpr Offset BLOCK_RECORDS = 512;
+  static char block[BLOCK_RECORDS * REC_LEN];
+  Offset last_slot = (end - 1) / REC_LEN;
+  while (last_slot >= 0) {
+    const Offset first_slot = last_slot >= BLOCK_RECORDS - 1 ? last_slot - (BLOCK_RECORDS - 1) : 0;
+    const Offset from = first_slot * REC_LEN;
+    const auto bytes = static_cast<std::size_t>(std::min(end, (last_slot + 1) * REC_LEN) - from);
+    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block, 1, bytes, file) != bytes) {
+      return -1;
+    }
+    for (Offset slot = last_slot; slot >= first_slot; --slot) {
+      const std::size_t at = static_cast<std::size_t>((slot - first_slot) * REC_LEN);
+      const std::string_view record(block + at, std::min<std::size_t>(REC_LEN, bytes - at));
+      for (std::string_view code : codes) {
+        if (has_code(record, slot * REC_LEN, code)) return slot * REC_LEN;
+      }
+    }
+    last_slot = first_slot - 1;
   }
-  return last;
+  return -1;
 }
 
 Offset find_station(std::FILE* file, std::string_view ssn, Offset from) {
