@@ -280,8 +280,10 @@ TEST_F(Program, ANameTypedOverALongerOneReplacesIt) {
   EXPECT_EQ(std::string(retrvfrm.in_file).find("TEST"), std::string::npos);
 }
 
-TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
+TEST_F(Program, StartingEmptiesAnOldWorkingFileOnceItsRecordsAreKept) {
   kit_testing::write_whole(dir.file("temp"), std::string(800, 'x'));
+  key(' ');
+  expect_shown("are kept");
   key(' ');
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
