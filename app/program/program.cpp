@@ -75,7 +75,10 @@ std::string run_menu(int rowq, int colq) {
     kit::_dllocking = 0;
     kit::Form* menu = kit::dl_mnget("gps_menu", 1, merido, dforms, dlibp);
     if (menu != nullptr) {
+      // Ctrl-C in any form or menu does what File Quit does.
+      kit::set_interrupt_action(quit_gps_func);
       kit::mn_proc(0, menu);
+      kit::set_interrupt_action(nullptr);
       kit::fm_free(menu);
     } else {
       failure = "the main menu gps_menu cannot be loaded from merido.vvd";

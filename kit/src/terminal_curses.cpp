@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -157,6 +158,17 @@ struct CursesTerminal::State {
     return K_NONE;
   }
 
+  // Ctrl-C reaches the program as a key (the forms and menus ask before it ends), and
+  // Ctrl-S and Ctrl-Q are keys too, not flow control. Ctrl-Z still suspends: curses gives
+  // the terminal back, and on `fg` sets this mode again and draws the whole screen.
+  static void keys_not_signals() {
+    termios mode {};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+    mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
+  }
+
   // Sequences that terminals send for Home and End although their terminfo entry names
   // others (a TERM set for the outer terminal inside tmux or screen, rxvt keypads).
   void define_common_keys() {
@@ -209,6 +221,7 @@ bool CursesTerminal::start() {
   meta(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   curs_set(0);
+  State::keys_not_signals();
 
   s.colours = Colours::Mono;
   if (has_colors() && start_color() == OK) {

@@ -98,6 +98,7 @@ class PtyChild {
     return t;
   }
   const std::string& output() const { return output_; }
+  void send(int sig) const { kill(pid_, sig); }
 
  private:
   pid_t pid_ = -1;
@@ -176,17 +177,39 @@ TEST(CursesTerminal, SmallTerminalShowsANoticeUntilResized) {
   EXPECT_EQ(keys, std::vector<int>{'q'});
 }
 
-TEST(CursesTerminal, InterruptGivesTheTerminalBack) {
+// Ctrl-C is a key for the program to take (it asks before ending), Ctrl-S and Ctrl-Q are
+// keys, not flow control; the terminal's own modes come back at the end.
+TEST(CursesTerminal, CtrlCAndFlowControlAreKeys) {
   PtyChild child("xterm-256color", 30, 100, window_and_keys);
   ASSERT_TRUE(child.ok());
   ASSERT_TRUE(child.wait_for("Ready"));
   EXPECT_FALSE(child.modes().c_lflag & ICANON);  // the kit has the terminal
-  child.type("\x03");  // Ctrl-C
+  child.type("\x03\x13\x11q");  // Ctrl-C, Ctrl-S, Ctrl-Q
   int status = 0;
-  child.finish(&status);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGINT);
-  EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
+  const std::vector<int> keys = child.finish(&status);
+  EXPECT_EQ(keys, (std::vector<int>{K_CTRL_C, 0x13, 0x11, 'q'}));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  const termios given_back = child.modes();
+  EXPECT_EQ(given_back.c_cc[VINTR], 3);
+  EXPECT_TRUE(given_back.c_iflag & IXON);
+}
+
+// A signal that ends the program, sent while it waits for a key, gives the terminal back.
+TEST(CursesTerminal, SignalsThatEndTheProgramGiveTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+    PtyChild child("xterm-256color", 30, 100, window_and_keys);
+    ASSERT_TRUE(child.ok());
+    ASSERT_TRUE(child.wait_for("Ready"));
+    usleep(100 * 1000);  // into its key wait
+    child.send(sig);
+    int status = 0;
+    child.finish(&status);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig;
+    EXPECT_EQ(WTERMSIG(status), sig);
+    const termios given_back = child.modes();
+    EXPECT_EQ(given_back.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO)) << sig;
+    EXPECT_EQ(given_back.c_cc[VINTR], 3) << sig;
+  }
 }
 
 void report_colours(int keys_fd) {
