@@ -39,6 +39,38 @@ short curses_colour(int c) { return static_cast<short>(kCursesColour[c & 7] + (c
 
 enum class Colours { Mono, Eight, Sixteen };
 
+// Whether the terminal named by TERM can show full-screen forms: it must be known to
+// terminfo and put the cursor anywhere on the screen. When not, says what is needed on
+// standard error (the screen is not started, so nothing on it can be lost).
+bool can_show_forms() {
+  const char* name = std::getenv("TERM");
+  const std::string term = name != nullptr ? name : "";
+  const char* needed =
+      "This program needs a full-screen terminal of at least 80 x 25 with cursor addressing;\n"
+      "set TERM to its type (for example xterm-256color, screen, linux or vt220).\n";
+  if (term.empty()) {
+    std::fprintf(stderr, "The terminal type is not known: TERM is not set.\n%s", needed);
+    return false;
+  }
+  int status = 0;
+  if (setupterm(term.c_str(), STDOUT_FILENO, &status) != OK) {
+    std::fprintf(stderr, "The terminal type \"%s\" is not known to terminfo.\n%s", term.c_str(),
+                 needed);
+    return false;
+  }
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool addressing = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  const bool paper = tigetflag(const_cast<char*>("hc")) > 0;
+  const bool unspecific = tigetflag(const_cast<char*>("gn")) > 0;
+  del_curterm(cur_term);
+  if (!addressing || paper || unspecific) {
+    std::fprintf(stderr, "The terminal type \"%s\" cannot show the forms: it has no cursor addressing.\n%s",
+                 term.c_str(), needed);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct CursesTerminal::State {
@@ -204,6 +236,7 @@ bool CursesTerminal::start() {
     std::fprintf(stderr, "This program needs a terminal for its input and output.\n");
     return false;
   }
+  if (!can_show_forms()) return false;
   s.scr = newterm(nullptr, stdout, stdin);
   if (!s.scr) {
     const char* term = std::getenv("TERM");

@@ -36,7 +36,8 @@ class PtyChild {
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       close(fds[0]);
-      setenv("TERM", term, 1);
+      if (*term != '\0') setenv("TERM", term, 1);
+      else unsetenv("TERM");
       setenv("LC_ALL", "C.UTF-8", 1);
       {
         const Session session;
@@ -209,6 +210,31 @@ TEST(CursesTerminal, SignalsThatEndTheProgramGiveTheTerminalBack) {
     const termios given_back = child.modes();
     EXPECT_EQ(given_back.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO)) << sig;
     EXPECT_EQ(given_back.c_cc[VINTR], 3) << sig;
+  }
+}
+
+void nothing(int) {}
+
+// A terminal that cannot show forms is refused before anything is drawn, saying why.
+TEST(CursesTerminal, TerminalThatCannotShowFormsIsRefusedSayingWhatIsNeeded) {
+  const struct {
+    const char* term;
+    const char* said;
+  } cases[] = {
+      {"dumb", "\"dumb\" cannot show the forms: it has no cursor addressing"},
+      {"no-such-terminal", "\"no-such-terminal\" is not known to terminfo"},
+      {"", "TERM is not set"},
+  };
+  for (const auto& c : cases) {
+    PtyChild child(c.term, 30, 100, nothing);
+    ASSERT_TRUE(child.ok());
+    EXPECT_TRUE(child.wait_for(c.said)) << c.term << ":\n" << child.output();
+    EXPECT_TRUE(child.wait_for("cursor addressing;")) << child.output();
+    int status = 0;
+    child.finish(&status);
+    ASSERT_TRUE(WIFEXITED(status)) << c.term;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << c.term << ": kit_init must fail";
+    EXPECT_EQ(child.output().find("\x1b["), std::string::npos) << c.term << ": nothing drawn";
   }
 }
 
