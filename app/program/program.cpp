@@ -125,6 +125,7 @@ int run_program(const std::filesystem::path& folder) {
     say(text);
     return 1;
   }
+  mark_run_started();
   century[0] = century[1] = '\0';
 
   show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
@@ -147,6 +148,7 @@ int run_program(const std::filesystem::path& folder) {
   kit::kit_exit();
   if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
+  mark_run_ended();
   if (!failure.empty()) say(failure + "; the program ends");
   return 1;
 }

@@ -48,6 +48,14 @@ class ReadOnly {
 
 }  // namespace
 
+void mark_run_started() {
+  // Without the mark a crash of this run would go unnoticed at the next start; the run
+  // itself loses nothing by it, so a mark that cannot be made is not an error.
+  if (std::FILE* mark = std::fopen(RUN_MARK_NAME, "wb")) std::fclose(mark);
+}
+
+void mark_run_ended() { std::remove(RUN_MARK_NAME); }
+
 std::string recovered_name(const std::tm& now) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "RECOVERED-%Y%m%d-%H%M", &now);
@@ -58,9 +66,15 @@ std::string recovered_name(const std::tm& now) {
 
 Recovery keep_left_records(const char* path, const std::tm& now) {
   Recovery result;
+  if (!exists(RUN_MARK_NAME)) return result;  // the run before ended as it should
+  // Only a regular file holds records; anything else there is for the working file's own
+  // creation to refuse.
   struct stat st {};
-  if (::stat(path, &st) != 0 && errno == ENOENT) return result;
-  if (::stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) return result;
+  if (::stat(path, &st) != 0) {
+    if (errno == ENOENT) return result;
+  } else if (!S_ISREG(st.st_mode) || st.st_size == 0) {
+    return result;
+  }
   result.outcome = Recovery::Outcome::Failed;
   ReadOnly work(path);
   if (work.get() == nullptr) {

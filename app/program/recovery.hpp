@@ -16,12 +16,18 @@ struct Recovery {
   std::string error;
 };
 
+// The mark of a run under way: made when the working file is, removed when the run ends as
+// it should. Found at start-up, it says that the run before did not end.
+inline constexpr char RUN_MARK_NAME[] = "temp.running";
+void mark_run_started();
+void mark_run_ended();
+
 // The name the kept records get: "RECOVERED-YYYYMMDD-HHMM.BFL" from the local time `now`,
 // with "-2", "-3", ... before ".BFL" when a file of that name is already in the folder.
 std::string recovered_name(const std::tm& now);
 
-// Keeps the records of the working file `path` (in the current folder) as a BFILE named by
-// recovered_name. The closing line gets the job code of the header record when the file
+// When the run before did not end (its mark is there), keeps the records of the working
+// file `path` (in the current folder) as a BFILE named by recovered_name. The closing line gets the job code of the header record when the file
 // begins with one. The working file itself is only read.
 Recovery keep_left_records(const char* path, const std::tm& now);
 

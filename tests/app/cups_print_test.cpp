@@ -178,7 +178,6 @@ TEST_F(CupsPrint, AStoppedPrinterAndAMissingLpAreSaid) {
   print_project("is not accepting jobs");
   EXPECT_EQ(run(), 1);
 
-  std::filesystem::remove(dir.file("temp"));
   fresh_terminal();
   EnvOf no_lp("PATH", dir.path().string());
   print_project("Cannot start the print spooler lp: No such file or directory");

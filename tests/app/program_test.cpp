@@ -134,7 +134,6 @@ TEST_F(Program, LeavingWithoutWritingWritesNothing) {
 TEST_F(Program, ABfileThatCannotBeWrittenIsSaidAndTheChangesStayUnsaved) {
   for (const std::string name : {"", "nosuch/P.BFL"}) {
     SCOPED_TRACE(name);
-    std::filesystem::remove(dir.file("temp"));  // else the next start keeps it as recovered
     fresh_terminal();
     const std::string said = name.empty() ? "No file name given for the BFILE"
                                           : "Cannot write nosuch/P.BFL: No such file or directory";
@@ -281,10 +280,8 @@ TEST_F(Program, ANameTypedOverALongerOneReplacesIt) {
   EXPECT_EQ(std::string(retrvfrm.in_file).find("TEST"), std::string::npos);
 }
 
-TEST_F(Program, StartingEmptiesAnOldWorkingFileOnceItsRecordsAreKept) {
+TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
   kit_testing::write_whole(dir.file("temp"), std::string(800, 'x'));
-  key(' ');
-  expect_shown("are kept");
   key(' ');
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
@@ -302,7 +299,6 @@ class CtrlC : public ProgramRun {};
 TEST_F(CtrlC, AsksTheQuitQuestionFromAFormOrAMenuAndThenEnds) {
   for (bool in_form : {false, true}) {
     SCOPED_TRACE(in_form ? "in the header form" : "in the menu");
-    std::filesystem::remove(dir.file("temp"));
     fresh_terminal();
     key(' ');
     new_project("Q.BFL");
@@ -325,7 +321,6 @@ TEST_F(CtrlC, WithNothingUnsavedEndsAtOnceAndWritesTheBfileWhenAsked) {
   key(kit::K_CTRL_C);
   EXPECT_EQ(run(), 1);
 
-  std::filesystem::remove(dir.file("temp"));
   fresh_terminal();
   key(' ');
   new_project("Q.BFL");

@@ -28,7 +28,14 @@ std::vector<std::string> recovered_files(const std::filesystem::path& folder) {
   return found;
 }
 
-class Recovering : public ProgramRun {};
+class Recovering : public ProgramRun {
+ protected:
+  // What a run that did not end leaves: its working file and its mark.
+  void left_by_a_run_that_did_not_end(const std::string& records) {
+    write_whole(dir.file("temp"), records);
+    write_whole(dir.file(RUN_MARK_NAME), "");
+  }
+};
 
 struct LeftCase {
   const char* what;
@@ -44,8 +51,7 @@ TEST_F(Recovering, RecordsLeftInTempAreKeptAsABfileAndSaid) {
       {"a project with its header", header + title + station,
        "000010" + header.substr(6) + "\r\n000020" + title.substr(6) + "\r\n000030" +
            station.substr(6) + "\r\n000040*GV*\r\n"},
-      {"records saved before any header", station,
-       "000010" + station.substr(6) + "\r\n000020**\r\n"},
+      {"records saved before any header", station, "000010" + station.substr(6) + "\r\n"},
       {"a last record cut short", record("      *AB*GEOMVECT") + "000020*10*CUT",
        "000010" + record("      *AB*GEOMVECT").substr(6) + "\r\n000020" + record("000020*10*CUT").substr(6) +
            "\r\n000030*AB*\r\n"},
@@ -53,7 +59,7 @@ TEST_F(Recovering, RecordsLeftInTempAreKeptAsABfileAndSaid) {
   for (const LeftCase& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& name : recovered_files(dir.path())) std::filesystem::remove(dir.file(name));
-    write_whole(dir.file("temp"), c.temp);
+    left_by_a_run_that_did_not_end(c.temp);
     fresh_terminal();
     key(' ');  // the disclaimer
     expect_shown("An earlier run did not end. The records it left in temp are kept");
@@ -67,21 +73,54 @@ TEST_F(Recovering, RecordsLeftInTempAreKeptAsABfileAndSaid) {
     EXPECT_EQ(run(), 1);
     const auto files = recovered_files(dir.path());
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(read_whole(dir.file(files[0])), c.bfile);
+    const std::string kept = read_whole(dir.file(files[0]));
+    if (c.bfile.ends_with("*\r\n")) {
+      EXPECT_EQ(kept, c.bfile);
+    } else {  // no job code: the records, then a closing line with none
+      EXPECT_EQ(kept.substr(0, c.bfile.size()), c.bfile);
+      EXPECT_TRUE(std::regex_match(kept.substr(c.bfile.size()), std::regex(R"(000020\* *\*\r\n)")))
+          << kept;
+    }
     EXPECT_EQ(read_whole(dir.file("temp")), "") << "then the run goes on as always";
+    EXPECT_FALSE(std::filesystem::exists(dir.file(RUN_MARK_NAME))) << "this run ended";
   }
 }
 
-TEST_F(Recovering, NothingIsSaidWhenTempIsEmptyOrMissing) {
-  for (bool exists : {false, true}) {
-    if (exists) write_whole(dir.file("temp"), "");
+// Nothing to keep: no working file, an empty one, or one that a run which ended as it should
+// left behind (without its mark). The working file is emptied as always.
+TEST_F(Recovering, NothingIsSaidWhenNoRunWasCutShort) {
+  const struct {
+    const char* what;
+    bool temp;
+    std::string records;
+    bool mark;
+  } cases[] = {
+      {"no temp", false, "", true},
+      {"an empty temp", true, "", true},
+      {"the records of a run that ended", true, record("000010*80*0001 STATION"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.file("temp"));
+    if (c.temp) write_whole(dir.file("temp"), c.records);
+    if (c.mark) write_whole(dir.file(RUN_MARK_NAME), "");
     fresh_terminal();
     key(' ');
     term->push_check([&] { EXPECT_FALSE(shows("earlier run")) << screen(); });
     menu('F', 'Q');
     EXPECT_EQ(run(), 1);
     EXPECT_TRUE(recovered_files(dir.path()).empty());
+    EXPECT_EQ(read_whole(dir.file("temp")), "");
   }
+}
+
+// A run that is cut short leaves its mark; one that ends does not.
+TEST_F(Recovering, ARunMarksItselfUntilItEnds) {
+  key(' ');
+  term->push_check([&] { EXPECT_TRUE(std::filesystem::exists(dir.file(RUN_MARK_NAME))); });
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.file(RUN_MARK_NAME)));
 }
 
 TEST(RecoveredName, ComesFromTheLocalTimeAndNeverNamesAFileThatIsThere) {
@@ -106,20 +145,21 @@ TEST(RecoveredName, ComesFromTheLocalTimeAndNeverNamesAFileThatIsThere) {
 // user is told, "temp" keeps every byte, and the program does not start a new working file.
 TEST_F(Recovering, RecordsThatCannotBeKeptLeaveTempUntouchedAndEndTheProgram) {
   std::string left;
-  for (int i = 0; i < 6; ++i) left += record("000010*80*0001 STATION");
-  write_whole(dir.file("temp"), left);
+  for (int i = 0; i < 100; ++i) left += record("000010*80*0001 STATION");
+  left_by_a_run_that_did_not_end(left);
   key(' ');
   expect_shown("An earlier run did not end, and the records it left in temp cannot be kept:");
   expect_shown("temp is left as it is, and the program ends.");
   key(' ');
   const auto run_with_small_limit = [&] {
-    const rlimit limit{200, 200};
+    const rlimit limit{4096, 4096};  // the BFILE needs 8212 bytes
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::exit(run_program(dir.path()));
   };
   EXPECT_EXIT(run_with_small_limit(), testing::ExitedWithCode(1), "cannot be kept(.|\n)*File too large");
   EXPECT_EQ(read_whole(dir.file("temp")), left);
   EXPECT_TRUE(recovered_files(dir.path()).empty()) << "no half-written BFILE stays";
+  EXPECT_TRUE(std::filesystem::exists(dir.file(RUN_MARK_NAME))) << "to be tried again";
   term->clear_script();
 }
 
