@@ -46,7 +46,7 @@ bool can_show_forms() {
   const char* name = std::getenv("TERM");
   const std::string term = name != nullptr ? name : "";
   const char* needed =
-      "This program needs a full-screen terminal of at least 80 x 25 with cursor addressing;\n"
+      "It needs a full-screen terminal of 80 x 25 or more with cursor addressing;\n"
       "set TERM to its type (for example xterm-256color, screen, linux or vt220).\n";
   if (term.empty()) {
     std::fprintf(stderr, "The terminal type is not known: TERM is not set.\n%s", needed);

@@ -17,6 +17,10 @@
 
 namespace {
 
+using kit_testing::read_whole;
+using kit_testing::ScratchDir;
+using kit_testing::write_whole;
+
 namespace fs = std::filesystem;
 
 constexpr const char* CUPSD = "/usr/sbin/cupsd";

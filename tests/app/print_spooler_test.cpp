@@ -72,9 +72,9 @@ TEST(PrintRecords, SaysSoWhenTheSpoolerFails) {
 }
 
 TEST(PrintRecords, ASpoolerThatFailsWithoutAWordGivesItsStatus) {
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   make_spooler(dir, "/bin/cat >/dev/null\nexit 3\n");
-  TempFile work(two_records());
+  kit_testing::TempFile work(two_records());
   PathOf path(dir.path().string());
   const PrintResult result = print_records(work.get());
   EXPECT_EQ(result.error, "Printing failed: the print spooler lp ended with status 3");
@@ -85,11 +85,11 @@ TEST(PrintRecords, ASpoolerThatFailsWithoutAWordGivesItsStatus) {
 TEST(PrintRecords, ASpoolerThatDoesNotAnswerIsStoppedAfterTheLimit) {
   for (const char* script : {"exec /bin/sleep 30\n", "/bin/cat >/dev/null\nexec /bin/sleep 30\n"}) {
     SCOPED_TRACE(script);
-    ScratchDir dir;
+    kit_testing::ScratchDir dir;
     make_spooler(dir, script);
     std::string many;
     for (int i = 0; i < 2000; ++i) many += two_records();  // more than a pipe holds
-    TempFile work(many);
+    kit_testing::TempFile work(many);
     PathOf path(dir.path().string());
     const auto start = std::chrono::steady_clock::now();
     const PrintResult result = print_records(work.get(), std::chrono::milliseconds(300));

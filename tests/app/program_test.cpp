@@ -328,7 +328,7 @@ TEST_F(CtrlC, WithNothingUnsavedEndsAtOnceAndWritesTheBfileWhenAsked) {
   key(kit::K_CTRL_C);
   key(kit::K_ENTER);  // Write BFILE
   EXPECT_EQ(run(), 1);
-  EXPECT_EQ(read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
+  EXPECT_EQ(kit_testing::read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 
 namespace {
 
+using kit_testing::read_whole;
+using kit_testing::ScratchDir;
+using kit_testing::write_whole;
+
 std::string record(const std::string& text) { return std::string(Record::from_text(text).text()); }
 
 // The BFILEs named RECOVERED-... in the folder.

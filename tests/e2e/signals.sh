@@ -165,6 +165,6 @@ expect_terminal_given_back 1
 tmux send-keys -t "$session" C-l
 command_line "clear; TERM=dumb '$binary'; echo \"ended \$?\""
 wait_for "cannot show the forms: it has no cursor addressing"
-wait_for "needs a full-screen terminal"
+wait_for "It needs a full-screen terminal"
 wait_for "ended 1"
 echo "PASS"
