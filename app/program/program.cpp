@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
@@ -15,6 +17,8 @@
 #include "kit/window.hpp"
 #include "program/state.hpp"
 #include "workfile/working_file.hpp"
+#include "program/notice.hpp"
+#include "program/recovery.hpp"
 #include "program/working_file_lost.hpp"
 
 kit::Window* win = nullptr;
@@ -45,6 +49,13 @@ class InFolder {
 
 void say(const std::string& text) { std::fprintf(stderr, "merido: %s\n", text.c_str()); }
 
+std::tm local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local {};
+  localtime_r(&now, &local);
+  return local;
+}
+
 // The menu run, from the choice lists to the closed library. Returns what kept the menu
 // from running, or "" after a normal run.
 std::string run_menu(int rowq, int colq) {
@@ -64,7 +75,10 @@ std::string run_menu(int rowq, int colq) {
     kit::_dllocking = 0;
     kit::Form* menu = kit::dl_mnget("gps_menu", 1, merido, dforms, dlibp);
     if (menu != nullptr) {
+      // Ctrl-C in any form or menu does what File Quit does.
+      kit::set_interrupt_action(quit_gps_func);
       kit::mn_proc(0, menu);
+      kit::set_interrupt_action(nullptr);
       kit::fm_free(menu);
     } else {
       failure = "the main menu gps_menu cannot be loaded from merido.vvd";
@@ -94,17 +108,30 @@ int run_program(const std::filesystem::path& folder) {
     return 1;
   }
   kit::vs_clr();
+  // What a run that did not end left in the working file is kept before it is emptied. When
+  // it cannot be kept the program does not run: a new working file would destroy it.
+  const Recovery recovery = keep_left_records(WORKING_FILE_NAME, local_time_now());
+  if (recovery.outcome == Recovery::Outcome::Failed) {
+    show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
+    const std::vector<std::string> lines = recovery_message(recovery);
+    notice_popup(lines);
+    kit::kit_exit();
+    for (const std::string& line : lines) say(line);
+    return 1;
+  }
   if (!create_working_file()) {
     const std::string text = working_file_lost_text();
     kit::kit_exit();
     say(text);
     return 1;
   }
+  mark_run_started();
   century[0] = century[1] = '\0';
 
   show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
   win = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
   if (win != nullptr) win->up();
+  if (recovery.outcome == Recovery::Outcome::Kept) notice_popup(recovery_message(recovery));
 
   int rowq = 0;
   int colq = 0;
@@ -121,6 +148,7 @@ int run_program(const std::filesystem::path& folder) {
   kit::kit_exit();
   if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
+  mark_run_ended();
   if (!failure.empty()) say(failure + "; the program ends");
   return 1;
 }

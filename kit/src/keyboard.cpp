@@ -20,7 +20,7 @@ int ki_wait(int timeout_ms) {
     _ki_last = K_ESC;
     return K_ESC;
   }
-  const KeyEvent ev = t->read_key(timeout_ms);
+  const KeyEvent ev = read_terminal_key(*t, timeout_ms);
   if (ev.key == K_TIMEOUT) return K_TIMEOUT;
   if (is_mouse_key(ev.key)) g_mouse = ev.mouse;
   _ki_last = ev.key;

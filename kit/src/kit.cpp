@@ -1,5 +1,7 @@
 #include "kit/kit.hpp"
 
+#include <atomic>
+#include <iterator>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,36 +45,73 @@ Context& ctx() {
 // The terminal that a signal handler gives back; set while the kit runs.
 Terminal* volatile g_signal_terminal = nullptr;
 
-constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction g_old_exit[3];
-struct sigaction g_old_crash[5];
-bool g_crash_installed = false;
+constexpr std::size_t kExits = std::size(kExitSignals);
+constexpr std::size_t kCrashes = std::size(kCrashSignals);
+struct sigaction g_old_exit[kExits];
+struct sigaction g_old_crash[kCrashes];
+bool g_crash_installed[kCrashes] = {};
+struct sigaction g_old_xfsz;
 
-extern "C" void on_fatal_signal(int sig) {
+// An exit signal waits for the next key wait, unless the program waits for a key now.
+volatile std::sig_atomic_t g_waiting_for_key = 0;
+volatile std::sig_atomic_t g_pending_signal = 0;
+
+InterruptAction g_interrupt = nullptr;
+bool g_in_interrupt = false;
+bool g_closing = false;
+
+// Gives the terminal back and ends the process by `sig` itself, as its default action does.
+void end_by_signal(int sig) {
   Terminal* t = g_signal_terminal;
   g_signal_terminal = nullptr;
   if (t) t->emergency_stop();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, sig);
+  sigprocmask(SIG_UNBLOCK, &just, nullptr);
 }
+
+extern "C" void on_exit_signal(int sig) {
+  if (g_waiting_for_key || g_pending_signal != 0) end_by_signal(sig);
+  g_pending_signal = sig;
+}
+
+extern "C" void on_crash_signal(int sig) { end_by_signal(sig); }
 
 void install_signals(bool crash_too) {
   struct sigaction sa {};
-  sa.sa_handler = on_fatal_signal;
+  sa.sa_handler = on_exit_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;
-  for (std::size_t i = 0; i < 3; ++i) sigaction(kExitSignals[i], &sa, &g_old_exit[i]);
-  g_crash_installed = crash_too;
-  if (crash_too)
-    for (std::size_t i = 0; i < 5; ++i) sigaction(kCrashSignals[i], &sa, &g_old_crash[i]);
+  g_pending_signal = 0;
+  g_waiting_for_key = 0;
+  for (std::size_t i = 0; i < kExits; ++i) sigaction(kExitSignals[i], &sa, &g_old_exit[i]);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &g_old_xfsz);
+  sa.sa_handler = on_crash_signal;
+  for (std::size_t i = 0; i < kCrashes; ++i) {
+    g_crash_installed[i] = false;
+    if (!crash_too) continue;
+    // A handler someone else installed (a sanitizer's) is left in place.
+    struct sigaction now {};
+    if (sigaction(kCrashSignals[i], nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
+    g_crash_installed[i] = sigaction(kCrashSignals[i], &sa, &g_old_crash[i]) == 0;
+  }
 }
 
 void restore_signals() {
-  for (std::size_t i = 0; i < 3; ++i) sigaction(kExitSignals[i], &g_old_exit[i], nullptr);
-  if (g_crash_installed)
-    for (std::size_t i = 0; i < 5; ++i) sigaction(kCrashSignals[i], &g_old_crash[i], nullptr);
-  g_crash_installed = false;
+  for (std::size_t i = 0; i < kExits; ++i) sigaction(kExitSignals[i], &g_old_exit[i], nullptr);
+  sigaction(SIGXFSZ, &g_old_xfsz, nullptr);
+  for (std::size_t i = 0; i < kCrashes; ++i) {
+    if (g_crash_installed[i]) sigaction(kCrashSignals[i], &g_old_crash[i], nullptr);
+    g_crash_installed[i] = false;
+  }
 }
 
 void print_last_error() {
@@ -131,6 +170,8 @@ bool kit_init() {
 
   g_signal_terminal = c.terminal.get();
   install_signals(c.real_terminal);
+  g_closing = false;
+  g_in_interrupt = false;
   c.running = true;
   refresh();
   return true;
@@ -149,6 +190,28 @@ void kit_exit() {
 }
 
 bool kit_running() { return ctx().running; }
+
+KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
+  for (;;) {
+    if (g_closing) return KeyEvent{K_ESC, {}};
+    g_waiting_for_key = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (g_pending_signal != 0) end_by_signal(g_pending_signal);
+    const KeyEvent ev = terminal.read_key(timeout_ms);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    g_waiting_for_key = 0;
+    if (ev.key != K_CTRL_C || g_interrupt == nullptr) return ev;
+    if (g_in_interrupt) return KeyEvent{K_ESC, {}};
+    g_in_interrupt = true;
+    if (g_interrupt(nullptr) == -2) g_closing = true;
+    g_in_interrupt = false;
+    refresh();
+  }
+}
+
+void set_interrupt_action(InterruptAction action) { g_interrupt = action; }
+
+bool closing_all() { return g_closing; }
 
 void use_terminal(std::unique_ptr<Terminal> terminal) { ctx().pending = std::move(terminal); }
 

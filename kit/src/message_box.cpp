@@ -32,7 +32,7 @@ void message_box(std::string_view title, std::string_view text) {
   refresh();
   // Not through ki(): the key that dismisses the box is not the program's last key.
   KeyEvent ev;
-  do ev = terminal->read_key(-1);
+  do ev = read_terminal_key(*terminal, -1);
   while (ev.key == K_TIMEOUT);
   box.down();
   screen().set_cursor(saved.row, saved.col);

@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -37,6 +38,38 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COL
 short curses_colour(int c) { return static_cast<short>(kCursesColour[c & 7] + (c & 8)); }
 
 enum class Colours { Mono, Eight, Sixteen };
+
+// Whether the terminal named by TERM can show full-screen forms: it must be known to
+// terminfo and put the cursor anywhere on the screen. When not, says what is needed on
+// standard error (the screen is not started, so nothing on it can be lost).
+bool can_show_forms() {
+  const char* name = std::getenv("TERM");
+  const std::string term = name != nullptr ? name : "";
+  const char* needed =
+      "It needs a full-screen terminal of 80 x 25 or more with cursor addressing;\n"
+      "set TERM to its type (for example xterm-256color, screen, linux or vt220).\n";
+  if (term.empty()) {
+    std::fprintf(stderr, "The terminal type is not known: TERM is not set.\n%s", needed);
+    return false;
+  }
+  int status = 0;
+  if (setupterm(term.c_str(), STDOUT_FILENO, &status) != OK) {
+    std::fprintf(stderr, "The terminal type \"%s\" is not known to terminfo.\n%s", term.c_str(),
+                 needed);
+    return false;
+  }
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool addressing = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  const bool paper = tigetflag(const_cast<char*>("hc")) > 0;
+  const bool unspecific = tigetflag(const_cast<char*>("gn")) > 0;
+  del_curterm(cur_term);
+  if (!addressing || paper || unspecific) {
+    std::fprintf(stderr, "The terminal type \"%s\" cannot show the forms: it has no cursor addressing.\n%s",
+                 term.c_str(), needed);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -157,6 +190,17 @@ struct CursesTerminal::State {
     return K_NONE;
   }
 
+  // Ctrl-C reaches the program as a key (the forms and menus ask before it ends), and
+  // Ctrl-S and Ctrl-Q are keys too, not flow control. Ctrl-Z still suspends: curses gives
+  // the terminal back, and on `fg` sets this mode again and draws the whole screen.
+  static void keys_not_signals() {
+    termios mode {};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+    mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
+  }
+
   // Sequences that terminals send for Home and End although their terminfo entry names
   // others (a TERM set for the outer terminal inside tmux or screen, rxvt keypads).
   void define_common_keys() {
@@ -192,6 +236,7 @@ bool CursesTerminal::start() {
     std::fprintf(stderr, "This program needs a terminal for its input and output.\n");
     return false;
   }
+  if (!can_show_forms()) return false;
   s.scr = newterm(nullptr, stdout, stdin);
   if (!s.scr) {
     const char* term = std::getenv("TERM");
@@ -209,6 +254,7 @@ bool CursesTerminal::start() {
   meta(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   curs_set(0);
+  State::keys_not_signals();
 
   s.colours = Colours::Mono;
   if (has_colors() && start_color() == OK) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -67,7 +68,36 @@ TEST(PrintRecords, SaysSoWhenTheSpoolerFails) {
   PathOf path(dir.path().string());
   const PrintResult result = print_records(work.get());
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("status 1"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error, "Printing failed: lp: no default destination") << "its own words";
+}
+
+TEST(PrintRecords, ASpoolerThatFailsWithoutAWordGivesItsStatus) {
+  kit_testing::ScratchDir dir;
+  make_spooler(dir, "/bin/cat >/dev/null\nexit 3\n");
+  kit_testing::TempFile work(two_records());
+  PathOf path(dir.path().string());
+  const PrintResult result = print_records(work.get());
+  EXPECT_EQ(result.error, "Printing failed: the print spooler lp ended with status 3");
+}
+
+// A spooler that does not end in time is stopped, whether it stops reading or only never
+// ends; the program is not held longer than the limit.
+TEST(PrintRecords, ASpoolerThatDoesNotAnswerIsStoppedAfterTheLimit) {
+  for (const char* script : {"exec /bin/sleep 30\n", "/bin/cat >/dev/null\nexec /bin/sleep 30\n"}) {
+    SCOPED_TRACE(script);
+    kit_testing::ScratchDir dir;
+    make_spooler(dir, script);
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += two_records();  // more than a pipe holds
+    kit_testing::TempFile work(many);
+    PathOf path(dir.path().string());
+    const auto start = std::chrono::steady_clock::now();
+    const PrintResult result = print_records(work.get(), std::chrono::milliseconds(300));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The printer did not answer: lp was stopped after 1 s");
+    EXPECT_LT(took, std::chrono::seconds(3));
+  }
 }
 
 }  // namespace

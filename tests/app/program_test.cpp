@@ -289,3 +289,46 @@ TEST_F(Program, StartingEmptiesAnOldWorkingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class CtrlC : public ProgramRun {};
+
+// Ctrl-C does what File Quit does, from a menu and from inside a form: with changes not
+// written it asks first, and leaving without writing ends the program.
+TEST_F(CtrlC, AsksTheQuitQuestionFromAFormOrAMenuAndThenEnds) {
+  for (bool in_form : {false, true}) {
+    SCOPED_TRACE(in_form ? "in the header form" : "in the menu");
+    fresh_terminal();
+    key(' ');
+    new_project("Q.BFL");
+    key_header();
+    if (in_form) {
+      menu('P', 'H');
+      type("X");  // an edit in the form: the question still comes first
+    }
+    key(kit::K_CTRL_C);
+    expect_shown("Write it as a BFILE first?");
+    key(kit::K_TAB);
+    key(kit::K_ENTER);  // Leave without writing: everything closes
+    EXPECT_EQ(run(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
+  }
+}
+
+TEST_F(CtrlC, WithNothingUnsavedEndsAtOnceAndWritesTheBfileWhenAsked) {
+  key(' ');
+  key(kit::K_CTRL_C);
+  EXPECT_EQ(run(), 1);
+
+  fresh_terminal();
+  key(' ');
+  new_project("Q.BFL");
+  key_header();
+  key(kit::K_CTRL_C);
+  key(kit::K_ENTER);  // Write BFILE
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(kit_testing::read_whole(dir.file("Q.BFL")).substr(4 * 82), "000050*GV*\r\n");
+}
+
+}  // namespace

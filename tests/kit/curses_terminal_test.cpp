@@ -36,7 +36,8 @@ class PtyChild {
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       close(fds[0]);
-      setenv("TERM", term, 1);
+      if (*term != '\0') setenv("TERM", term, 1);
+      else unsetenv("TERM");
       setenv("LC_ALL", "C.UTF-8", 1);
       {
         const Session session;
@@ -98,6 +99,7 @@ class PtyChild {
     return t;
   }
   const std::string& output() const { return output_; }
+  void send(int sig) const { kill(pid_, sig); }
 
  private:
   pid_t pid_ = -1;
@@ -176,17 +178,64 @@ TEST(CursesTerminal, SmallTerminalShowsANoticeUntilResized) {
   EXPECT_EQ(keys, std::vector<int>{'q'});
 }
 
-TEST(CursesTerminal, InterruptGivesTheTerminalBack) {
+// Ctrl-C is a key for the program to take (it asks before ending), Ctrl-S and Ctrl-Q are
+// keys, not flow control; the terminal's own modes come back at the end.
+TEST(CursesTerminal, CtrlCAndFlowControlAreKeys) {
   PtyChild child("xterm-256color", 30, 100, window_and_keys);
   ASSERT_TRUE(child.ok());
   ASSERT_TRUE(child.wait_for("Ready"));
   EXPECT_FALSE(child.modes().c_lflag & ICANON);  // the kit has the terminal
-  child.type("\x03");  // Ctrl-C
+  child.type("\x03\x13\x11q");  // Ctrl-C, Ctrl-S, Ctrl-Q
   int status = 0;
-  child.finish(&status);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGINT);
-  EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
+  const std::vector<int> keys = child.finish(&status);
+  EXPECT_EQ(keys, (std::vector<int>{K_CTRL_C, 0x13, 0x11, 'q'}));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  const termios given_back = child.modes();
+  EXPECT_EQ(given_back.c_cc[VINTR], 3);
+  EXPECT_TRUE(given_back.c_iflag & IXON);
+}
+
+// A signal that ends the program, sent while it waits for a key, gives the terminal back.
+TEST(CursesTerminal, SignalsThatEndTheProgramGiveTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+    PtyChild child("xterm-256color", 30, 100, window_and_keys);
+    ASSERT_TRUE(child.ok());
+    ASSERT_TRUE(child.wait_for("Ready"));
+    usleep(100 * 1000);  // into its key wait
+    child.send(sig);
+    int status = 0;
+    child.finish(&status);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << sig;
+    EXPECT_EQ(WTERMSIG(status), sig);
+    const termios given_back = child.modes();
+    EXPECT_EQ(given_back.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO)) << sig;
+    EXPECT_EQ(given_back.c_cc[VINTR], 3) << sig;
+  }
+}
+
+void nothing(int) {}
+
+// A terminal that cannot show forms is refused before anything is drawn, saying why.
+TEST(CursesTerminal, TerminalThatCannotShowFormsIsRefusedSayingWhatIsNeeded) {
+  const struct {
+    const char* term;
+    const char* said;
+  } cases[] = {
+      {"dumb", "\"dumb\" cannot show the forms: it has no cursor addressing"},
+      {"no-such-terminal", "\"no-such-terminal\" is not known to terminfo"},
+      {"", "TERM is not set"},
+  };
+  for (const auto& c : cases) {
+    PtyChild child(c.term, 30, 100, nothing);
+    ASSERT_TRUE(child.ok());
+    EXPECT_TRUE(child.wait_for(c.said)) << c.term << ":\n" << child.output();
+    EXPECT_TRUE(child.wait_for("cursor addressing;")) << child.output();
+    int status = 0;
+    child.finish(&status);
+    ASSERT_TRUE(WIFEXITED(status)) << c.term;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << c.term << ": kit_init must fail";
+    EXPECT_EQ(child.output().find("\x1b["), std::string::npos) << c.term << ": nothing drawn";
+  }
 }
 
 void report_colours(int keys_fd) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -154,9 +158,11 @@ TEST_F(KitTest, MemGetGivesZeroedMemory) {
 
 using KitDeathTest = KitTest;
 
-TEST_F(KitDeathTest, ASignalGivesTheTerminalBackAndEnds) {
+// A signal that ends the program while it works between two keys lets that work finish
+// (no write is cut short) and ends it at the next key wait, with the terminal given back.
+TEST_F(KitDeathTest, ASignalBetweenKeysEndsTheProgramAtTheNextKeyWait) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     EXPECT_EXIT(
         {
           term->on_stop([] {
@@ -164,10 +170,34 @@ TEST_F(KitDeathTest, ASignalGivesTheTerminalBackAndEnds) {
             (void)!write(2, msg, sizeof msg - 1);
           });
           std::raise(sig);
+          const char msg[] = "work finished\n";
+          (void)!write(2, msg, sizeof msg - 1);
+          term->push_key('x');
+          ki();
+          (void)!write(2, "read a key\n", 11);
         },
-        testing::KilledBySignal(sig), "terminal restored")
+        testing::KilledBySignal(sig), "^work finished\nterminal restored\n$")
         << "signal " << sig;
   }
+}
+
+// Over the file-size limit a write fails with an error instead of ending the program.
+TEST_F(KitDeathTest, AWriteOverTheFileSizeLimitFailsAsAnError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = testing::TempDir() + "kit_fsize_test";
+  const auto write_too_much = [&] {
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string bytes(4000, 'x');
+    const bool failed = f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
+                        std::fflush(f) != 0;
+    const int e = errno;
+    if (f) std::fclose(f);
+    std::exit(failed && e == EFBIG ? 7 : 8);
+  };
+  EXPECT_EXIT(write_too_much(), testing::ExitedWithCode(7), "");
+  std::remove(path.c_str());
 }
 
 }  // namespace

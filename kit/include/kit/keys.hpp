@@ -9,6 +9,7 @@ namespace kit {
 
 enum Key : int {
   K_NONE = 0,
+  K_CTRL_C = 3,
   K_BACKSPACE = 8,
   K_TAB = 9,
   K_ENTER = 13,

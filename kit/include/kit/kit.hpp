@@ -1,6 +1,7 @@
 #pragma once
 // Start and end of the kit, its hooks, its errors, its allocator.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,13 @@ namespace kit {
 // kit_exit for a scope.
 bool kit_init();
 // Takes the windows down, gives the terminal back, and prints the last kit error, if any,
-// on standard error. Safe to call more than once; also runs at exit and on SIGINT, SIGTERM
-// and SIGHUP.
+// on standard error. Safe to call more than once; also runs at exit.
+//
+// While the kit runs, SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program with the terminal
+// given back. One that arrives while the program works between two keys takes effect when
+// it next waits for a key, so that no write the program began is cut short; a second one
+// ends it at once. SIGXFSZ is ignored: a write over the file-size limit fails as an error.
+// Crash signals give the terminal back too, where no one else (a sanitizer) handles them.
 void kit_exit();
 bool kit_running();
 
@@ -59,6 +65,20 @@ void kit_clear_error();
 // The program name that begins the message on standard error; the default is the name the
 // program was started by.
 void kit_set_program_name(const char* name);
+
+// What Ctrl-C does in every form and menu: `action` runs (with no form); when it returns
+// -2, every running form ends and every menu closes, as after a menu item that returns -2.
+// Inside the action Ctrl-C is Esc. Without an action (null) Ctrl-C is an ordinary key.
+struct Form;
+using InterruptAction = std::int16_t (*)(Form* fmp);
+void set_interrupt_action(InterruptAction action);
+// Whether the interrupt action asked for everything to close: every key read returns Esc
+// from then on, and the form and menu loops end, until the next kit_init.
+bool closing_all();
+
+// Reads a key from the terminal the way every key wait of the kit does: a signal that ends
+// the program takes effect during the wait (see kit_exit).
+KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms);
 
 // The kit's allocator: zero-filled memory, or null after error 1.
 void* mem_get(std::size_t size);

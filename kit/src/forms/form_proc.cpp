@@ -335,6 +335,10 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
     if (message) show_val_err(fm);
     const int key = ki();
     if (message || _val_err) clear_val_err(fm);
+    if (closing_all()) {
+      do_quit(fm);
+      break;
+    }
     handle_key(fm, key);
   }
 

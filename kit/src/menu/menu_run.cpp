@@ -35,7 +35,11 @@ bool frame_has(const Window* w, int row, int col) {
 
 std::int16_t MenuRun::run(int start_item) {
   open(top_, start_item);
-  while (!levels_.empty()) on_key(ki());
+  while (!levels_.empty()) {
+    const int key = ki();
+    if (closing_all()) close_to(0);
+    else on_key(key);
+  }
   refresh();
   return MN_CLOSED;
 }
