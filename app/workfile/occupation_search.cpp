@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/record_tables.hpp"
+#include "workfile/occupation_key.hpp"
 
 namespace {
 
@@ -32,16 +33,13 @@ Offset find_keyed(std::FILE* file, std::string_view code, Column column, std::st
 
 std::optional<GroupPlace> find_occupation(std::FILE* file, std::string_view ssn,
                                           std::string_view date, std::string_view start_utc) {
-  bool after_time_record = false;
+  OccupationStarts starts;
   for (RecordScan scan(file); scan.next();) {
-    const bool time_record = scan.has("27");
-    if (time_record && !after_time_record && column_equals(scan.text(), time_layout::ssn, ssn) &&
+    if (starts.next(scan) && column_equals(scan.text(), time_layout::ssn, ssn) &&
         column_equals(scan.text(), time_layout::date, date) &&
         column_equals(scan.text(), time_layout::utc, start_utc)) {
-      const Offset start = scan.offset();
-      if (auto group = group_ending_at(file, start)) return group;
+      if (auto group = group_ending_at(file, scan.offset())) return group;
     }
-    after_time_record = time_record;
   }
   return std::nullopt;
 }

@@ -17,9 +17,9 @@ struct GroupPlace {
   Offset start;
 };
 
-// The first "*27*" of the occupation with this SSN, date and start time: a record of code
-// "27" that holds the three in its columns and whose record before it is no "*27*", so the
-// end "*27*" of an occupation is never taken for the start of the next one. A key of the
+// The first "*27*" of the occupation with this SSN, date and start time: a first "*27*" as
+// occupation_key.hpp tells them, so the end "*27*" of an occupation is never taken for the
+// start of the next one. A key of the
 // wrong width matches nothing. Only a first "*27*" with its "*25*" before it (behind the
 // "*26*" records between them) counts.
 std::optional<GroupPlace> find_occupation(std::FILE* file, std::string_view ssn,

@@ -1,5 +1,8 @@
 # One station occupation: the station, the occupation itself, the weather toggle and up
-# to three comment lines. Fields in the order of the occupation record.
+# to three comment lines. Fields in the order of the occupation record. The form fills the
+# screen between the menu bar and the status line; the comment heading stands in the
+# title colour directly under the occupation, so that the buttons keep a blank row
+# between them and the bottom border.
 form b_file title=" Station occupation " help="B_FILE" fm_load=0x2800 fm_flags=0x22
   ret_level=1 beg=SetToBegining
 window rb=1 cb=0 re=23 ce=79 border=2 att=21 bdr_att=13 title_att=3
@@ -78,17 +81,17 @@ text "Weather readings (Y/N)" rb=13 cb=1 att=21 link=23
 field weather fld_type=0 rb=13 cb=27 picture="X" link=23 act_att=5 inact_att=4 skip_att=17 end=ws_flag_func
   help="WEATHER" fld_load=0x1 msg="Space switches it: Y opens the weather form when you leave the field"
 
-text "Comments (up to 3 lines)" rb=15 cb=1 att=21
-text "1" rb=16 cb=2 att=21
-text "2" rb=17 cb=2 att=21
-text "3" rb=18 cb=2 att=21
-region comments rb=16 cb=4 re=18 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
+text "Comments (up to 3 lines)" rb=14 cb=1 att=3
+text "1" rb=15 cb=2 att=21
+text "2" rb=16 cb=2 att=21
+text "3" rb=17 cb=2 att=21
+region comments rb=15 cb=4 re=17 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
   help="COMMENTS" sr_load=0x4
   field comments rb=0 cb=0 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX" act_att=5 inact_att=4 skip_att=17
     help="COMMENTS" fld_load=0x1 msg="Comment, up to 69 characters; Up and Down move between the three lines"
 endregion
 
-button " Save " rb=20 cb=28 act=save_data act_att=19 inact_att=18 selch_pos=1 selch_att=22
+button " Save " rb=19 cb=28 act=save_data act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="SAVE" fld_load=0x1 msg="Write the occupation into the working file"
-button " Quit " rb=20 cb=44 act=pb_quit act_att=19 inact_att=18 selch_pos=1 selch_att=22
+button " Quit " rb=19 cb=44 act=pb_quit act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="QUIT" fld_load=0x1 msg="Leave the form without saving"

@@ -7,54 +7,9 @@ binary=$1
 library=$2
 resources=$3
 
-dir=$(mktemp -d)
-session="merido"
-socket="merido-e2e-$$"  # a tmux server of its own
-tmux() { command tmux -L "$socket" "$@"; }
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-cp "$library" "$dir/merido.vvd"
-cp "$resources/help.txt" "$resources/clist.txt" "$dir/"
+. "$(dirname "$0")/tmux_helpers.sh"
 
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen:" >&2
-  tmux capture-pane -p -t "$session" >&2 2>/dev/null || true
-  exit 1
-}
-
-# Waits until the screen shows the text (up to 30 seconds: the test build is slow).
-wait_for() {
-  i=0
-  while ! tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen never showed: $1"
-    sleep 0.1
-  done
-}
-
-# Waits until the screen no longer shows the text.
-wait_gone() {
-  i=0
-  while tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen still shows: $1"
-    sleep 0.1
-  done
-}
-
-keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
-
-tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
-  "TERM=xterm-256color '$binary'; echo \$? > '$dir/status'; sleep 60"
-
-wait_for "Press any key to continue"
-wait_for "DISCLAIMER"
-keys Space
-wait_for "File"
+start_program
 
 # File - New project: the file name, F10 on to the header form.
 keys F
@@ -104,24 +59,16 @@ wait_gone "Write BFILE"
 # File - Quit: nothing is left unsaved, so the program ends at once.
 keys F
 keys Q
-i=0
-while [ ! -s "$dir/status" ]; do
-  i=$((i + 1))
-  [ "$i" -le 300 ] || fail "the program did not end"
-  sleep 0.1
-done
-
-[ "$(cat "$dir/status")" = 1 ] || fail "exit status $(cat "$dir/status"), expected 1"
+wait_for_exit
 [ -f "$dir/FIRST.BFL" ] || fail "no BFILE written"
 [ -f "$dir/temp" ] || fail "the working file temp is not left in place"
 
 bfile="$dir/FIRST.BFL"
 [ "$(wc -l < "$bfile")" -eq 5 ] || fail "the BFILE has $(wc -l < "$bfile") lines, expected 5"
-line() { sed -n "${1}p" "$bfile" | tr -d '\r'; }
+line() { file_line "$bfile" "$1"; }
 expect_line() {
   [ "$(line "$1")" = "$2" ] || fail "line $1 is '$(line "$1")', expected '$2'"
 }
-pad() { printf "%-${2}s" "$1"; }
 expect_line 1 "000010*GV*GEOMVECT$(pad NGS 6)$(pad 'NATIONAL GEODETIC SURVEY' 42)      19951115"
 expect_line 2 "000020*10*$(pad 'TEST NETWORK' 70)"
 expect_line 3 "000030*12*951101951130JRS$(pad 'J SMITH' 18)$(pad '' 32)GMDB1"
