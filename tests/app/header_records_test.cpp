@@ -68,7 +68,7 @@ TEST(WriteHeaderRecords, InsertsInFrontOfRecordsSavedBeforeAnyHeader) {
 }
 
 TEST(WriteHeaderRecords, UnknownDatumNameGetsTheFirstRow) {
-  NWPRJFRM p = project("AB", "NORTH AMERICAN DATUM-83");
+  NWPRJFRM p = project("AB", "NORTH AMERICAN DATUM-99");
   kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), p));
   EXPECT_EQ(work.contents().substr(250, 25), "NORTH AMERICAN DATUM-27  ");
@@ -77,7 +77,8 @@ TEST(WriteHeaderRecords, UnknownDatumNameGetsTheFirstRow) {
 TEST(DatumNameValid, OnlyTheFullNamesOfTheTable) {
   EXPECT_TRUE(datum_name_valid("WORLD GEODETIC SYS.-84   "));
   EXPECT_TRUE(datum_name_valid("NORTH AMERICAN DATUM-27  "));
-  EXPECT_FALSE(datum_name_valid("NORTH AMERICAN DATUM-83")) << "trailing blanks count";
+  EXPECT_TRUE(datum_name_valid("NORTH AMERICAN DATUM-83")) << "trailing blanks aside";
+  EXPECT_FALSE(datum_name_valid("NORTH AMERICAN DATUM-8"));
   EXPECT_FALSE(datum_name_valid(""));
   EXPECT_FALSE(datum_name_valid("world geodetic sys.-84   "));
 }
