@@ -39,11 +39,15 @@ bool read_line(std::FILE* file, std::string& line, bool& longer, LineEnd& end) {
       const int next = std::getc(file);
       if (next == '\n') {
         end = LineEnd::Lf;
-      } else {
-        end = LineEnd::Cr;
-        if (next != EOF) std::ungetc(next, file);
+        break;
       }
-      break;
+      if (next != EOF) std::ungetc(next, file);
+      // A CR alone after a whole record ends the line (a file of CR-only line ends); inside
+      // a shorter line it is a character of it, a blank in its record.
+      if (line.size() >= REC_LEN || next == EOF) {
+        end = next == EOF ? LineEnd::Lf : LineEnd::Cr;
+        break;
+      }
     }
     if (line.size() < KEPT) line.push_back(static_cast<char>(c));
     else longer = true;

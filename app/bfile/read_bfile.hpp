@@ -24,7 +24,7 @@ struct BfileReadResult {
 
 // Copies the lines of `bfile` into `work` from its current position, each as exactly one
 // 80-character record (a shorter line blank-filled, a longer one cut, a CR line end
-// dropped; a line end is LF, CR LF or CR alone), up to the closing line, which is not
+// dropped; a line end is LF, CR LF, or a CR alone after 80 characters), up to the closing line, which is not
 // copied. The header record is looked for on the first line only ("GEOM" in columns
 // 11-14) and the "*10*", "*12*" and "*13*" records on the lines after it, so a job code
 // equal to a record code reads as it was written. The closing line is a line shaped as
