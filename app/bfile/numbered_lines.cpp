@@ -7,6 +7,14 @@
 
 namespace {
 bool fits(long sequence) { return sequence >= 0 && sequence <= BFILE_MAX_SEQUENCE; }
+
+// The job code as the closing line carries it: at most its two columns, without trailing
+// blanks (a header record holding "R " closes with "*R*").
+std::string job_text(const char* job_code) {
+  std::string code = field_text(job_code, 2);
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  return code;
+}
 }  // namespace
 
 bool put_bfile_line(long sequence, const Record& record, char* line) {
@@ -29,6 +37,6 @@ std::optional<std::string> bfile_line(long sequence, const Record& record) {
 std::optional<std::string> bfile_closing_line(long sequence, const char* job_code) {
   if (!fits(sequence)) return std::nullopt;
   char line[32];
-  std::snprintf(line, sizeof line, "%06ld*%s*\r\n", sequence, field_text(job_code, 2).c_str());
+  std::snprintf(line, sizeof line, "%06ld*%s*\r\n", sequence, job_text(job_code).c_str());
   return std::string(line);
 }

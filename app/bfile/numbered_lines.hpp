@@ -19,6 +19,7 @@ bool put_bfile_line(long sequence, const Record& record, char* line);
 // line would no longer be 80 columns.
 std::optional<std::string> bfile_line(long sequence, const Record& record);
 
-// "%06ld*%s*" of the sequence number and the job code (at its width of 2), then CR LF;
+// "%06ld*%s*" of the sequence number and the job code (at most 2 characters, trailing
+// blanks dropped), then CR LF;
 // empty when the number does not fit its six columns.
 std::optional<std::string> bfile_closing_line(long sequence, const char* job_code);

@@ -1,9 +1,12 @@
 #include "bfile/read_bfile.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 #include <memory>
 #include <span>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "records/record.hpp"
@@ -12,78 +15,45 @@
 
 namespace {
 
-constexpr std::size_t BLOCK = 64 * 1024;
-constexpr std::size_t LINE_KEPT = REC_LEN;
+// Characters of a line kept: one more than a record, so that a longer line is known to be
+// cut; the rest of a longer line is read and dropped, never held.
+constexpr std::size_t KEPT = REC_LEN + 1;
+constexpr std::size_t BLOCK = 64 * 1024;  // bytes of records written at a time
 
-// The lines of a file, read in blocks of BLOCK bytes. Of each line only its first 80
-// characters are kept, with the length of the whole line, so a line of any length takes
-// no more memory than a record.
-class LineReader {
- public:
-  explicit LineReader(std::FILE* file) : file_(file), block_(std::make_unique<char[]>(BLOCK)) {}
+enum class LineEnd { None, Lf, Cr };
 
-  // The next line without its line end (LF, or CR LF; a final line without LF loses a
-  // trailing CR all the same); false at the end of the file or on a read error when
-  // nothing of a line was read.
-  bool next() {
-    length_ = 0;
-    kept_ = 0;
-    in_block_ = nullptr;
-    char last = '\0';
-    for (;;) {
-      if (position_ == size_ && !refill()) break;
-      const char* from = block_.get() + position_;
-      const std::size_t available = size_ - position_;
-      const auto* line_end = static_cast<const char*>(std::memchr(from, '\n', available));
-      const std::size_t n = line_end != nullptr ? static_cast<std::size_t>(line_end - from) : available;
-      const std::size_t taken = std::min(n, LINE_KEPT - kept_);
-      if (line_end != nullptr && length_ == 0) {
-        in_block_ = from;  // the whole line lies in the block: no copy
-      } else {
-        std::memcpy(text_ + kept_, from, taken);
+// One line of the file without its line end; false at the end of the file or on an error.
+bool read_line(std::FILE* file, std::string& line, bool& longer, LineEnd& end) {
+  line.clear();
+  longer = false;
+  end = LineEnd::None;
+  int c;
+  bool any = false;
+  while ((c = std::getc(file)) != EOF) {
+    any = true;
+    if (c == '\n') {
+      end = LineEnd::Lf;
+      break;
+    }
+    if (c == '\r') {
+      const int next = std::getc(file);
+      if (next == '\n') {
+        end = LineEnd::Lf;
+        break;
       }
-      kept_ += taken;
-      length_ += n;
-      if (n > 0) last = from[n - 1];
-      position_ += n;
-      if (line_end != nullptr) {
-        ++position_;
-        strip_cr(last);
-        return true;
+      if (next != EOF) std::ungetc(next, file);
+      // A CR alone after a whole record ends the line (a file of CR-only line ends); inside
+      // a shorter line it is a character of it, a blank in its record.
+      if (line.size() >= REC_LEN || next == EOF) {
+        end = next == EOF ? LineEnd::Lf : LineEnd::Cr;
+        break;
       }
     }
-    if (length_ == 0) return false;
-    strip_cr(last);
-    return true;
+    if (line.size() < KEPT) line.push_back(static_cast<char>(c));
+    else longer = true;
   }
-
-  // The first 80 characters of the line (all of a shorter one), valid until the next line
-  // is read.
-  std::string_view line() const { return {in_block_ != nullptr ? in_block_ : text_, kept_}; }
-  // The length of the whole line without its line end.
-  std::size_t length() const { return length_; }
-
- private:
-  bool refill() {
-    position_ = 0;
-    size_ = std::fread(block_.get(), 1, BLOCK, file_);
-    return size_ > 0;
-  }
-  void strip_cr(char last) {
-    if (length_ == 0 || last != '\r') return;
-    --length_;
-    kept_ = std::min(kept_, length_);
-  }
-
-  std::FILE* file_;
-  std::unique_ptr<char[]> block_;
-  std::size_t position_ = 0;
-  std::size_t size_ = 0;
-  std::size_t length_ = 0;
-  std::size_t kept_ = 0;
-  const char* in_block_ = nullptr;  // where the line stands when it lies in the block
-  char text_[LINE_KEPT] = {};       // the line's first characters otherwise
-};
+  return any;
+}
 
 // Records on their way into the working file, written in blocks of whole records.
 class RecordWriter {
@@ -123,26 +93,29 @@ class RecordWriter {
   std::size_t used_ = 0;
 };
 
-// Whether columns 8-9 hold the first two characters of the job code, compared as texts
-// (a line ends in NULs): while the job code is empty only a line too short to have
-// column 8 matches.
-bool is_closing_line(std::string_view line, const char* job_code) {
-  const auto at = [&](std::size_t i) { return i < line.size() ? line[i] : '\0'; };
-  const char code[2] = {at(7), at(8)};
-  for (int i = 0; i < 2; ++i) {  // as strncmp of the two texts
-    if (code[i] != job_code[i]) return false;
-    if (code[i] == '\0') return true;
-  }
-  return true;
+std::string_view without_trailing_blanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-void take_header_fields(std::string_view line, NWPRJFRM& p, char (&century)[3]) {
+// Whether the line is shaped as the closing line of the job code: six digits, "*", the
+// code, "*" and nothing more, trailing blanks aside on the line and on the code.
+bool is_closing_line(std::string_view line, const char* job_code) {
+  line = without_trailing_blanks(line);
+  if (line.size() < 8 || line[6] != '*' || line.back() != '*') return false;
+  for (std::size_t i = 0; i < 6; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(line[i]))) return false;
+  const std::string_view code = without_trailing_blanks(line.substr(7, line.size() - 8));
+  return code == without_trailing_blanks({job_code, ::strnlen(job_code, 2)});
+}
+
+void take_header_fields(const char* line, bool first, NWPRJFRM& p, char (&century)[3]) {
   const RecordSources sources{.project = &p};
-  if (is_header_record(line)) {
+  if (first) {
     read_record(header_layout::TABLE, line, sources);
     substr(p.date_created, century, 0, 2);
+    return;
   }
-  if (line.size() < 8 || line[7] != '1') return;  // no "*10*", "*12*" or "*13*"
   if (is_record(line, "10")) read_record(title_layout::TABLE, line, sources);
   if (is_record(line, "12")) read_record(project_layout::TABLE, line, sources);
   if (is_record(line, "13")) read_record(datum_layout::TABLE, line, sources);
@@ -153,32 +126,56 @@ void take_header_fields(std::string_view line, NWPRJFRM& p, char (&century)[3]) 
 BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
                            char (&century)[3]) {
   BfileReadResult result;
-  LineReader lines(bfile);
   RecordWriter records(work);
-  bool written = true;
-  while (lines.next()) {
-    const bool full_width = lines.length() == LINE_KEPT;
-    if (lines.length() > LINE_KEPT) ++result.cut_lines;
-    std::string_view line = lines.line();
-    // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    char blanked[REC_BUF];
-    if (holds_line_character(line)) {
-      std::replace_copy(line.begin(), line.end(), blanked, '\0', ' ');
-      line = {blanked, line.size()};
+  std::string line;
+  bool longer = false;
+  LineEnd end = LineEnd::None;
+  bool first = true;
+  bool have_header = false;
+  bool closed = false;
+  while (read_line(bfile, line, longer, end)) {
+    if (end == LineEnd::Cr) ++result.cr_line_ends;
+    const bool full_width = line.size() == REC_LEN && !longer;
+    if (line.size() > REC_LEN || longer) {
+      line.resize(REC_LEN);
+      ++result.cut_lines;
     }
-    if (is_closing_line(line, project.job_code)) break;
-    if (line.empty()) continue;
-    if (!records.put(line)) {
-      written = false;
+    // A NUL inside a line would end it early for the text tests; it is a blank in its record.
+    for (char& c : line) if (c == '\0') c = ' ';
+    if (first) {
+      have_header = is_header_record(line);
+      result.no_header = !have_header;
+    }
+    if (have_header ? is_closing_line(line, project.job_code) : line.size() < 8) {
+      closed = true;
       break;
     }
-    take_header_fields(line, project, century);
+    if (line.empty()) continue;
+    if (line.size() < REC_LEN) ++result.short_lines;
+    if (!records.put(line)) {
+      result.write_failed = true;
+      result.error = errno;
+      break;
+    }
+    if (have_header || !first) take_header_fields(line.c_str(), first && have_header, project, century);
+    first = false;
     // A line that fills all 80 columns leaves its line end to be read as an empty line,
     // which is the closing line of a file with no job code: a file without a header
     // record yields its first full line alone.
-    if (full_width && project.job_code[0] == '\0') break;
+    if (!have_header && full_width) {
+      closed = true;
+      break;
+    }
   }
-  if (!written || !records.flush() || std::fflush(work) != 0) result.write_failed = true;
+  if (std::ferror(bfile)) {
+    result.read_failed = true;
+    result.error = errno;
+  }
+  if (!closed && !result.write_failed && !result.read_failed) result.no_closing_line = true;
+  if (!result.write_failed && (!records.flush() || std::fflush(work) != 0 || std::ferror(work))) {
+    result.error = errno;
+    result.write_failed = true;
+  }
   result.records = records.written;
   return result;
 }

@@ -4,19 +4,34 @@
 
 #include "records/form_records.hpp"
 
+// What the reading found. A file with any of the problems counted below is read all the
+// same, but it is not one this program wrote whole.
 struct BfileReadResult {
-  long records = 0;    // records copied into the working file
-  long cut_lines = 0;  // lines longer than 80 characters that were cut to 80
-  bool write_failed = false;
+  long records = 0;         // records copied into the working file
+  long cut_lines = 0;       // lines longer than 80 characters, cut to 80
+  long short_lines = 0;     // records of fewer than 80 characters, blank-filled
+  long cr_line_ends = 0;    // lines ended by a carriage return alone
+  bool no_header = false;   // the first line is not a header record
+  bool no_closing_line = false;  // the file ended before its closing line
+  bool read_failed = false;      // the BFILE could not be read to its end
+  bool write_failed = false;     // the working file could not take a record
+  int error = 0;                 // errno of the failed read or write
+
+  bool has_problems() const {
+    return cut_lines > 0 || short_lines > 0 || cr_line_ends > 0 || no_header || no_closing_line;
+  }
 };
 
 // Copies the lines of `bfile` into `work` from its current position, each as exactly one
 // 80-character record (a shorter line blank-filled, a longer one cut, a CR line end
-// dropped), up to the closing line (the first line whose columns 8-9 hold the job code
-// read so far), which is not copied. While no job code is known, the line end of a line of
-// exactly 80 characters counts as an empty closing line, so that a file without a header
-// record gives only its first full line. Empty lines hold no record and are passed over
-// once the job code is known. The header record and the "*10*", "*12*" and "*13*" records
-// fill `project` and `century`.
+// dropped; a line end is LF, CR LF, or a CR alone after 80 characters), up to the closing line, which is not
+// copied. The header record is looked for on the first line only ("GEOM" in columns
+// 11-14) and the "*10*", "*12*" and "*13*" records on the lines after it, so a job code
+// equal to a record code reads as it was written. The closing line is a line shaped as
+// one: a six-digit sequence number, "*", the job code, "*" and nothing more, compared
+// without trailing blanks. While no job code is known (no header record), the line end of a
+// line of exactly 80 characters counts as an empty closing line, so that a file without a
+// header record gives only its first full line. Empty lines hold no record. The header
+// records fill `project` and `century`.
 BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
                            char (&century)[3]);

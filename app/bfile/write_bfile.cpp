@@ -1,6 +1,7 @@
 #include "bfile/write_bfile.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,36 @@ bool write_lines(std::FILE* work, std::FILE* out, const char* job_code, std::str
   return std::fwrite(closing->data(), 1, closing->size(), out) == closing->size();
 }
 
+// Where a write to `path` lands: a symbolic link is followed to the file it names (which
+// may not exist yet), so that the link stays and its file is replaced.
+std::filesystem::path write_target(const std::string& path) {
+  std::error_code e;
+  std::filesystem::path target(path);
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, e); ++hops) {
+    const std::filesystem::path link = std::filesystem::read_symlink(target, e);
+    if (e) break;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  return target;
+}
+
+// Signals are held back while the new file exists under its scratch name, so that a
+// signal that ends the program comes only after it is renamed or removed.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    ::sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code) {
@@ -71,25 +102,32 @@ BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code)
 
   const Offset size = end_offset(work);
   if (size < 0) return failure("Cannot read the working file to write " + name);
+  if (size == 0) return failure("The working file holds no record: " + name + " not written");
   const long records = (size + REC_LEN - 1) / REC_LEN;
   if (records > BFILE_MAX_RECORDS) {
     return failure(std::to_string(records) + " records: a BFILE holds at most " +
                    std::to_string(BFILE_MAX_RECORDS) + "; " + name + " not written");
   }
+  const std::filesystem::path target_path = write_target(name);
+  const std::string target_name = target_path.string();
   struct stat target {};
-  if (::stat(path, &target) == 0 && S_ISDIR(target.st_mode)) {
-    return failure(name + " is a folder, not a file");
+  if (::stat(target_name.c_str(), &target) == 0) {
+    if (S_ISDIR(target.st_mode)) return failure(name + " is a folder, not a file");
+    // A BFILE made read-only is kept as it is (the mode bits count, also for a user whom
+    // the system would let write anyway).
+    if ((target.st_mode & 0222) == 0 || ::access(target_name.c_str(), W_OK) != 0)
+      return failure(name + " is read-only; not replaced");
   }
 
   // The new file lies in the target's folder, so that the rename cannot cross file systems.
-  const std::filesystem::path target_path(name);
   const std::filesystem::path folder = target_path.parent_path();
   std::string pattern =
       (folder / ("." + target_path.filename().string() + ".XXXXXX")).string();
+  const SignalsHeld held;
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return failure("Cannot write " + name + ": " + reason(errno));
   const std::string scratch = pattern;
-  ::fchmod(fd, new_file_mode(path));
+  ::fchmod(fd, new_file_mode(target_name.c_str()));
 
   std::FILE* out = ::fdopen(fd, "wb");
   if (out == nullptr) {
@@ -105,7 +143,7 @@ BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code)
   if (ok && std::fflush(out) != 0) ok = false, e = errno;
   if (ok && ::fsync(::fileno(out)) != 0) ok = false, e = errno;
   if (std::fclose(out) != 0 && ok) ok = false, e = errno;
-  if (ok && std::rename(scratch.c_str(), path) != 0) ok = false, e = errno;
+  if (ok && std::rename(scratch.c_str(), target_name.c_str()) != 0) ok = false, e = errno;
   if (!ok) {
     ::unlink(scratch.c_str());
     if (error.empty()) error = e != 0 ? reason(e) : "write failed";

@@ -19,6 +19,7 @@ const kit::FUNCLIS merido[MERIDO_ROWS] = {
     {"SetToBegining", SetToBegining},
     {"SetSrToBegining", SetSrToBegining},
     {"sort80", sort80},
+    {"start_project", start_project},
     {"TypeSurveyVal", TypeSurveyVal},
     {"ws_flag_func", ws_flag_func},
     {nullptr, nullptr},

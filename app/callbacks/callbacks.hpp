@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 18 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 19;
+// The callback list: 19 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 20;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -29,6 +29,8 @@ std::int16_t TypeSurveyVal(Form* fmp);
 
 // Opening a BFILE, starting a new project.
 std::int16_t PrevFileCheck(Form* fmp);
+// The form new_file left by F10: the new project starts, the working file is emptied.
+std::int16_t start_project(Form* fmp);
 std::int16_t read_file(Form* fmp);
 
 // Writing and printing the BFILE.

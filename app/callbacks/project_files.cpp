@@ -1,73 +1,145 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bfile/read_bfile.hpp"
 #include "callbacks/callbacks.hpp"
+#include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "program/messages.hpp"
-#include "callbacks/named_form.hpp"
 #include "program/state.hpp"
-#include "workfile/working_file.hpp"
 #include "program/working_file_lost.hpp"
+#include "workfile/fresh_working_file.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 
-// The BFILE for reading, or null when there is no such file. A folder opens like a file
-// here but reads as nothing, so it counts as no file.
-std::FILE* open_bfile(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  struct stat info {};
-  if (file != nullptr && (::fstat(::fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
-    std::fclose(file);
-    return nullptr;
+struct OpenedBfile {
+  std::FILE* file = nullptr;
+  std::string refusal;  // when there is no file: why, as the user is told
+};
+
+// The BFILE for reading. Only a regular file can be one: a FIFO would wait for a writer
+// for ever and a device never ends, so the file is opened without waiting and looked at
+// before anything is read.
+OpenedBfile open_bfile(const char* name) {
+  const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == ENOENT) return {nullptr, std::string(name) + " not found."};
+    return {nullptr, "Cannot open " + std::string(name) + ": " + std::strerror(e)};
   }
-  return file;
+  struct stat info {};
+  std::string refusal;
+  if (::fstat(fd, &info) != 0) refusal = "Cannot open " + std::string(name) + ": " + std::strerror(errno);
+  else if (S_ISDIR(info.st_mode)) refusal = std::string(name) + " is a directory, not a BFILE";
+  else if (!S_ISREG(info.st_mode)) refusal = std::string(name) + " is not a regular file";
+  if (refusal.empty()) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (std::FILE* file = ::fdopen(fd, "rb")) return {file, {}};
+    refusal = "Cannot open " + std::string(name) + ": " + std::strerror(errno);
+  }
+  ::close(fd);
+  return {nullptr, refusal};
+}
+
+// What a BFILE read with problems was found to hold, for the status line.
+std::string problems_found(const char* name, const BfileReadResult& r) {
+  std::string text = name;
+  text += ":";
+  const auto add = [&](const std::string& what) { text += (text.back() == ':' ? " " : ", ") + what; };
+  if (r.cut_lines > 0) add(std::to_string(r.cut_lines) + " long line(s) cut to 80 columns");
+  if (r.short_lines > 0) add(std::to_string(r.short_lines) + " short line(s)");
+  if (r.cr_line_ends > 0) add("CR-only line ends");
+  if (r.no_header) add("no header record first");
+  if (r.no_closing_line) add("no closing line");
+  return text;
+}
+
+// The project in the working file is left: what belonged to it goes with it.
+void forget_project() {
+  nwprjfrm = {};
+  std::memset(savefrm.out_file, 0, sizeof savefrm.out_file);
+  std::memset(century, 0, sizeof century);
+  fileopen = 0;
+  save_trigger = 0;
 }
 
 }  // namespace
 
 std::int16_t PrevFileCheck(Form* fmp) {
-  if (fileopen != 0 || save_trigger != 0) {
-    run_named_form("sfilefrm", &sfilefrm, sizeof sfilefrm, nullptr);
-    if (!create_working_file()) end_working_file_lost();
-    // Whatever was chosen, the working file is empty now: nothing in it is left unsaved.
-    save_trigger = 0;
+  // Nothing is emptied here: the new project replaces the old one only when it really
+  // starts (start_project, or read_file with the BFILE read whole).
+  if ((fileopen != 0 || save_trigger != 0) && ask_to_write_bfile() == SaveAnswer::Back) {
+    kit::sfm_nextitem(kit::NAV_QUIT, fmp);  // back to the menu, nothing touched
+    return 1;
   }
   give_line_back(fmp);
   return 1;
 }
 
-std::int16_t read_file(Form* fmp) {
-  nwprjfrm = {};
-  fileopen = 1;
-  std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
+std::int16_t start_project(Form*) {
+  if (!create_working_file()) end_working_file_lost();
+  forget_project();
+  return 1;
+}
 
-  std::FILE* bfile = open_bfile(retrvfrm.in_file);
-  if (bfile == nullptr) {
-    if (kit::_ki_last == kit::K_ESC) {
+std::int16_t read_file(Form* fmp) {
+  const bool leaving = kit::_ki_last == kit::K_ESC;
+  const OpenedBfile opened = open_bfile(retrvfrm.in_file);
+  if (opened.file == nullptr) {
+    if (leaving) {
       kit::sfm_nextitem(kit::NAV_QUIT, fmp);
       return 1;
     }
-    Error("%s not found.", retrvfrm.in_file);
+    Error("%s", opened.refusal.c_str());
     kit::sfm_nextitem(kit::NAV_FIRST, fmp);
     return 1;
   }
 
-  // The BFILE replaces whatever the working file held.
-  if (!create_working_file()) end_working_file_lost();
-  const BfileReadResult result = load_bfile(bfile, tempf, nwprjfrm, century);
-  std::fclose(bfile);
-  char text[200] = {};
-  if (result.write_failed) {
-    std::snprintf(text, sizeof text, "Cannot copy %s into the working file temp", retrvfrm.in_file);
-  } else if (result.cut_lines > 0) {
-    std::snprintf(text, sizeof text, "%s: %ld long line(s) cut to 80 columns", retrvfrm.in_file,
-                  result.cut_lines);
+  // Read into a fresh working file: the project in the working file is replaced only by a
+  // BFILE read whole.
+  FreshWorkingFile fresh;
+  NWPRJFRM project{};
+  char project_century[3] = {};
+  BfileReadResult result;
+  if (fresh.file() != nullptr) result = load_bfile(opened.file, fresh.file(), project, project_century);
+  std::fclose(opened.file);
+  std::string failure;
+  if (fresh.file() == nullptr) {
+    failure = "Cannot make a new working file: " + fresh.error();
+  } else if (result.read_failed) {
+    failure = "Cannot read " + std::string(retrvfrm.in_file) + ": " + std::strerror(result.error);
+  } else if (result.write_failed) {
+    failure = "Cannot copy " + std::string(retrvfrm.in_file) + " into the working file: " +
+              std::strerror(result.error);
+  } else if (!fresh.replace_working_file()) {
+    failure = "Cannot replace the working file temp: " + fresh.error();
   }
-  if (text[0] != '\0') report_failure(fmp, text);
+  if (!failure.empty()) {
+    report_failure(fmp, (failure + "; the project stays as it was").c_str());
+    if (!leaving) kit::sfm_nextitem(kit::NAV_FIRST, fmp);
+    return 1;
+  }
+
+  forget_project();
+  nwprjfrm = project;
+  std::memcpy(century, project_century, sizeof century);
+  fileopen = 1;
+  if (result.has_problems()) {
+    // Not a BFILE this program wrote whole: its name is not offered for the next write,
+    // which asks for one.
+    const std::string found = problems_found(retrvfrm.in_file, result);
+    std::memset(retrvfrm.in_file, 0, sizeof retrvfrm.in_file);
+    report_failure(fmp, found.c_str());
+  } else {
+    std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
+  }
   return 1;
 }

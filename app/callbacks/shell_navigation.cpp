@@ -1,9 +1,10 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
-#include "callbacks/named_form.hpp"
+#include "callbacks/save_question.hpp"
 #include "program/state.hpp"
 
 std::int16_t quit(Form* fmp) {
+  answer_save_question(SaveAnswer::Left);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return -2;
 }
@@ -25,6 +26,7 @@ std::int16_t SetSrToBegining(Form* fmp) {
 
 std::int16_t quit_gps_func(Form*) {
   if (save_trigger == 0) return -2;
-  run_named_form("sfilefrm", &sfilefrm, sizeof sfilefrm, nullptr);
+  // Esc on the question goes back to the pull-down, the program still running.
+  if (ask_to_write_bfile() == SaveAnswer::Back) return 0;
   return -2;
 }

@@ -1,18 +1,48 @@
 #include "bfile/write_bfile.hpp"
 #include "callbacks/callbacks.hpp"
+#include "callbacks/named_form.hpp"
+#include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
+#include "workfile/header_records.hpp"
+
+namespace {
+
+// The question's "Write BFILE" with no name known (a project opened with problems, or
+// records saved before any header): the name is asked for in savefrm, whose own
+// "Write BFILE" writes it. True when it was written there.
+bool written_under_a_new_name() {
+  const std::int16_t unsaved = save_trigger;
+  save_trigger = 1;  // savefrm's write clears it only when it succeeds
+  const bool shown = run_named_form("savefrm", &savefrm, sizeof savefrm, nullptr);
+  const bool written = shown && save_trigger == 0;
+  if (!written) save_trigger = unsaved;
+  return written;
+}
+
+}  // namespace
 
 std::int16_t create_bfile(Form* fmp) {
-  const BfileResult result = write_bfile(tempf, savefrm.out_file, nwprjfrm.job_code);
+  const bool in_question = fmp != nullptr && fmp->data == &sfilefrm;
+  if (in_question && savefrm.out_file[0] == '\0') {
+    if (!written_under_a_new_name()) return 1;  // the question stays up
+    answer_save_question(SaveAnswer::Written);
+    kit::sfm_nextitem(kit::NAV_QUIT, fmp);
+    return -2;
+  }
+  // The closing line carries the job code the header record holds, not what the header
+  // form shows (a code keyed there and dropped by Esc was never saved).
+  const std::string job_code = header_job_code(tempf);
+  const BfileResult result = write_bfile(tempf, savefrm.out_file, job_code.c_str());
   if (!result.ok) {
     // The old BFILE is untouched and the changes still count as unsaved; the form stays up
-    // so that another name can be given.
+    // so that another name can be given (or, in the question, another way out chosen).
     report_failure(fmp, result.error.c_str());
     return 1;
   }
   save_trigger = 0;
+  answer_save_question(SaveAnswer::Written);
   status_message(fmp, "bfile has been created at this time", LineBack::AtOnce);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return -2;

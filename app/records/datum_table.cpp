@@ -1,6 +1,7 @@
 #include "records/datum_table.hpp"
 
 #include <cstring>
+#include <string_view>
 
 const prime_datum datum[DATUM_ROWS] = {
     {"NORTH AMERICAN DATUM-27  ", "CLARKE 1866     ", "63782064", "000339007530"},
@@ -9,10 +10,23 @@ const prime_datum datum[DATUM_ROWS] = {
     {"WORLD GEODETIC SYS.-84   ", "WGS-84          ", "6378137", "000335281067 "},
 };
 
-std::int16_t datum_ellip(const char* name) {
-  if (name == nullptr) return 0;
-  for (std::int16_t row = 0; row < DATUM_ROWS; ++row) {
-    if (std::strcmp(name, datum[row].datum) == 0) return row;
+namespace {
+std::string_view without_trailing_blanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+}  // namespace
+
+int datum_row(const char* name) {
+  if (name == nullptr) return -1;
+  const std::string_view given = without_trailing_blanks({name, ::strnlen(name, 25)});
+  for (int row = 0; row < DATUM_ROWS; ++row) {
+    if (given == without_trailing_blanks(datum[row].datum)) return row;
   }
-  return 0;
+  return -1;
+}
+
+std::int16_t datum_ellip(const char* name) {
+  const int row = datum_row(name);
+  return static_cast<std::int16_t>(row < 0 ? 0 : row);
 }

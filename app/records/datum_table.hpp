@@ -12,6 +12,10 @@ struct prime_datum {
 constexpr int DATUM_ROWS = 4;
 extern const prime_datum datum[DATUM_ROWS];
 
-// The row (0 to 3) whose datum name equals `name` as a whole text, trailing blanks
-// included; 0 when no row matches (or name is null).
+// The row (0 to 3) whose datum name is `name` (its first 25 characters), trailing blanks
+// aside, so that a name keyed as the list shows it but without its blanks is the same
+// name; -1 when no row matches (or name is null).
+int datum_row(const char* name);
+
+// The row of `name` as datum_row gives it; 0 when no row matches.
 std::int16_t datum_ellip(const char* name);

@@ -5,19 +5,30 @@
 
 #include "records/datum_table.hpp"
 #include "records/record_layouts.hpp"
+#include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 #include "workfile/working_file.hpp"
 
-bool begins_with_header(std::FILE* work) {
-  static constexpr const char* codes[] = {nullptr, "10", "12", "13"};
+namespace {
+
+constexpr const char* BLOCK_CODES[] = {"10", "12", "13"};
+
+// How many of the first records are a header block, whole or with records missing: the
+// header record, then "*10*", "*12*" and "*13*" records in that order, any of them absent.
+int header_block_length(std::FILE* work) {
   char buffer[REC_BUF];
-  for (int slot = 0; slot < 4; ++slot) {
-    if (read_at(work, slot * REC_LEN, buffer) != REC_LEN) return false;
-    const bool right = slot == 0 ? is_header_record(buffer) : is_record(buffer, codes[slot]);
-    if (!right) return false;
+  if (read_at(work, 0, buffer) != REC_LEN || !is_header_record(buffer)) return 0;
+  int slots = 1;
+  for (const char* code : BLOCK_CODES) {
+    if (read_at(work, slots * REC_LEN, buffer) != REC_LEN) break;
+    if (is_record(buffer, code)) ++slots;
   }
-  return true;
+  return slots;
 }
+
+}  // namespace
+
+bool begins_with_header(std::FILE* work) { return header_block_length(work) == 4; }
 
 bool write_header_records(std::FILE* work, NWPRJFRM& project) {
   pad_string(project.sub_agency, 42);
@@ -25,13 +36,18 @@ bool write_header_records(std::FILE* work, NWPRJFRM& project) {
   const std::array<Record, 4> records = {
       header_record(project), title_record(project), project_record(project),
       datum_record(datum[datum_ellip(project.datum_name)])};
-  if (begins_with_header(work)) return rewrite_run(work, 0, records);
-  return insert_records(work, 0, records);
+  // One header block: the records there are rewritten, only the missing ones make room (a
+  // file that does not begin with a header record gets all four in front of its records).
+  const int present = header_block_length(work);
+  return open_gap(work, 0, 4 - present) && rewrite_run(work, 0, records);
 }
 
-bool datum_name_valid(const char* name) {
-  for (const prime_datum& row : datum) {
-    if (std::strncmp(name, row.datum, 25) == 0) return true;
-  }
-  return false;
+std::string header_job_code(std::FILE* work) {
+  char buffer[REC_BUF];
+  if (read_at(work, 0, buffer) == 0 || !is_header_record(buffer)) return {};
+  std::string code(column_text(buffer, header_layout::job_code));
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  return code;
 }
+
+bool datum_name_valid(const char* name) { return datum_row(name) >= 0; }

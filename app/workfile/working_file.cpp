@@ -1,5 +1,6 @@
 #include "workfile/working_file.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,6 +185,13 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   if (end < 0 || at < 0 || at > end) return false;
   const std::int64_t shift = static_cast<std::int64_t>(REC_LEN) * k;
   if (end + shift > OFFSET_MAX) return false;
+  // The new length is reserved before any record moves, so that a full disk stops the
+  // insertion while the file is still as it was (a move cut short would leave records
+  // doubled and the last ones lost).
+  if (!flushed(file) || ::posix_fallocate(::fileno(file), 0, end + shift) != 0) {
+    if (::ftruncate(::fileno(file), end) != 0) return false;
+    return false;
+  }
 
   // The bytes behind `at` move last block first, in blocks of whole records counted from
   // `at` (in a file whose length is not a multiple of 80 the last block is shorter and moves

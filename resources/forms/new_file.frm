@@ -1,7 +1,7 @@
-# Start a new project: the name of the BFILE it will be written to. F10 goes on to the
-# project header.
+# Start a new project: the name of the BFILE it will be written to. F10 starts it (the
+# working file is emptied) and goes on to the project header; Esc leaves the project as it was.
 form new_file title=" New project " help="NEW_FILE" fm_load=0x2800 fm_flags=0x22
-  ret_level=1 beg=PrevFileCheck next_fmstr=nwprjfrm
+  ret_level=1 beg=PrevFileCheck val=start_project next_fmstr=nwprjfrm
 window rb=8 cb=9 re=14 ce=70 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 

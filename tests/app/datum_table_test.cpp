@@ -22,10 +22,16 @@ TEST(DatumEllip, FindsTheRowOfAWholeName) {
   EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-84   "), 3);
 }
 
+TEST(DatumEllip, ANameWithoutItsTrailingBlanksIsTheSameName) {
+  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-83"), 1);
+  EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-84"), 3);
+  EXPECT_EQ(datum_row("WORLD GEODETIC SYS.-72 "), 2);
+}
+
 TEST(DatumEllip, UnknownNamesGiveRowZero) {
-  // trailing blanks count: the row-1 name without them is no name of the table
-  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-83"), 0);
-  EXPECT_EQ(datum_ellip("WORLD GEODETIC SYS.-84    "), 0);
+  EXPECT_EQ(datum_row("NORTH AMERICAN DATUM-8"), -1);
+  EXPECT_EQ(datum_ellip("NORTH AMERICAN DATUM-8"), 0);
+  EXPECT_EQ(datum_ellip(" WORLD GEODETIC SYS.-84"), 0) << "leading blanks do count";
   EXPECT_EQ(datum_ellip(""), 0);
   EXPECT_EQ(datum_ellip(nullptr), 0);
 }

@@ -27,7 +27,8 @@ using kit::lib::Object;
 const std::set<std::string> kCallbacks = {
     "create_bfile", "list_stat_func", "pb_quit", "pb_save", "PrevFileCheck", "print_func", "quit",
     "quit_gps_func", "read_file", "retrv_data", "retrv_instr", "save_data", "save_header",
-    "SetToBegining", "SetSrToBegining", "sort80", "TypeSurveyVal", "ws_flag_func"};
+    "SetToBegining", "SetSrToBegining", "sort80", "start_project", "TypeSurveyVal",
+    "ws_flag_func"};
 const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
                                            "b_file",   "r_b_file", "sortfrm", "instrfrm",
                                            "rinstrfm", "new_file"};

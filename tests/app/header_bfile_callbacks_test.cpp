@@ -83,16 +83,44 @@ TEST_F(CallbackTest, TypeSurveyValChecksNothingWhenTheFormIsLeftByEsc) {
   EXPECT_EQ(kit::pending_nav_request(form), 0);
 }
 
-TEST_F(CallbackTest, ANameWithoutItsTrailingBlanksIsRefusedAndSavesTheFirstRow) {
+// A name keyed as the list shows it but without its trailing blanks is the table's name:
+// the check takes the table's text and fills the ellipsoid that goes with it.
+TEST_F(CallbackTest, ANameWithoutItsTrailingBlanksIsTheTablesName) {
   set(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83");
+  set(nwprjfrm.ellipsoid, "TYPED");
   EXPECT_EQ(TypeSurveyVal(form), 1);
-  EXPECT_EQ(error_text(), "NORTH AMERICAN DATUM-83  is an invalid value ");
-  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_STAY);
+  EXPECT_EQ(error_text(), "");
+  EXPECT_EQ(kit::pending_nav_request(form), 0);
+  EXPECT_STREQ(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83  ");
+  EXPECT_STREQ(nwprjfrm.ellipsoid, "GEOD. SYS. 80  ");
   EXPECT_EQ(save_header(form), 1);
   char record[81] = {};
   ASSERT_EQ(read_at(tempf, 240, record), 80u);
-  EXPECT_EQ(std::string(record).substr(6, 53),
-            "*13*NORTH AMERICAN DATUM-27  CLARKE 1866     63782064");
+  EXPECT_EQ(std::string(record).substr(6, 52),
+            "*13*NORTH AMERICAN DATUM-83  GEOD. SYS. 80   6378137");
+}
+
+// A datum the cursor never entered (a header read from a BFILE whose "*13*" holds another
+// name) is checked by the save itself: refused with the check's message, nothing written.
+TEST_F(CallbackTest, SaveHeaderRefusesADatumNotInTheTable) {
+  set(nwprjfrm.datum_name, "TOKYO DATUM");
+  EXPECT_EQ(save_header(form), 1);
+  EXPECT_EQ(error_text(), "TOKYO DATUM  is an invalid value ");
+  EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_STAY) << "the form stays up";
+  EXPECT_EQ(end_offset(tempf), 0);
+  EXPECT_EQ(save_trigger, 0);
+}
+
+// The closing line carries the header record's job code, not the form's: a code keyed and
+// dropped by Esc was never saved.
+TEST_F(CallbackTest, TheClosingLineTakesTheJobCodeOfTheHeaderRecord) {
+  set(nwprjfrm.job_code, "R");
+  save_header(form);
+  set(nwprjfrm.job_code, "XY");  // keyed, then left by Esc
+  EXPECT_EQ(create_bfile(form), -2);
+  const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
+  EXPECT_EQ(bytes.substr(0, 10), "000010*R *");
+  EXPECT_EQ(bytes.substr(4 * 82), "000050*R*\r\n");
 }
 
 TEST_F(CallbackTest, TwoHeaderSavesGiveTheSameFourRecords) {

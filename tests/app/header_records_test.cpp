@@ -68,7 +68,7 @@ TEST(WriteHeaderRecords, InsertsInFrontOfRecordsSavedBeforeAnyHeader) {
 }
 
 TEST(WriteHeaderRecords, UnknownDatumNameGetsTheFirstRow) {
-  NWPRJFRM p = project("AB", "NORTH AMERICAN DATUM-83");
+  NWPRJFRM p = project("AB", "NORTH AMERICAN DATUM-99");
   kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), p));
   EXPECT_EQ(work.contents().substr(250, 25), "NORTH AMERICAN DATUM-27  ");
@@ -77,9 +77,37 @@ TEST(WriteHeaderRecords, UnknownDatumNameGetsTheFirstRow) {
 TEST(DatumNameValid, OnlyTheFullNamesOfTheTable) {
   EXPECT_TRUE(datum_name_valid("WORLD GEODETIC SYS.-84   "));
   EXPECT_TRUE(datum_name_valid("NORTH AMERICAN DATUM-27  "));
-  EXPECT_FALSE(datum_name_valid("NORTH AMERICAN DATUM-83")) << "trailing blanks count";
+  EXPECT_TRUE(datum_name_valid("NORTH AMERICAN DATUM-83")) << "trailing blanks aside";
+  EXPECT_FALSE(datum_name_valid("NORTH AMERICAN DATUM-8"));
   EXPECT_FALSE(datum_name_valid(""));
   EXPECT_FALSE(datum_name_valid("world geodetic sys.-84   "));
+}
+
+}  // namespace
+
+namespace {
+
+// A cut-short header block (a record of it missing) is completed in place: the records
+// there are rewritten and only the missing ones inserted, so the file keeps one block.
+TEST(WriteHeaderRecords, ABlockWithRecordsMissingIsCompletedNotDoubled) {
+  NWPRJFRM old = project("AB", "WORLD GEODETIC SYS.-84   ");
+  const std::string full = header_bytes(old);
+  const std::string rest = rec("25", "0001") + rec("80", "0001STATION");
+  const struct {
+    const char* missing;
+    std::string block;
+  } cases[] = {
+      {"*12*", full.substr(0, 160) + full.substr(240, 80)},
+      {"*10*", full.substr(0, 80) + full.substr(160, 160)},
+      {"*10* *12* *13*", full.substr(0, 80)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    kit_testing::TempFile work(c.block + rest);
+    NWPRJFRM p = project("AB", "WORLD GEODETIC SYS.-84   ");
+    ASSERT_TRUE(write_header_records(work.get(), p));
+    EXPECT_EQ(work.contents(), header_bytes(p) + rest);
+  }
 }
 
 }  // namespace

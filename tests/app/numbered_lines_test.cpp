@@ -22,7 +22,9 @@ TEST(BfileLine, ReplacesASequenceNumberAlreadyInTheRecord) {
 
 TEST(BfileClosingLine, IsTheNumberAndTheJobCodeBetweenAsterisks) {
   EXPECT_EQ(bfile_closing_line(50, "AB"), "000050*AB*\r\n");
-  EXPECT_EQ(bfile_closing_line(50, "A"), "000050*A *\r\n");
+  EXPECT_EQ(bfile_closing_line(50, "A"), "000050*A*\r\n");
+  EXPECT_EQ(bfile_closing_line(50, "R "), "000050*R*\r\n");
+  EXPECT_EQ(bfile_closing_line(50, "  "), "000050**\r\n");
 }
 
 TEST(BfileLines, NumberMustFitSixColumns) {

@@ -1,6 +1,12 @@
 // read_file and PrevFileCheck on a form of their own, with a working file in a scratch folder.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,6 +23,7 @@
 #include "program/state.hpp"
 #include "program/program.hpp"
 #include "workfile/working_file.hpp"
+#include "records/record.hpp"
 
 namespace {
 
@@ -50,20 +57,110 @@ class OpenFileTest : public kit_testing::ScriptKit {
   kit::Form* form = nullptr;
 };
 
-TEST_F(OpenFileTest, MissingFileIsSaidAndTheCursorGoesBackToTheName) {
-  std::filesystem::create_directory(dir.path() / "FOLDER.BFL");
-  for (const std::string& missing : {dir.file("NOSUCH.BFL"), dir.file("FOLDER.BFL")}) {
-    SCOPED_TRACE(missing);
+// Only a regular file can be a BFILE; whatever else is named is refused with its real
+// reason, at once (a FIFO with no writer would wait for ever, /dev/zero never ends), and the
+// project in the working file stays as it was.
+TEST_F(OpenFileTest, WhatCannotBeABfileIsRefusedWithItsReason) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.path() / "FOLDER.BFL");
+  ASSERT_EQ(::mkfifo(dir.file("FIFO.BFL").c_str(), 0644), 0);
+  fs::create_symlink(dir.path() / "LOOP2.BFL", dir.path() / "LOOP1.BFL");
+  fs::create_symlink(dir.path() / "LOOP1.BFL", dir.path() / "LOOP2.BFL");
+  const struct {
+    std::string file;
+    std::string said;
+  } cases[] = {
+      {dir.file("NOSUCH.BFL"), dir.file("NOSUCH.BFL") + " not found."},
+      {dir.file("FOLDER.BFL"), dir.file("FOLDER.BFL") + " is a directory, not a BFILE"},
+      {dir.file("FIFO.BFL"), dir.file("FIFO.BFL") + " is not a regular file"},
+      {"/dev/zero", "/dev/zero is not a regular file"},
+      {dir.file("LOOP1.BFL"),
+       "Cannot open " + dir.file("LOOP1.BFL") + ": Too many levels of symbolic links"},
+  };
+  const std::string held(160, 'x');
+  std::fwrite(held.data(), 1, held.size(), tempf);
+  std::fflush(tempf);
+  fileopen = 1;
+  save_trigger = 1;
+  std::strcpy(nwprjfrm.job_code, "GV");
+  std::strcpy(savefrm.out_file, "OLD.BFL");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
     kit::_val_err = 0;
     kit::sfm_nextitem(0, form);
-    name(missing);
-    std::strcpy(nwprjfrm.job_code, "GV");
+    name(c.file);
     EXPECT_EQ(read_file(form), 1);
-    EXPECT_EQ(error_text(), missing + " not found.");
+    EXPECT_EQ(error_text(), c.said.substr(0, 79));
     EXPECT_EQ(kit::pending_nav_request(form), kit::NAV_FIRST);
-    EXPECT_EQ(fileopen, 1);
-    EXPECT_STREQ(savefrm.out_file, missing.c_str());
-    EXPECT_STREQ(nwprjfrm.job_code, "");
+    EXPECT_STREQ(savefrm.out_file, "OLD.BFL");
+    EXPECT_STREQ(nwprjfrm.job_code, "GV");
+    EXPECT_EQ(save_trigger, 1);
+    EXPECT_EQ(working_file(), held);
+  }
+}
+
+// A read cut short by a full disk (a file-size limit in a child, SIGXFSZ ignored, so the
+// write fails with EFBIG) leaves the project that was open exactly as it was.
+TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
+  std::string bfile = std::string(Record::from_text("000010*GV*GEOMVECTNEW").text()) + "\r\n";
+  for (int i = 0; i < 100; ++i)
+    bfile += std::string(Record::from_text("000020*80*" + std::to_string(1000 + i)).text()) + "\r\n";
+  bfile += "001020*GV*\r\n";
+  kit_testing::write_whole(dir.file("BIG.BFL"), bfile);
+  const std::string held = std::string(Record::from_text("      *OL*GEOMVECTOLD").text());
+  std::fwrite(held.data(), 1, held.size(), tempf);
+  std::fflush(tempf);
+  std::strcpy(nwprjfrm.job_code, "OL");
+  std::strcpy(savefrm.out_file, "OLD.BFL");
+  fileopen = 1;
+  name("BIG.BFL");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{4000, 4000};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    read_file(form);
+    const bool kept = std::string(nwprjfrm.job_code) == "OL" &&
+                      std::string(savefrm.out_file) == "OLD.BFL" &&
+                      error_text().find("Cannot copy BIG.BFL into the working file: File too large") == 0;
+    ::_exit(kept ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the old header and name stay, the reason is said";
+  EXPECT_EQ(working_file(), held) << "temp is the old project";
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 2) << "temp and BIG.BFL: no half-read working file is left";
+}
+
+// A file that opens with problems is read as it stands, the problems are said, and its
+// name is not offered for the next write.
+TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {
+  const std::string full = std::string(Record::from_text("000010*GV*GEOMVECT").text());
+  const std::string station = std::string(Record::from_text("000020*80*0001").text());
+  const struct {
+    std::string bytes;
+    std::string found;
+  } cases[] = {
+      {full + "\r\n" + station + "\r\n000030*GV*\r\n", ""},
+      {full + "\r\n" + station + "\r\n", "no closing line"},
+      {full + "\r" + station + "\r000030*GV*\r", "CR-only line ends"},
+      {station + "\r\n" + full + "\r\n", "no header record first"},
+      {full + "\r\n" + station + std::string(5000, 'L') + "\r\n000030*GV*\r\n",
+       "1 long line(s) cut to 80 columns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.found);
+    kit::_val_err = 0;
+    kit_testing::write_whole(dir.file("P.BFL"), c.bytes);
+    name("P.BFL");
+    EXPECT_EQ(read_file(form), 1);
+    EXPECT_EQ(error_text(), c.found.empty() ? "" : "P.BFL: " + c.found);
+    EXPECT_STREQ(savefrm.out_file, c.found.empty() ? "P.BFL" : "");
+    EXPECT_EQ(working_file().substr(0, 80), c.found == "no header record first" ? station : full);
   }
 }
 
@@ -76,7 +173,9 @@ TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
 }
 
 TEST_F(OpenFileTest, AnExistingFileLeftByEscIsStillRead) {
-  kit_testing::write_whole(dir.file("P.BFL"), "000010*GV*GEOMVECTNGS\r\n000020*GV*\r\n");
+  kit_testing::write_whole(dir.file("P.BFL"),
+                           std::string(Record::from_text("000010*GV*GEOMVECTNGS").text()) +
+                               "\r\n000020*GV*\r\n");
   name(dir.file("P.BFL"));
   kit::_ki_last = kit::K_ESC;
   EXPECT_EQ(read_file(form), 1);
@@ -93,7 +192,8 @@ TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
   kit_testing::write_whole(dir.file("P.BFL"), header + "\r\n000020*10*TITLE\r\n000030*GV*\r\n");
   name(dir.file("P.BFL"));
   EXPECT_EQ(read_file(form), 1);
-  EXPECT_EQ(kit::_val_err, 0);
+  EXPECT_EQ(error_text(), dir.file("P.BFL") + ": 2 short line(s)") << "not as this program writes";
+  EXPECT_STREQ(savefrm.out_file, "") << "its name is not offered for the next write";
   EXPECT_EQ(kit::pending_nav_request(form), 0);
   const std::string work = working_file();
   ASSERT_EQ(work.size(), 160u);
@@ -108,7 +208,7 @@ TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
   kit_testing::write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
   name(dir.file("L.BFL"));
   EXPECT_EQ(read_file(form), 1);
-  EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns");
+  EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns, 1 short line(s)");
   EXPECT_EQ(working_file().size(), 240u);
 }
 
@@ -140,7 +240,11 @@ TEST_F(OpenFileTest, PrevFileCheckOffersToSaveUnsavedChangesEvenWithNoProjectOpe
   term->push_key(kit::K_ENTER);  // leave without writing
   EXPECT_EQ(PrevFileCheck(form), 1);
   EXPECT_EQ(term->pending_keys(), 0u);
-  EXPECT_EQ(working_file(), "") << "the working file is empty again";
+  EXPECT_EQ(kit::pending_nav_request(form), 0) << "the form goes on";
+  EXPECT_EQ(working_file().size(), 160u) << "emptied only when the new project starts";
+  EXPECT_EQ(save_trigger, 1);
+  EXPECT_EQ(start_project(form), 1);
+  EXPECT_EQ(working_file(), "") << "the working file is empty now";
   EXPECT_EQ(save_trigger, 0) << "nothing in it is left unsaved";
   EXPECT_EQ(fileopen, 0);
   kit::dl_close(dlibp);

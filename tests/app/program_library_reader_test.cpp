@@ -27,7 +27,7 @@ const FUNCLIS kMerido[] = {
     {"quit", stand_in},         {"quit_gps_func", stand_in},  {"read_file", stand_in},
     {"retrv_data", stand_in},   {"retrv_instr", stand_in},    {"save_data", stand_in},
     {"save_header", stand_in},  {"SetToBegining", stand_in},  {"SetSrToBegining", stand_in},
-    {"sort80", stand_in},       {"TypeSurveyVal", stand_in},  {"ws_flag_func", stand_in},
+    {"sort80", stand_in},       {"start_project", stand_in},       {"TypeSurveyVal", stand_in},  {"ws_flag_func", stand_in},
     {nullptr, nullptr}};
 
 const DFMINFO kForms[] = {{"nwprjfrm", &nwprjfrm, sizeof nwprjfrm, kMerido, nullptr},

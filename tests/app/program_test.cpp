@@ -200,6 +200,7 @@ TEST_F(Program, WorkingFileThatCannotBeMadeAgainEndsTheProgram) {
   menu('F', 'N');  // a new project empties the working file: it cannot be made again
   key(kit::K_TAB);
   key(kit::K_ENTER);  // leave without writing
+  key(kit::K_F10);    // the new project starts
   expect_shown("The working file temp cannot be created");
   key(' ');
   EXPECT_EXIT(run_program(dir.path()), testing::ExitedWithCode(1),

@@ -15,6 +15,10 @@
 
 namespace {
 
+std::string rec(const std::string& code, const std::string& rest) {
+  return Record::from_text("      *" + code + "*" + rest).c_str();
+}
+
 NWPRJFRM keyed_header() {
   NWPRJFRM p{};
   set(p.date_created, "19960301");
@@ -101,7 +105,7 @@ TEST(LoadBfile, AProjectWithoutJobCodeReadsBackUpToItsClosingLine) {
   kit_testing::ScratchDir dir;
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), keyed.job_code).ok);
   const std::string bytes = kit_testing::read_whole(dir.file("P.BFL"));
-  EXPECT_EQ(bytes.substr(4 * 82), "000050*  *\r\n");
+  EXPECT_EQ(bytes.substr(4 * 82), "000050**\r\n");
   const Loaded back = load(bytes);
   EXPECT_EQ(back.result.records, 4);
   EXPECT_STREQ(back.project.job_code, "  ");
@@ -122,13 +126,49 @@ TEST(LoadBfile, EveryLineBecomesExactlyOneRecord) {
   EXPECT_STREQ(back.project.prj_title, "SHORT");
 }
 
-TEST(LoadBfile, StopsAtTheFirstLineCarryingTheJobCode) {
-  // A job code equal to a record code ends the reading at the first such record.
-  const Loaded back =
-      load(line("000010*10*GEOMVECT") + line("000020*12*960101") + line("000030*10*TITLE"));
+// Whatever the job code (one equal to a record code, one of one character, none), a
+// project written as a BFILE reads back whole: the header from the first line alone,
+// every record, and nothing of the closing line.
+TEST(LoadBfile, EveryJobCodeReadsBackWhole) {
+  for (const char* job : {"10", "12", "13", "25", "27", "80", "90", "R", "", "GV"}) {
+    SCOPED_TRACE(std::string("job code '") + job + "'");
+    NWPRJFRM keyed = keyed_header();
+    set(keyed.job_code, job);
+    set(keyed.prj_title, "GEOMETRIC TEST TITLE");  // "GEOM" in columns 11-14 of the *10*
+    kit_testing::TempFile work;
+    ASSERT_TRUE(write_header_records(work.get(), keyed));
+    const std::string records = work.contents() + rec("25", "0001") + rec("80", "0001STATION") +
+                                rec("90", "0001");
+    kit_testing::TempFile all(records);
+    kit_testing::ScratchDir dir;
+    ASSERT_TRUE(write_bfile(all.get(), dir.file("P.BFL").c_str(), header_job_code(all.get()).c_str()).ok);
+    const Loaded back = load(kit_testing::read_whole(dir.file("P.BFL")));
+    EXPECT_EQ(back.result.records, 7);
+    EXPECT_FALSE(back.result.has_problems());
+    ASSERT_EQ(back.work.size(), records.size());
+    for (std::size_t r = 0; r < 7; ++r)
+      EXPECT_EQ(back.work.substr(80 * r + 6, 74), records.substr(80 * r + 6, 74)) << "record " << r;
+    EXPECT_EQ(std::string(back.project.job_code), field_text(job, 2));
+    EXPECT_EQ(std::string(back.project.prj_title).substr(0, 20), "GEOMETRIC TEST TITLE");
+    EXPECT_STREQ(back.project.st_date, "960301");
+  }
+}
+
+TEST(LoadBfile, AClosingLineIsOnlyALineShapedAsOne) {
+  // Job code "10": a "*10*" record after the header is a record; the closing line is the
+  // number, the code between asterisks and nothing more (a one-character code closes with
+  // or without its blank).
+  const std::string header(Record::from_text("000010*10*GEOMVECT").text());
+  const std::string title(Record::from_text("000020*10*TITLE").text());
+  const Loaded back = load(line(header) + line(title) + line("000030*10*") + line(title));
   EXPECT_EQ(back.result.records, 2);
   EXPECT_STREQ(back.project.job_code, "10");
-  EXPECT_STREQ(back.project.st_date, "960101");
+  const std::string one(Record::from_text("000010*R *GEOMVECT").text());
+  for (const char* closing : {"000030*R*", "000030*R *", "000030*R*   "}) {
+    const Loaded r = load(line(one) + line(title) + line(closing) + line(title));
+    EXPECT_EQ(r.result.records, 2) << closing;
+    EXPECT_FALSE(r.result.no_closing_line) << closing;
+  }
 }
 
 TEST(LoadBfile, WithoutHeaderStopsAtTheFirstLineTooShortForColumnEight) {

@@ -1,6 +1,9 @@
 #include "workfile/working_file.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -257,6 +260,30 @@ TEST(InsertRecords, ATailOfManyRecordsMovesWholeAndInOrder) {
   kit_testing::TempFile file(file_of(before) + "tail");
   ASSERT_TRUE(insert_records(file.get(), 4 * REC_LEN, group));
   EXPECT_EQ(file.contents(), file_of(after) + "tail");
+}
+
+// A full disk (a file-size limit in a child, SIGXFSZ ignored) stops an insertion before any
+// record moves: the room is reserved first, so the file stays exactly as it was.
+TEST(InsertRecords, ADiskTooFullForTheNewLengthLeavesTheFileAsItWas) {
+  std::vector<Record> before;
+  for (int i = 0; i < 3000; ++i) before.push_back(Record::from_text(std::to_string(i)));
+  const std::string bytes = file_of(before);
+  kit_testing::TempFile file(bytes);
+  const Record group[] = {X, Y, X};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t limit = bytes.size() + REC_LEN;  // room for one more record, not three
+    rlimit small{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::_exit(insert_records(file.get(), 4 * REC_LEN, group) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the insertion says it failed";
+  EXPECT_TRUE(file.contents() == bytes) << "records moved or cut";
 }
 
 TEST(InsertRecords, RefusesAnOffsetOutsideTheFile) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -47,11 +50,68 @@ TEST(WriteBfile, NumbersEveryRecordAndClosesWithTheJobCode) {
   EXPECT_EQ(work.contents(), records) << "the working file is not changed";
 }
 
-TEST(WriteBfile, EmptyWorkingFileGivesTheClosingLineAlone) {
+// An emptied working file never replaces a saved project.
+TEST(WriteBfile, AnEmptyWorkingFileIsRefused) {
   kit_testing::ScratchDir dir;
+  kit_testing::write_whole(dir.file("E.BFL"), "the saved project\r\n");
   kit_testing::TempFile work;
-  ASSERT_TRUE(write_bfile(work.get(), dir.file("E.BFL").c_str(), "XY").ok);
-  EXPECT_EQ(kit_testing::read_whole(dir.file("E.BFL")), "000010*XY*\r\n");
+  const auto result = write_bfile(work.get(), dir.file("E.BFL").c_str(), "XY");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("The working file holds no record"), std::string::npos) << result.error;
+  EXPECT_EQ(kit_testing::read_whole(dir.file("E.BFL")), "the saved project\r\n");
+}
+
+// A read-only BFILE stays; a symbolic link stays a link and its file is replaced; the new
+// file keeps the old one's mode.
+TEST(WriteBfile, ReplacingKeepsWhatTheOldFileWas) {
+  namespace fs = std::filesystem;
+  kit_testing::ScratchDir dir;
+  kit_testing::TempFile work(four_records());
+  kit_testing::write_whole(dir.file("RO.BFL"), "read-only\r\n");
+  fs::permissions(dir.file("RO.BFL"), fs::perms::owner_read | fs::perms::group_read);
+  const auto refused = write_bfile(work.get(), dir.file("RO.BFL").c_str(), "AB");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.error.find("is read-only; not replaced"), std::string::npos) << refused.error;
+  EXPECT_EQ(kit_testing::read_whole(dir.file("RO.BFL")), "read-only\r\n");
+
+  fs::create_directory(dir.path() / "real");
+  kit_testing::write_whole(dir.file("real/P.BFL"), "old\r\n");
+  fs::permissions(dir.file("real/P.BFL"), fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read);
+  fs::create_symlink("real/P.BFL", dir.path() / "LINK.BFL");
+  ASSERT_TRUE(write_bfile(work.get(), dir.file("LINK.BFL").c_str(), "AB").ok);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.BFL"));
+  EXPECT_EQ(kit_testing::read_whole(dir.file("real/P.BFL")).substr(0, 6), "000010");
+  EXPECT_EQ(fs::status(dir.file("real/P.BFL")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path() / "real")) ++files;
+  EXPECT_EQ(files, 1) << "no scratch file beside it";
+}
+
+// A signal that ends the program in the middle of a write (a timer's SIGALRM, in a child)
+// leaves no scratch file behind: it takes effect once the new file is renamed or removed.
+TEST(WriteBfile, ASignalDuringTheWriteLeavesNoScratchFile) {
+  kit_testing::ScratchDir dir;
+  std::string many;
+  for (int i = 0; i < 60000; ++i) many += rec("80", std::to_string(10000 + i % 9000));
+  kit_testing::TempFile work(many);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    itimerval soon{};
+    soon.it_value.tv_usec = 2000;
+    ::setitimer(ITIMER_REAL, &soon, nullptr);
+    write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB");
+    ::pause();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGALRM);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename(), "P.BFL") << "left behind";
 }
 
 TEST(WriteBfile, ReplacesAnOldBfileAndLeavesNoScratchFile) {

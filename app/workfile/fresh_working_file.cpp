@@ -1,0 +1,48 @@
+#include "workfile/fresh_working_file.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "program/state.hpp"
+
+FreshWorkingFile::FreshWorkingFile(const char* path) : path_(path) {
+  const std::filesystem::path target(path_);
+  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  scratch_ = pattern;
+  // The working file's usual mode (mkstemp makes it readable by its owner alone).
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  file_ = ::fdopen(fd, "w+b");
+  if (file_ == nullptr) {
+    error_ = std::strerror(errno);
+    ::close(fd);
+  }
+}
+
+FreshWorkingFile::~FreshWorkingFile() {
+  if (file_ != nullptr) std::fclose(file_);
+  if (!scratch_.empty()) ::unlink(scratch_.c_str());
+}
+
+bool FreshWorkingFile::replace_working_file() {
+  if (file_ == nullptr) return false;
+  if (std::fflush(file_) != 0 || std::rename(scratch_.c_str(), path_.c_str()) != 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  scratch_.clear();
+  if (tempf != nullptr) std::fclose(tempf);
+  tempf = file_;
+  file_ = nullptr;
+  return true;
+}
