@@ -11,7 +11,11 @@
 
 FreshWorkingFile::FreshWorkingFile(const char* path) : path_(path) {
   const std::filesystem::path target(path_);
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Built step by step: GCC 12 warns wrongly (-Wrestrict) about a chain of + here at -O2.
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".XXXXXX";
+  std::string pattern = (target.parent_path() / name).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
     error_ = std::strerror(errno);
