@@ -1,6 +1,6 @@
 // The ncursesw terminal.
 #ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
+#define _XOPEN_SOURCE_EXTENDED 1  // NOLINT(bugprone-reserved-identifier): ncursesw's wide API
 #endif
 #include <curses.h>
 #include <langinfo.h>
@@ -217,6 +217,7 @@ struct CursesTerminal::State {
     static const char* const kNames[6] = {"kLFT5", "kRIT5", "kHOM5", "kEND5", "kPRV5", "kNXT5"};
     for (int i = 0; i < 6; ++i) {
       char* s = tigetstr(const_cast<char*>(kNames[i]));
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): (char*)-1 is tigetstr's "not a string capability"
       if (s && s != reinterpret_cast<char*>(-1)) ctrl_keys[i] = key_defined(s);
     }
   }
@@ -224,7 +225,7 @@ struct CursesTerminal::State {
 
 CursesTerminal::CursesTerminal() : st_(std::make_unique<State>()) {}
 
-CursesTerminal::~CursesTerminal() { stop(); }
+CursesTerminal::~CursesTerminal() { CursesTerminal::stop(); }
 
 bool CursesTerminal::start() {
   State& s = *st_;
