@@ -1,30 +1,51 @@
-# Thin wrapper over CMake. `make test` configures, builds and runs every test
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
-BUILD_TEST ?= build/test
+# Thin wrapper over the CMake presets (CMakePresets.json).
+# `make test` builds and runs every test twice, under AddressSanitizer and UBSan: with GCC in
+# build/test and with clang in build/test-clang (the clang build also runs the fuzz target for
+# a minute). Without clang++ the clang half is reported as skipped, and fails in CI.
 JOBS ?= $(shell nproc)
 
-.PHONY: test build-test run build-run clean
+.PHONY: test test-gcc test-clang run build-run lint format clean
 
-test: build-test
-	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS)
+test: test-gcc test-clang
 
-build-test:
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMERIDO_SANITIZE=ON
-	cmake --build $(BUILD_TEST) -j $(JOBS)
+test-gcc:
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+test-clang:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  cmake --preset test-clang && \
+	  cmake --build --preset test-clang -j $(JOBS) && \
+	  ctest --preset test-clang -j $(JOBS); \
+	elif [ "$${MERIDO_CI:-0}" = 1 ]; then \
+	  echo "FAIL: clang++ is missing, and CI must run the clang build"; exit 1; \
+	else \
+	  echo "SKIPPED: clang++ is missing; the clang build and the fuzz run did not run"; \
+	fi
 
 # `make run` builds the program without sanitizers, puts the form library, help.txt and
 # clist.txt into ./run and starts the program there. The program always ends with status 1.
-BUILD_RUN ?= build/run
 RUN_DIR ?= run
 
 run: build-run
 	mkdir -p $(RUN_DIR)
-	cp $(BUILD_RUN)/merido.vvd resources/help.txt resources/clist.txt $(RUN_DIR)/
-	cd $(RUN_DIR) && $(abspath $(BUILD_RUN))/app/merido; test $$? -eq 1
+	cp build/run/merido.vvd resources/help.txt resources/clist.txt $(RUN_DIR)/
+	cd $(RUN_DIR) && $(abspath build/run)/app/merido; test $$? -eq 1
 
 build-run:
-	cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDO_SANITIZE=OFF -DMERIDO_TESTS=OFF
-	cmake --build $(BUILD_RUN) -j $(JOBS) --target merido merido_vvd
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
+
+# clang-tidy over kit/, app/ and tools/ (zero findings expected).
+lint:
+	cmake --preset lint
+	cmake --build --preset lint
+
+# Rewrites the sources in the style of .clang-format.
+format:
+	cmake --preset lint
+	cmake --build build/lint --target format
 
 clean:
 	rm -rf build

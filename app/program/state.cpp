@@ -1,6 +1,7 @@
 #include "program/state.hpp"
 
 #include <cstring>
+#include <type_traits>
 
 NWPRJFRM nwprjfrm;
 RETRVFRM retrvfrm;
@@ -23,17 +24,29 @@ std::int16_t rec_exists;
 StationList st_list[ST_LIST_MAX];
 std::vector<StationSort> st_sort;
 
+namespace {
+
+// Every byte, the padding too: a form sees its record as bytes, and `= {}` need not clear the
+// padding (clang leaves the tail byte of SORTFRM as it was).
+template <typename T>
+void clear_record(T& record) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(&record, 0, sizeof record);
+}
+
+}  // namespace
+
 void reset_program_state() {
-  nwprjfrm = {};
-  retrvfrm = {};
-  savefrm = {};
-  sfilefrm = {};
-  b_file = {};
-  r_b_file = {};
-  instrfrm = {};
-  rinstrfm = {};
-  sortfrm = {};
-  weathrfm = {};
+  clear_record(nwprjfrm);
+  clear_record(retrvfrm);
+  clear_record(savefrm);
+  clear_record(sfilefrm);
+  clear_record(b_file);
+  clear_record(r_b_file);
+  clear_record(instrfrm);
+  clear_record(rinstrfm);
+  clear_record(sortfrm);
+  clear_record(weathrfm);
   if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
   save_trigger = 0;
@@ -42,6 +55,6 @@ void reset_program_state() {
   std::memset(old_date, 0, sizeof old_date);
   std::memset(old_start_utc, 0, sizeof old_start_utc);
   rec_exists = 0;
-  for (auto& line : st_list) line = {};
+  clear_record(st_list);
   st_sort.clear();
 }

@@ -1,6 +1,6 @@
 // The ncursesw terminal.
 #ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
+#define _XOPEN_SOURCE_EXTENDED 1  // NOLINT(bugprone-reserved-identifier): ncursesw's wide API
 #endif
 #include <curses.h>
 #include <langinfo.h>
@@ -31,6 +31,10 @@ constexpr int kEscDelayMs = 25;
 // Consecutive failed reads after which stdin counts as gone (the terminal hung up).
 constexpr int kDeadReads = 100;
 
+// tigetstr's answer for a name that is not a string capability.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the value curses gives it
+const char* const kNotAString = reinterpret_cast<char*>(-1);
+
 // Code-page colour order (blue = 1, red = 4) to curses order (red = 1, blue = 4).
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
@@ -59,7 +63,7 @@ bool can_show_forms() {
     return false;
   }
   const char* cup = tigetstr(const_cast<char*>("cup"));
-  const bool addressing = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  const bool addressing = cup != nullptr && cup != kNotAString;
   const bool paper = tigetflag(const_cast<char*>("hc")) > 0;
   const bool unspecific = tigetflag(const_cast<char*>("gn")) > 0;
   del_curterm(cur_term);
@@ -217,14 +221,14 @@ struct CursesTerminal::State {
     static const char* const kNames[6] = {"kLFT5", "kRIT5", "kHOM5", "kEND5", "kPRV5", "kNXT5"};
     for (int i = 0; i < 6; ++i) {
       char* s = tigetstr(const_cast<char*>(kNames[i]));
-      if (s && s != reinterpret_cast<char*>(-1)) ctrl_keys[i] = key_defined(s);
+      if (s && s != kNotAString) ctrl_keys[i] = key_defined(s);
     }
   }
 };
 
 CursesTerminal::CursesTerminal() : st_(std::make_unique<State>()) {}
 
-CursesTerminal::~CursesTerminal() { stop(); }
+CursesTerminal::~CursesTerminal() { CursesTerminal::stop(); }
 
 bool CursesTerminal::start() {
   State& s = *st_;

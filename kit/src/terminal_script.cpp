@@ -128,6 +128,7 @@ Attr ScriptTerminal::attr_at(int row, int col) const {
 
 std::vector<Attr> ScriptTerminal::attr_row(int row) const {
   std::vector<Attr> out;
+  out.reserve(SCREEN_COLS);
   for (int c = 0; c < SCREEN_COLS; ++c) out.push_back(attr_at(row, c));
   return out;
 }

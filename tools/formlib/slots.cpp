@@ -1,6 +1,7 @@
 // Setting, showing and comparing record elements in source syntax.
 #include "slots.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -67,7 +68,7 @@ std::string assign(Slot& s, const Token& t) {
         return "'" + s.name + "' holds " + std::to_string(s.size) + " bytes, " + std::to_string(t.text.size()) + " given";
       auto* p = static_cast<std::uint8_t*>(s.p);
       std::memset(p, 0, s.size);
-      std::memcpy(p, t.text.data(), t.text.size());
+      std::copy(t.text.begin(), t.text.end(), p);
       return "";
     }
   }

@@ -30,7 +30,8 @@ struct Rename {
   const char* to;
 };
 template <class R>
-void add_slots(Slots& out, R& rec, std::vector<const char*> skip = {}, std::vector<Rename> renames = {});
+void add_slots(Slots& out, R& rec, const std::vector<const char*>& skip = {},
+               const std::vector<Rename>& renames = {});
 
 // Sets a slot from a token; "" on success, else what is wrong.
 std::string assign(Slot& s, const Token& t);
@@ -59,7 +60,8 @@ struct Collect {
 }  // namespace detail
 
 template <class R>
-void add_slots(Slots& out, R& rec, std::vector<const char*> skip, std::vector<Rename> renames) {
+void add_slots(Slots& out, R& rec, const std::vector<const char*>& skip,
+               const std::vector<Rename>& renames) {
   R::visit(rec, detail::Collect{out, skip, renames});
 }
 

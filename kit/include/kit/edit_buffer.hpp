@@ -19,7 +19,7 @@ enum class EditResult {
 class EditBuffer {
  public:
   // `inputs`: the picture character of each position, one per character the field holds.
-  explicit EditBuffer(std::string inputs, std::string text = {});
+  explicit EditBuffer(std::string inputs, std::string_view text = {});
 
   EditResult key(int key, bool insert_mode);
   void set_text(std::string_view text);  // cut to the width; cursor to the start

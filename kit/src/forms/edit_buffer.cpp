@@ -7,7 +7,7 @@
 
 namespace kit {
 
-EditBuffer::EditBuffer(std::string inputs, std::string text) : inputs_(std::move(inputs)) {
+EditBuffer::EditBuffer(std::string inputs, std::string_view text) : inputs_(std::move(inputs)) {
   set_text(text);
 }
 

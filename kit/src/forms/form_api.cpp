@@ -11,7 +11,9 @@ void sfm_nextitem(std::int16_t code, Form* fmp) {
   if (fmp) fmp->run->pending_nav = code;
 }
 
-std::int16_t pending_nav_request(const Form* fmp) { return fmp ? fmp->run->pending_nav : 0; }
+std::int16_t pending_nav_request(const Form* fmp) {
+  return fmp ? fmp->run->pending_nav : std::int16_t{0};
+}
 
 Field* _curfldp(Form* fmp) {
   if (!fmp) return nullptr;

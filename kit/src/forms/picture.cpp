@@ -28,14 +28,14 @@ char pic_accept(char picch, char typed) {
   const char upper = static_cast<char>(std::toupper(c));
   switch (picch) {
     case PIC_ANY: return typed;
-    case PIC_LETTER: return (letter || blank) ? typed : 0;
-    case PIC_DIGIT: return digit ? typed : 0;
-    case PIC_NUMERIC: return (digit || blank || c == '+' || c == '-' || c == '.') ? typed : 0;
-    case PIC_ALNUM: return (letter || digit || blank) ? typed : 0;
+    case PIC_LETTER: return (letter || blank) ? typed : '\0';
+    case PIC_DIGIT: return digit ? typed : '\0';
+    case PIC_NUMERIC: return (digit || blank || c == '+' || c == '-' || c == '.') ? typed : '\0';
+    case PIC_ALNUM: return (letter || digit || blank) ? typed : '\0';
     case PIC_UPPER: return upper;
-    case PIC_NONBLANK: return blank ? 0 : typed;
-    case PIC_DIGITBLANK: return (digit || blank) ? typed : 0;
-    case PIC_UPLETTER: return (letter || blank) ? upper : 0;
+    case PIC_NONBLANK: return blank ? '\0' : typed;
+    case PIC_DIGITBLANK: return (digit || blank) ? typed : '\0';
+    case PIC_UPLETTER: return (letter || blank) ? upper : '\0';
     default: return 0;
   }
 }

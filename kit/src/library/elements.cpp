@@ -47,7 +47,7 @@ void Reader::text(std::string& out, std::size_t max) {
     return;
   }
   const std::uint8_t* p;
-  take(static_cast<std::size_t>(count), p);
+  if (!take(static_cast<std::size_t>(count), p)) return;
   const std::size_t len = static_cast<std::size_t>(count) - 1;
   if (p[len] != 0 || std::memchr(p, 0, len) != nullptr) {
     fail(12);

@@ -93,7 +93,7 @@ std::string_view mf_keyword_name(std::string_view line) {
 char mf_out_kind(std::string_view line) {
   if (line.size() < 2 || line[line.size() - 2] != MF_KWD_DELIM) return 0;
   char last = line.back();
-  return last == MF_DEFERRED || last == MF_NOT_KEPT ? last : 0;
+  return last == MF_DEFERRED || last == MF_NOT_KEPT ? last : '\0';
 }
 
 int mf_size(const char* name, int* rows, int* cols) {

@@ -21,7 +21,7 @@ ScratchDir::~ScratchDir() {
 }
 
 std::string ScratchDir::write(const std::string& name, const std::string& bytes) const {
-  const std::string full = file(name);
+  std::string full = file(name);
   write_whole(full, bytes);
   return full;
 }
