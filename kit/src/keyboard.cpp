@@ -62,7 +62,10 @@ std::string key_name(int key) {
   }
   // Built by appending: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
   std::string name;
-  if (key >= K_F1 && key <= K_F12) {
+  if (alt_char(key) != 0) {
+    name = "Alt-";
+    name.push_back(alt_char(key));
+  } else if (key >= K_F1 && key <= K_F12) {
     name = "F";
     name += std::to_string(key - K_F1 + 1);
   } else if (key > 0 && key < 32) {

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -16,8 +17,10 @@
 #include <cwchar>
 #include <string>
 
+#include "key_sequences.hpp"
 #include "kit/borders.hpp"
 #include "kit/terminal.hpp"
+#include "line_glyphs.hpp"
 
 // term.h defines macros with common names; none of them is wanted below.
 #undef lines
@@ -28,6 +31,7 @@ namespace kit {
 namespace {
 
 constexpr int kEscDelayMs = 25;
+constexpr int kMaxEscDelayMs = 10000;
 // Consecutive failed reads after which stdin counts as gone (the terminal hung up).
 constexpr int kDeadReads = 100;
 
@@ -75,12 +79,75 @@ bool can_show_forms() {
   return true;
 }
 
+// How long a lone Esc waits for what may follow it: ESCDELAY from the environment, as in
+// every curses program (a slow link sets it higher), else 25 ms.
+int escape_delay_ms() {
+  const char* env = std::getenv("ESCDELAY");
+  if (!env || !*env) return kEscDelayMs;
+  char* end = nullptr;
+  const long ms = std::strtol(env, &end, 10);
+  if (*end != '\0' || ms < 0 || ms > kMaxEscDelayMs) return kEscDelayMs;
+  return static_cast<int>(ms);
+}
+
+// The curses key code of a kit key that curses has one for; 0 for the others.
+int curses_code(int key) {
+  switch (key) {
+    case K_UP: return KEY_UP;
+    case K_DOWN: return KEY_DOWN;
+    case K_LEFT: return KEY_LEFT;
+    case K_RIGHT: return KEY_RIGHT;
+    case K_HOME: return KEY_HOME;
+    case K_END: return KEY_END;
+    case K_PGUP: return KEY_PPAGE;
+    case K_PGDN: return KEY_NPAGE;
+    case K_INSERT: return KEY_IC;
+    case K_DELETE: return KEY_DC;
+    case K_SHIFT_TAB: return KEY_BTAB;
+    default: break;
+  }
+  if (key >= K_F1 && key <= K_F12) return KEY_F(key - K_F1 + 1);
+  return 0;
+}
+
+chtype acs_of(LineGlyph g) {
+  switch (g) {
+    case LineGlyph::HLine: return ACS_HLINE;
+    case LineGlyph::VLine: return ACS_VLINE;
+    case LineGlyph::TopLeft: return ACS_ULCORNER;
+    case LineGlyph::TopRight: return ACS_URCORNER;
+    case LineGlyph::BottomLeft: return ACS_LLCORNER;
+    case LineGlyph::BottomRight: return ACS_LRCORNER;
+    case LineGlyph::TeeRight: return ACS_LTEE;
+    case LineGlyph::TeeLeft: return ACS_RTEE;
+    case LineGlyph::TeeDown: return ACS_TTEE;
+    case LineGlyph::TeeUp: return ACS_BTEE;
+    case LineGlyph::Cross: return ACS_PLUS;
+    case LineGlyph::Block: return ACS_BLOCK;
+    case LineGlyph::Board: return ACS_BOARD;
+    case LineGlyph::Checker: return ACS_CKBOARD;
+    case LineGlyph::None: break;
+  }
+  return 0;
+}
+
+// Whether the terminal names a line-drawing set of its own.
+bool terminal_has_acs() {
+  const char* acsc = tigetstr(const_cast<char*>("acsc"));
+  return acsc && acsc != reinterpret_cast<char*>(-1) && *acsc;
+}
+
 }  // namespace
 
 struct CursesTerminal::State {
   SCREEN* scr = nullptr;
   bool started = false;
   bool utf8 = false;
+  bool acs = false;  // the terminal has a line-drawing set
+  int esc_delay = kEscDelayMs;
+  // Where the 80 x 25 screen starts on a larger terminal: centred.
+  int top = 0;
+  int left = 0;
   Colours colours = Colours::Mono;
   mmask_t old_mask = 0;
   Cell mirror[SCREEN_ROWS][SCREEN_COLS];
@@ -94,13 +161,19 @@ struct CursesTerminal::State {
 
   void put_cell(int r, int c, const Cell& cell) {
     char32_t ch = cell.ch;
+    attr_t attrs = A_NORMAL;
     if (ch < 32 || ch == 127) ch = U' ';
     if (!utf8) {
-      ch = static_cast<char32_t>(ascii_fallback(ch));
+      const chtype line = acs ? acs_of(line_glyph(ch)) : 0;
+      if (line) {
+        ch = static_cast<char32_t>(line & A_CHARTEXT);
+        attrs |= line & A_ATTRIBUTES;
+      } else {
+        ch = static_cast<char32_t>(ascii_fallback(ch));
+      }
     } else if (ch >= 0x80 && wcwidth(static_cast<wchar_t>(ch)) != 1) {
       ch = U'?';  // a wide or zero-width character would shift the row
     }
-    attr_t attrs = A_NORMAL;
     short pair = 0;
     const int fg = attr_fg(cell.att), bg = attr_bg(cell.att);
     switch (colours) {
@@ -120,13 +193,13 @@ struct CursesTerminal::State {
     wchar_t w[2] = {static_cast<wchar_t>(ch), L'\0'};
     cchar_t cc;
     setcchar(&cc, w, attrs, pair, nullptr);
-    mvwadd_wch(stdscr, r, c, &cc);  // ERR at the bottom-right corner is expected
+    mvwadd_wch(stdscr, top + r, left + c, &cc);  // ERR at the bottom-right corner is expected
   }
 
   void place_cursor() {
     if (cursor.visible && Screen::in_bounds(cursor.row, cursor.col)) {
       curs_set(1);
-      wmove(stdscr, cursor.row, cursor.col);
+      wmove(stdscr, top + cursor.row, left + cursor.col);
     } else {
       curs_set(0);
     }
@@ -160,6 +233,8 @@ struct CursesTerminal::State {
   // After a size change: the notice while too small, else the whole screen again.
   void resized() {
     small = too_small();
+    top = small ? 0 : (LINES - SCREEN_ROWS) / 2;
+    left = small ? 0 : (COLS - SCREEN_COLS) / 2;
     if (small) show_notice();
     else repaint();
   }
@@ -179,6 +254,8 @@ struct CursesTerminal::State {
       case KEY_BACKSPACE: return K_BACKSPACE;
       case KEY_BTAB: return K_SHIFT_TAB;
       case KEY_ENTER: return K_ENTER;
+      case KEY_FIND: return K_HOME;  // vt220: Find and Select stand where Home and End are
+      case KEY_SELECT: return K_END;
       case KEY_A1: return K_HOME;
       case KEY_C1: return K_END;
       case KEY_A3: return K_PGUP;
@@ -205,16 +282,37 @@ struct CursesTerminal::State {
     if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
   }
 
-  // Sequences that terminals send for Home and End although their terminfo entry names
-  // others (a TERM set for the outer terminal inside tmux or screen, rxvt keypads).
+  // The sequences of the common dialects, where terminfo does not name them for this TERM
+  // as a key the kit knows (rxvt's entry calls its own Up "Ctrl-Shift-Up"). The ones without
+  // a curses code are left to read_escape, which finds them in the same table.
   void define_common_keys() {
-    static const struct { const char* seq; int code; } kSeqs[] = {
-        {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
-        {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
-        {"\033[Z", KEY_BTAB},
-    };
-    for (const auto& k : kSeqs)
-      if (key_defined(k.seq) == 0) define_key(k.seq, k.code);
+    for (const KeySequence& k : common_key_sequences()) {
+      const std::string seq(k.bytes);
+      const int now = key_defined(seq.c_str());
+      if (now < 0 || (now > 0 && map_code(static_cast<wint_t>(now)) != K_NONE)) continue;
+      const int code = curses_code(k.key);
+      if (code) define_key(seq.c_str(), code);
+      else if (now > 0) define_key(seq.c_str(), 0);  // forgotten, so read_escape sees it
+    }
+  }
+
+  // The key an Esc begins: alone, Alt with a character, or a sequence curses did not match.
+  int escape_key() {
+    const EscapeRead got = read_escape(
+        [](int timeout_ms) {
+          wtimeout(stdscr, timeout_ms);
+          wint_t ch = 0;
+          const int rc = wget_wch(stdscr, &ch);
+          if (rc == ERR) return -1;
+          if (rc == KEY_CODE_YES) {
+            ungetch(static_cast<int>(ch));  // a whole key: it is read next
+            return -1;
+          }
+          return static_cast<int>(ch);
+        },
+        std::max(2 * esc_delay, 100));
+    if (got.left_over >= 0) unget_wch(static_cast<wchar_t>(got.left_over));
+    return got.key;
   }
 
   void find_ctrl_keys() {
@@ -249,7 +347,8 @@ bool CursesTerminal::start() {
   }
   set_term(s.scr);
   s.started = true;
-  set_escdelay(kEscDelayMs);
+  s.esc_delay = escape_delay_ms();
+  set_escdelay(s.esc_delay);
   cbreak();
   noecho();
   nonl();
@@ -260,6 +359,7 @@ bool CursesTerminal::start() {
   curs_set(0);
   State::keys_not_signals();
 
+  s.acs = terminal_has_acs();
   s.colours = Colours::Mono;
   if (has_colors() && start_color() == OK) {
     // Pair bg * n + fg; pair 0 is fixed by curses, which only costs black on black.
@@ -334,8 +434,8 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
         const bool swallowed = released && (!s.button_down || (me.bstate & BUTTON1_CLICKED));
         if (pressed) s.button_down = true;
         if (released) s.button_down = false;
-        if (me.y < 0 || me.x < 0 || me.y >= SCREEN_ROWS || me.x >= SCREEN_COLS) continue;
-        const MouseEvent where{me.y, me.x};
+        const MouseEvent where{me.y - s.top, me.x - s.left};
+        if (!Screen::in_bounds(where.row, where.col)) continue;
         if (pressed || swallowed) return KeyEvent{K_MOUSE_CLICK, where};
         if (me.bstate & BUTTON4_PRESSED) return KeyEvent{K_WHEEL_UP, where};
         if (me.bstate & BUTTON5_PRESSED) return KeyEvent{K_WHEEL_DOWN, where};
@@ -343,6 +443,13 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
       }
       const int k = s.map_code(wch);
       if (k != K_NONE) return KeyEvent{k, {}};
+      ::beep();  // a key of the terminal's that the kit has no use for
+      continue;
+    }
+    if (wch == K_ESC) {
+      const int k = s.escape_key();
+      if (k != K_NONE) return KeyEvent{k, {}};
+      ::beep();  // an unknown or cut sequence: never taken as Esc
       continue;
     }
     switch (wch) {

@@ -157,7 +157,8 @@ void Window::set_border(int style, int border_att) {
 void Window::draw_frame() {
   if (rows < 1 || cols < 1) return;
   if (border != BDR_NONE) {
-    const auto ch = border_chars(border, desk().utf8);
+    // Drawn as box-drawing characters always: the terminal shows them in what it has.
+    const auto ch = border_chars(border, true);
     for (int j = 1; j < cols - 1; ++j) {
       put_frame(0, j, ch[BP_TOP], bdr_att);
       put_frame(rows - 1, j, ch[BP_BOTTOM], bdr_att);

@@ -39,9 +39,10 @@ bool TmuxSession::available() {
   return status == 0;
 }
 
-TmuxSession::TmuxSession(const std::string& command)
+TmuxSession::TmuxSession(const std::string& command, int cols, int rows)
     : socket_("kit_e2e_" + std::to_string(getpid())) {
-  tmux("new-session -d -s e2e -x 80 -y 25 " + shell_quote(command));
+  tmux("new-session -d -s e2e -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+       shell_quote(command));
 }
 
 TmuxSession::~TmuxSession() { tmux("kill-server"); }
@@ -57,6 +58,17 @@ void TmuxSession::keys(const std::string& tmux_keys) {
 
 void TmuxSession::text(const std::string& literal) {
   tmux("send-keys -t e2e -l " + shell_quote(literal));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void TmuxSession::bytes(const std::string& raw) {
+  std::string hex;
+  char two[4];
+  for (unsigned char ch : raw) {
+    std::snprintf(two, sizeof two, " %02x", ch);
+    hex += two;
+  }
+  tmux("send-keys -t e2e -H" + hex);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 

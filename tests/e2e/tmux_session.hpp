@@ -11,8 +11,8 @@ class TmuxSession {
   // Whether tmux can be run at all.
   static bool available();
 
-  // Starts `command` (run by the shell) in an 80 x 25 window.
-  explicit TmuxSession(const std::string& command);
+  // Starts `command` (run by the shell) in a window of `cols` x `rows`.
+  explicit TmuxSession(const std::string& command, int cols = 80, int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -20,6 +20,8 @@ class TmuxSession {
   // send-keys with tmux key names ("Tab", "F10", "Escape") or literal text (-l).
   void keys(const std::string& tmux_keys);
   void text(const std::string& literal);
+  // Raw bytes, as a terminal sends them for a key (send-keys -H).
+  void bytes(const std::string& raw);
   // The screen as text, one line per row.
   std::string screen();
   // Waits until the screen shows `what` (true) or the time is up (false). The limits are

@@ -16,118 +16,16 @@
 
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
-#include "kit/session.hpp"
-#include "kit/window.hpp"
+#include "pty_child.hpp"
 
 namespace {
 
 using namespace kit;
-
-// A child process that runs the kit on a pseudo-terminal; the parent plays the terminal.
-class PtyChild {
- public:
-  // `body` runs in the child with the kit started; it writes the keys it reads into `keys`.
-  PtyChild(const char* term, int rows, int cols, void (*body)(int keys_fd)) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
-    if (pid_ == 0) {
-      close(fds[0]);
-      if (*term != '\0') setenv("TERM", term, 1);
-      else unsetenv("TERM");
-      setenv("LC_ALL", "C.UTF-8", 1);
-      {
-        const Session session;
-        if (!session.started()) _exit(3);
-        body(fds[1]);
-      }
-      _exit(0);
-    }
-    close(fds[1]);
-    keys_fd_ = fds[0];
-  }
-  ~PtyChild() {
-    if (pid_ > 0 && !reaped_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-    if (keys_fd_ >= 0) close(keys_fd_);
-  }
-  bool ok() const { return pid_ > 0 && master_ >= 0; }
-
-  // Reads the terminal output until it contains `want` (true) or 5 seconds pass (false).
-  bool wait_for(const std::string& want) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (output_.find(want) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      struct pollfd p {master_, POLLIN, 0};
-      if (poll(&p, 1, 100) <= 0) continue;
-      char buf[4096];
-      const ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) return false;
-      output_.append(buf, static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-  void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-  void resize(int rows, int cols) {
-    struct winsize ws {};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ioctl(master_, TIOCSWINSZ, &ws);
-  }
-  // The key codes the child read, once it has ended; and its exit status.
-  std::vector<int> finish(int* status) {
-    std::vector<int> keys;
-    int k;
-    while (read(keys_fd_, &k, sizeof k) == static_cast<ssize_t>(sizeof k)) keys.push_back(k);
-    // Drain the rest of the output so the child is never blocked writing.
-    char buf[4096];
-    struct pollfd p {master_, POLLIN, 0};
-    while (poll(&p, 1, 200) > 0 && read(master_, buf, sizeof buf) > 0) {}
-    waitpid(pid_, status, 0);
-    reaped_ = true;
-    return keys;
-  }
-  termios modes() const {
-    termios t{};
-    tcgetattr(master_, &t);
-    return t;
-  }
-  const std::string& output() const { return output_; }
-  void send(int sig) const { kill(pid_, sig); }
-
- private:
-  pid_t pid_ = -1;
-  int master_ = -1;
-  int keys_fd_ = -1;
-  bool reaped_ = false;
-  std::string output_;
-};
-
-// Shows a bordered window with a title, then reads keys until 'q' and reports them.
-void window_and_keys(int keys_fd) {
-  Window* w = wn_def(2, 2, 5, 30, LA_WINDOW, _bdr_dln);
-  sw_title("Ready", LA_TITLE, TL_TOP_CENTRE, w);
-  w->up();
-  for (;;) {
-    const int k = ki();
-    if (write(keys_fd, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) break;
-    if (is_mouse_key(k)) {
-      const int where[2] = {last_mouse().row, last_mouse().col};
-      (void)!write(keys_fd, where, sizeof where);
-    }
-    if (k == 'q') break;
-  }
-  wn_free(w);
-}
+using kit_test::PtyChild;
+using kit_test::window_and_keys;
 
 TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
-  PtyChild child("xterm-256color", 30, 100, window_and_keys);
+  PtyChild child("xterm-256color", 25, 80, window_and_keys);
   ASSERT_TRUE(child.ok());
   ASSERT_TRUE(child.wait_for("Ready")) << child.output();
   EXPECT_NE(child.output().find("╔"), std::string::npos);
@@ -161,6 +59,48 @@ TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   // A new pseudo-terminal is in line mode with echo; the kit leaves it so.
   EXPECT_EQ(child.modes().c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO));
+}
+
+// On a terminal larger than the screen the screen stands in its middle: drawn there, and a
+// click is taken at its place on the screen; a click outside the screen is no key.
+TEST(CursesTerminal, LargerTerminalShowsTheScreenCentred) {
+  PtyChild child("xterm-256color", 35, 100, window_and_keys);  // 5 rows above, 10 columns left
+  ASSERT_TRUE(child.ok());
+  ASSERT_TRUE(child.wait_for("Ready")) << child.output();
+  // The window's top-left corner, screen (2, 2), at terminal row 8, column 13 (from 1).
+  const std::size_t corner_at = child.output().find("\x1b[8;13H");
+  ASSERT_NE(corner_at, std::string::npos) << child.output();
+  EXPECT_LT(child.output().find("╔", corner_at) - corner_at, 30u) << "only colours between";
+  child.type("\x1b[<0;1;1M\x1b[<0;1;1m");  // outside the screen
+  usleep(50 * 1000);
+  child.type("\x1b[<0;21;9M\x1b[<0;21;9m");  // screen row 3, column 10
+  usleep(50 * 1000);
+  child.type("q");
+  int status = 0;
+  EXPECT_EQ(child.finish(&status), (std::vector<int>{K_MOUSE_CLICK, 3, 10, 'q'}));
+}
+
+// Without UTF-8, borders use the terminal's line-drawing set where it has one, else ASCII.
+TEST(CursesTerminal, PlainLocaleDrawsBordersWithTheTerminalsLineSet) {
+  const struct {
+    const char* term;
+    const char* top_left;  // the top-left corner and the line after it, as sent
+  } cases[] = {
+      {"xterm", "lq"},      // in the line-drawing set (after smacs)
+      {"xterm-r5", "+-"},   // a terminal without one
+  };
+  for (const auto& c : cases) {
+    PtyChild child(c.term, 25, 80, window_and_keys, {{"LC_ALL", "C"}});
+    ASSERT_TRUE(child.ok());
+    ASSERT_TRUE(child.wait_for("Ready")) << c.term;
+    EXPECT_TRUE(child.wait_for(c.top_left)) << c.term << ":\n" << child.output();
+    const bool line_set = std::string(c.term) == "xterm";
+    EXPECT_EQ(child.output().find("\x1b(0") != std::string::npos, line_set) << c.term;
+    EXPECT_EQ(child.output().find("+-") != std::string::npos, !line_set) << c.term;
+    child.type("q");
+    int status = 0;
+    child.finish(&status);
+  }
 }
 
 TEST(CursesTerminal, SmallTerminalShowsANoticeUntilResized) {

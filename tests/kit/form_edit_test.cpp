@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"upper_cased", "!!!!!!!!", "", text_keys("ab1"), "AB1", 0},
         EditCase{"letters_upper_refuse_digit", "UUUUUUUU", "", text_keys("x9y"), "XY", 1},
         EditCase{"numeric_signs", "########", "", text_keys("-1.5+"), "-1.5+", 0},
-        EditCase{"nonblank_refuses_space", "@@@@@@@@", "", text_keys("a b"), "ab", 1}),
+        EditCase{"nonblank_refuses_space", "@@@@@@@@", "", text_keys("a b"), "ab", 1},
+        // A one-character field: each key takes the place of its character.
+        EditCase{"one_char_typed_over_twice", "U", "X", text_keys("nw"), "W", 0},
+        EditCase{"one_char_after_end", "U", "X", {K_END, 'w'}, "W", 0},
+        EditCase{"one_char_in_insert_mode", "U", "X", {K_INSERT, 'w'}, "W", 0},
+        EditCase{"one_char_keeps_its_picture", "U", "X", text_keys("5"), "X", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextEditing, PictureLiteralsAreShownPassedOverAndNotStored) {

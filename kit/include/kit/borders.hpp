@@ -2,8 +2,9 @@
 // Border styles and the code-page-437 character set they are defined in.
 //
 // A style names eight code-page-437 characters: top, bottom, left, right, top-left,
-// top-right, bottom-right, bottom-left. They are shown as their Unicode equivalents when
-// the terminal takes UTF-8, and as ASCII ('-', '|', '+', '#') otherwise.
+// top-right, bottom-right, bottom-left. Windows and forms draw them as their Unicode
+// equivalents; a terminal without UTF-8 shows them in its own line-drawing set where it has
+// one, else as ASCII ('-', '|', '+', '#').
 #include <array>
 
 namespace kit {

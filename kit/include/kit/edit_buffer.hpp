@@ -4,7 +4,8 @@
 // The buffer holds exactly what was typed, trailing blanks included, up to the field's
 // width; every position checks the typed character against its picture character. End goes
 // after the last character that is not a blank (pressed there, past the trailing blanks), and
-// an insertion into a full text pushes out a trailing blank, never another character.
+// an insertion into a full text pushes out a trailing blank, never another character. A text
+// of one character takes each character typed in place of the one it holds.
 #include <string>
 #include <string_view>
 

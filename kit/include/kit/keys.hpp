@@ -47,6 +47,13 @@ enum Key : int {
   K_CTRL_LEFT,
   K_CTRL_RIGHT,
 
+  // Alt + a letter or a digit (the terminal sends Esc and the character); K_ALT('q').
+  K_ALT_A = 0x110040,
+  K_ALT_B, K_ALT_C, K_ALT_D, K_ALT_E, K_ALT_F, K_ALT_G, K_ALT_H, K_ALT_I, K_ALT_J, K_ALT_K,
+  K_ALT_L, K_ALT_M, K_ALT_N, K_ALT_O, K_ALT_P, K_ALT_Q, K_ALT_R, K_ALT_S, K_ALT_T, K_ALT_U,
+  K_ALT_V, K_ALT_W, K_ALT_X, K_ALT_Y, K_ALT_Z,
+  K_ALT_0, K_ALT_1, K_ALT_2, K_ALT_3, K_ALT_4, K_ALT_5, K_ALT_6, K_ALT_7, K_ALT_8, K_ALT_9,
+
   K_MOUSE_CLICK = 0x110100,  // left button; where: last_mouse()
   K_WHEEL_UP,
   K_WHEEL_DOWN,
@@ -55,6 +62,20 @@ enum Key : int {
 };
 
 constexpr int K_F(int n) { return K_F1 + n - 1; }  // K_F(1) .. K_F(12)
+
+// The Alt key of a letter (either case) or a digit; K_NONE for any other character.
+constexpr int K_ALT(char ch) {
+  if (ch >= 'a' && ch <= 'z') return K_ALT_A + (ch - 'a');
+  if (ch >= 'A' && ch <= 'Z') return K_ALT_A + (ch - 'A');
+  if (ch >= '0' && ch <= '9') return K_ALT_0 + (ch - '0');
+  return K_NONE;
+}
+// The character of an Alt key (an upper-case letter or a digit); 0 for any other key.
+constexpr char alt_char(int key) {
+  if (key >= K_ALT_A && key <= K_ALT_Z) return static_cast<char>('A' + (key - K_ALT_A));
+  if (key >= K_ALT_0 && key <= K_ALT_9) return static_cast<char>('0' + (key - K_ALT_0));
+  return 0;
+}
 
 // A character key that can go into a text (not a control code, not a special key).
 constexpr bool is_char_key(int key) { return key >= 32 && key != 127 && key < K_SPECIAL; }

@@ -42,10 +42,12 @@ class Terminal {
   virtual int cols() const = 0;
 };
 
-// ncursesw: locale from the environment, keypad and terminfo keys, Esc delay of 25 ms, the
-// mouse where the terminal reports it, 16 colours (or 8 + bold), monochrome with reverse and
-// bold. A terminal smaller than 80 x 25 shows a notice until it is made large enough; a
-// larger one shows the screen at its top left.
+// ncursesw: locale from the environment, keypad and terminfo keys and the common dialects
+// besides (an unknown or cut sequence beeps and is dropped, Esc with a letter is Alt), an Esc
+// delay of 25 ms or ESCDELAY, flow control off, the mouse where the terminal reports it, 16
+// colours (or 8 + bold), monochrome with reverse and bold, the terminal's line-drawing set
+// where the locale takes no UTF-8. A terminal smaller than 80 x 25 shows a notice until it
+// is made large enough; a larger one shows the screen centred.
 class CursesTerminal : public Terminal {
  public:
   CursesTerminal();

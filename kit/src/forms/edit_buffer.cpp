@@ -25,6 +25,14 @@ bool EditBuffer::fits(const std::string& text, int from) const {
 }
 
 EditResult EditBuffer::type_char(char ch, bool insert_mode) {
+  // A one-character text takes each key in place of its character, wherever the cursor.
+  if (width() == 1) {
+    const char stored = pic_accept(inputs_[0], ch);
+    if (!stored) return EditResult::Refused;
+    text_.assign(1, stored);
+    pos_ = 1;
+    return EditResult::Changed;
+  }
   if (pos_ >= width()) return EditResult::Refused;
   const char stored = pic_accept(inputs_[pos_], ch);
   if (!stored) return EditResult::Refused;

@@ -55,7 +55,7 @@ std::string byte_display(const Field& f, unsigned char byte) {
 
 void draw_box(Window& w, int top, int left, int bottom, int right, int style, int att) {
   if (style <= 0 || bottom < top || right < left) return;
-  const auto ch = border_chars(style, wn_utf8());
+  const auto ch = border_chars(style, true);
   for (int c = left + 1; c < right; ++c) {
     w.put(top, c, ch[BP_TOP], att);
     w.put(bottom, c, ch[BP_BOTTOM], att);
@@ -159,7 +159,7 @@ void draw_background(Form& fm, Window& w) {
   w.clear();
   for (const Box& b : fm.boxes) draw_box(w, b.top, b.left, b.bottom, b.right, b.border, b.att);
   for (const Line& l : fm.lines) {
-    const auto ch = border_chars(l.border ? l.border : 1, wn_utf8());
+    const auto ch = border_chars(l.border ? l.border : 1, true);
     for (int i = 0; i < l.length; ++i) {
       if (l.vertical) w.put(l.row + i, l.col, ch[BP_LEFT], l.att);
       else w.put(l.row, l.col + i, ch[BP_TOP], l.att);
