@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/temp_file.hpp"
+#include "bfile/line_reader.hpp"
 #include "bfile/write_bfile.hpp"
 #include "workfile/header_records.hpp"
 #include "records/record_layouts.hpp"
@@ -250,6 +252,89 @@ TEST(LoadBfile, LinesReadTheSameAcrossTheReadersBlocks) {
   EXPECT_EQ(back.work.substr(800 * 80, 80), huge.substr(0, 80));
   EXPECT_EQ(back.work.substr(801 * 80, 80), Record::from_text("000060*80*LAST").text());
   EXPECT_EQ(std::string(back.project.prj_title), std::string(69, 't'));
+}
+
+// Each way a line can end, be cut or close the file, with its deciding character placed on
+// each side of the end of the reader's first block: the lines read as they read anywhere.
+TEST(LoadBfile, EveryLineEndReadsTheSameOnEitherSideOfABlockEnd) {
+  const std::string header(Record::from_text("000010*AB*GEOMVECT").text());
+  const std::string full = "000030*80*" + std::string(70, 'f');
+  const std::string long_line = "000030*80*" + std::string(90, 'x');  // 100 characters
+  const std::string next(Record::from_text("000031*80*NEXT").text());
+  const std::string last(Record::from_text("000090*80*LAST").text());
+  const std::string after = line("000099*AB*") + line("000100*80*AFTER");
+  struct Case {
+    const char* name;
+    std::string lines;          // the lines around the block end
+    std::size_t deciding;       // where in them the deciding character stands
+    std::vector<std::string> records;
+    long cut_lines, short_lines, cr_line_ends;
+    bool closed;                // false: the file ends with these lines
+  };
+  const Case cases[] = {
+      {"LF alone", "000030*80*SHORT\n", 15, {Record::from_text("000030*80*SHORT").c_str()}, 0, 1, 0, true},
+      {"CR LF after a full line", line(full), 80, {full}, 0, 0, 0, true},
+      {"CR alone after a full line", full + "\r" + line(next), 80, {full, next}, 0, 0, 1, true},
+      {"CR inside a short line", "000030*80*X\rY\r\n", 11, {Record::from_text("000030*80*X Y").c_str()}, 0, 1, 0, true},
+      {"long line", line(long_line), 80, {long_line.substr(0, 80)}, 1, 0, 0, true},
+      {"CR alone ending a long line", long_line + "\r" + line(next), 100, {long_line.substr(0, 80), next}, 1, 0, 1, true},
+      {"closing line", line("000040*AB*") + line("000050*80*AFTER"), 9, {}, 0, 0, 0, true},
+      {"last CR of the file", full + "\r", 80, {full}, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (int shift = -3; shift <= 3; ++shift) {
+      SCOPED_TRACE(std::string(c.name) + ", deciding character at the block end " + std::to_string(shift));
+      // Full records before them, of 82 bytes (CR LF) or 81 (LF), up to the chosen byte.
+      const auto at = static_cast<std::size_t>(static_cast<long>(LineReader::BLOCK) + shift);
+      const std::size_t before = at - c.deciding - (header.size() + 2);
+      const std::size_t padding = (before + 81) / 82;
+      std::string bytes = line(header);
+      std::string head = header;  // the records before them
+      for (std::size_t i = 0; i < padding; ++i) {
+        const std::string pad(Record::from_text("000020*80*PADDING").text());
+        bytes += i < 82 * padding - before ? pad + "\n" : line(pad);
+        head += pad;
+      }
+      ASSERT_EQ(bytes.size() + c.deciding, at);
+      bytes += c.lines;
+      std::string tail;  // their records, and the last record when one follows them
+      for (const std::string& r : c.records) tail += r;
+      const bool closes_itself = c.lines.find("*AB*") != std::string::npos;
+      if (c.closed && !closes_itself) {
+        bytes += line(last) + after;
+        tail += last;
+      }
+      const Loaded back = load(bytes);
+      EXPECT_EQ(back.result.records, static_cast<long>((head.size() + tail.size()) / 80));
+      ASSERT_EQ(back.work.size(), head.size() + tail.size());
+      EXPECT_TRUE(back.work.starts_with(head)) << "the records before them";
+      EXPECT_EQ(back.work.substr(head.size()), tail);
+      EXPECT_EQ(back.result.cut_lines, c.cut_lines);
+      EXPECT_EQ(back.result.short_lines, c.short_lines);
+      EXPECT_EQ(back.result.cr_line_ends, c.cr_line_ends);
+      EXPECT_EQ(back.result.no_closing_line, !c.closed);
+      EXPECT_FALSE(back.result.no_header);
+    }
+  }
+}
+
+TEST(LoadBfile, RecordsOfMoreThanOneWrittenBlockReachTheWorkingFileInOrder) {
+  constexpr int RECORDS = 9000;  // more than two of the blocks the records go out in
+  std::string bytes = line(Record::from_text("000010*AB*GEOMVECT").c_str());
+  for (int i = 1; i < RECORDS; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%06d*80*%05d", 10 * (i + 1), i);
+    bytes += line(Record::from_text(text).c_str());
+  }
+  const Loaded back = load(bytes + line("090010*AB*"));
+  EXPECT_EQ(back.result.records, RECORDS);
+  ASSERT_EQ(back.work.size(), RECORDS * 80u);
+  for (int i = 1; i < RECORDS; ++i) {
+    char key[6];
+    std::snprintf(key, sizeof key, "%05d", i);
+    ASSERT_EQ(back.work.substr(80 * i + 10, 5), key) << "record " << i;
+  }
+  EXPECT_FALSE(back.result.has_problems());
 }
 
 }  // namespace
