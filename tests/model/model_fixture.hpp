@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "../app/scratch_dir.hpp"
-#include "../app/script_screen.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -22,10 +22,10 @@
 #include "program/state.hpp"
 #include "project_driver.hpp"
 
-class ModelTest : public ScriptScreen {
+class ModelTest : public kit_testing::ScriptKit {
  protected:
   void SetUp() override {
-    ScriptScreen::SetUp();
+    ScriptKit::SetUp();
     started_in = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     dlibp = kit::dl_open((std::string(MERIDO_BINARY_DIR) + "/merido.vvd").c_str());
@@ -44,10 +44,10 @@ class ModelTest : public ScriptScreen {
     kit::_val_err = 0;
     kit::_ki_last = kit::K_NONE;
     std::filesystem::current_path(started_in);
-    ScriptScreen::TearDown();
+    ScriptKit::TearDown();
   }
 
-  ScratchDir dir;
+  kit_testing::ScratchDir dir;
   std::filesystem::path started_in;
   kit::Form* form = nullptr;
   std::unique_ptr<model::ProjectDriver> driver;

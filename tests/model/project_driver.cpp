@@ -4,10 +4,11 @@
 #include <cstring>
 #include <sstream>
 
-#include "../app/scratch_dir.hpp"
+#include "kit_testing/scratch_dir.hpp"
 #include "../app/set_member.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/station_sort.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"
@@ -118,7 +119,7 @@ std::string ProjectDriver::shown_error() const {
 std::string ProjectDriver::run(const Op& op) {
   kit::_val_err = 0;
   kit::_ki_last = kit::K_ENTER;
-  form_->pending_nav = 0;
+  kit::sfm_nextitem(0, form_);
   std::string error;
   switch (op.kind) {
     case Op::header: error = run_header(op); break;
@@ -135,7 +136,7 @@ std::string ProjectDriver::run(const Op& op) {
 }
 
 std::string ProjectDriver::check() const {
-  const std::string bytes = read_whole("temp");
+  const std::string bytes = kit_testing::read_whole("temp");
   if (std::string v = first_violation(bytes); !v.empty()) return "the working file's shape: " + v;
   const std::vector<std::string> want = project_.records();
   const std::size_t have = bytes.size() / REC_LEN;
@@ -402,7 +403,7 @@ std::string ProjectDriver::run_write(const Op& op) {
   savefrm = {};
   set(savefrm.out_file, op.key);
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
-  if (std::string e = differ("the BFILE written", read_whole(op.key), bfile_text(project_)); !e.empty())
+  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_)); !e.empty())
     return e;
   written_[op.key] = project_;
   expect_save_trigger_ = 0;
