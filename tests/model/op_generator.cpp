@@ -19,7 +19,7 @@ std::string two(int n) {
 
 std::string OpGenerator::ssn_of(int k) const {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d", 10 + 7 * k);
+  std::snprintf(text, sizeof text, "%04d", (10 + 7 * k) % 10000);  // distinct for k < 10000
   return text;
 }
 

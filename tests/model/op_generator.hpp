@@ -20,11 +20,12 @@ class OpGenerator {
   Op header_op(bool full);
   Op new_occupation(const Project& project, const std::string& ssn);
   Op receiver_op(const std::string& jsin);
+  // The SSN of the k-th station (k < 10000), four digits.
+  std::string ssn_of(int k) const;
 
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-  std::string ssn_of(int k) const;
   std::string any_ssn();
   std::string date();
   std::string time_after(const std::string& hhmm, int minutes);
