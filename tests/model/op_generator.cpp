@@ -165,7 +165,7 @@ Op OpGenerator::receiver_op(const std::string& jsin) {
 }
 
 Op OpGenerator::next(const Project& project) {
-  if (!project.has_header) return header_op(true);
+  if (!project.has_header && chance(0.6)) return header_op(true);
   const int roll = pick(100);
   if (roll < 38) return new_occupation(project, chance(0.5) && !project.station_order.empty()
                                                     ? project.station_order[static_cast<std::size_t>(pick(static_cast<int>(project.station_order.size())))]

@@ -104,6 +104,7 @@ bool ProjectDriver::restart() {
   weather_state_ = {};
   receiver_state_ = {};
   header_state_ = {};
+  century_state_.clear();
   expect_rec_exists_ = false;
   expect_save_trigger_ = 0;
   written_.clear();
@@ -183,7 +184,8 @@ std::string ProjectDriver::run_header(const Op& op) {
   project_.has_header = true;
   project_.header = header_state_;
   expect_save_trigger_ = 1;
-  if (std::strncmp(century, header_state_.date_created, 2) != 0) return "century is not that of the creation date";
+  century_state_ = std::string(header_state_.date_created, ::strnlen(header_state_.date_created, 2));
+  if (century != century_state_) return "century is not that of the creation date";
   return {};
 }
 
@@ -264,10 +266,6 @@ bool ProjectDriver::key_is_free(int at, const B_FILE& f) const {
 }
 
 std::string ProjectDriver::run_occupation(const Op& op) {
-  if (!project_.has_header) {
-    ++skipped_;
-    return {};
-  }
   r_b_file = {};
   set(r_b_file.ssn, op.ssn);
   set(r_b_file.session, op.session);
@@ -316,7 +314,7 @@ std::string ProjectDriver::save_occupation(int& at, const OccupationTyping& t) {
   kit::_ki_last = kit::K_ENTER;
   if (save_data(form_) != 1) return "save_data did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "saving: " + e;
-  at = project_.save(at, form_state_, weather_state_);
+  at = project_.save(at, form_state_, weather_state_, header_state_, century_state_);
   expect_save_trigger_ = 1;
   if (padded(old_date) != padded(form_state_.date) || padded(old_start_utc) != padded(form_state_.start_utc))
     return "the keys after the save are not those of the occupation saved";
@@ -324,10 +322,6 @@ std::string ProjectDriver::save_occupation(int& at, const OccupationTyping& t) {
 }
 
 std::string ProjectDriver::run_receiver(const Op& op) {
-  if (!project_.has_header) {
-    ++skipped_;
-    return {};
-  }
   if (op.bring_back) {
     rinstrfm = {};
     set(rinstrfm.jsin, op.jsin);
@@ -396,6 +390,8 @@ std::string ProjectDriver::bfile_text(const Project& p) {
     sequence += 10;
   }
   std::snprintf(number, sizeof number, "%06ld", sequence);
+  // The job code at its width of two, as the header record holds it, so that a reader stops
+  // at the closing line even when the code is blank.
   return text + number + "*" + padded(p.header.job_code) + "*\r\n";
 }
 
@@ -422,8 +418,10 @@ std::string ProjectDriver::leave_project() {
 }
 
 std::string ProjectDriver::run_open(const Op& op) {
+  // A BFILE without a header record reads back as its first record alone: no such
+  // BFILE is opened here.
   const auto written = written_.find(op.key);
-  if (written == written_.end()) {
+  if (written == written_.end() || !written->second.has_header) {
     ++skipped_;
     return {};
   }
@@ -435,6 +433,10 @@ std::string ProjectDriver::run_open(const Op& op) {
   if (std::string e = shown_error(); !e.empty()) return "opening: " + e;
   project_ = written->second;
   header_state_ = project_.header;
+  // The datum comes back as the name of the row its "*13*" record was written from.
+  set(header_state_.datum_name, datum[datum_ellip(header_state_.datum_name)].datum);
+  century_state_ = std::string(header_state_.date_created, ::strnlen(header_state_.date_created, 2));
+  if (century != century_state_) return "century is not that of the BFILE's creation date";
   NWPRJFRM shown = nwprjfrm;
   const std::string got = text_of(header_record(shown)) + text_of(title_record(shown)) +
                           text_of(project_record(shown)) + padded(shown.datum_name);

@@ -26,9 +26,9 @@ class ProjectDriver {
   bool restart();
 
   // Runs the operation; an empty text when the program did what the model says, else what
-  // differed. An operation whose precondition the model does not meet (an occupation
-  // before any header, a BFILE never written, a key that another occupation holds) is
-  // passed over and counts as done.
+  // differed. An operation whose precondition the model does not meet (a BFILE never
+  // written or written without a header, a key that another occupation holds) is passed
+  // over and counts as done.
   std::string run(const Op& op);
 
   // The working file against the shape and the model; empty when both hold.
@@ -65,6 +65,7 @@ class ProjectDriver {
   WEATHRFM weather_state_{};  // what weathrfm must hold
   INSTRFRM receiver_state_{}; // what instrfrm must hold
   NWPRJFRM header_state_{};   // what nwprjfrm must hold
+  std::string century_state_;  // what century must hold
   bool expect_rec_exists_ = false;
   int expect_save_trigger_ = 0;
   std::map<std::string, Project> written_;  // the BFILEs written, by name

@@ -28,8 +28,6 @@ std::vector<std::string> group_of(B_FILE form, const WEATHRFM& weather, const st
 
 }  // namespace
 
-std::string century_of(const NWPRJFRM& header) { return padded(header.date_created).substr(0, 2); }
-
 std::vector<std::string> Project::records() const {
   std::vector<std::string> out;
   if (has_header) {
@@ -84,8 +82,9 @@ int Project::receiver_of(const std::string& jsin) const {
   return -1;
 }
 
-int Project::save(int at, const B_FILE& form, const WEATHRFM& weather) {
-  Occupation o{form, weather, group_of(form, weather, century_of(header))};
+int Project::save(int at, const B_FILE& form, const WEATHRFM& weather, const NWPRJFRM& shown,
+                  const std::string& century) {
+  Occupation o{form, weather, group_of(form, weather, century)};
   if (at < 0) {
     occupations.push_back(o);
     at = static_cast<int>(occupations.size()) - 1;
@@ -95,7 +94,7 @@ int Project::save(int at, const B_FILE& form, const WEATHRFM& weather) {
   const std::string ssn = padded(form.ssn);
   if (!stations.contains(ssn)) station_order.push_back(ssn);
   stations[ssn] = form;
-  if (form.fix_toggle != 0 && !is_fixed(ssn)) fixes.push_back(text_of(fix_record(form, header)));
+  if (form.fix_toggle != 0 && !is_fixed(ssn)) fixes.push_back(text_of(fix_record(form, shown)));
   return at;
 }
 

@@ -43,8 +43,11 @@ struct Project {
 
   // Saving `form` with `weather`: the occupation `at` rewritten, or a new one added (at
   // -1); the station's values taken, the "*90*" added when the form's fix toggle is set.
-  // Returns the index of the occupation saved.
-  int save(int at, const B_FILE& form, const WEATHRFM& weather);
+  // The day of the year counts in `century`, the "*90*" takes the agency of `shown`, the
+  // header as the header form holds it (a new project saved before its header has the
+  // last project's). Returns the index of the occupation saved.
+  int save(int at, const B_FILE& form, const WEATHRFM& weather, const NWPRJFRM& shown,
+           const std::string& century);
   void save_receiver(const INSTRFRM& receiver);
   // The station records ordered by this sort key, as the Sort button does.
   void sort_stations(const std::string& key);
@@ -57,8 +60,5 @@ std::string padded(const char (&member)[N]) {
   text.resize(N - 1, ' ');
   return text;
 }
-
-// The century of the header's creation date, as the header save takes it.
-std::string century_of(const NWPRJFRM& header);
 
 }  // namespace model

@@ -41,7 +41,7 @@ class Checker {
     if (count_ == 0) return {};
     if (std::string e = check_frames(); !e.empty()) return e;
     if (std::string e = check_header(); !e.empty()) return e;
-    for (k_ = 4; k_ < count_;) {
+    for (k_ = record(0).substr(10, 4) == "GEOM" ? 4 : 0; k_ < count_;) {
       if (std::string e = check_next(); !e.empty()) return e;
     }
     for (const auto& [s, n] : stations_) {
@@ -84,6 +84,7 @@ class Checker {
   }
 
   std::string check_header() const {
+    if (record(0).substr(10, 4) != "GEOM") return {};  // records saved before any header
     if (count_ < 4) return say(count_, "the file ends inside the four header records");
     if (record(0).substr(10, 8) != "GEOMVECT") return say(0, "the first record is no header record");
     const char* const codes[] = {"10", "12", "13"};

@@ -52,6 +52,7 @@ TEST(WorkfileInvariants, FilesOfTheProgramsShapePass) {
       HEADER + group("0010", 3) + group("0010") + group("0020", 1) + Records{receiver("066")} +
           Records{station("0020"), station("0010"), fix("0010"), fix("0020")},
       HEADER + Records{receiver("066"), station("0030")},  // a station without occupations
+      group("0010") + Records{receiver("066"), station("0010")},  // saved before any header
   };
   for (const Records& c : cases) EXPECT_EQ(model::first_violation(bytes(c)), "") << bytes(c);
   Records numbered = HEADER + group("0010") + Records{station("0010")};
@@ -78,7 +79,7 @@ TEST(WorkfileInvariants, EachBrokenRuleIsNamedAtItsRecord) {
       {"a NUL", with_nul, "record 5 (byte 400): a NUL byte in column 21"},
       {"a line end", with_lf, "record 6 (byte 480): an LF byte in column 80"},
       {"columns 1-6", bad_frame, "record 4 (byte 320): columns 1-6"},
-      {"no header", bytes(group("0010") + Records{station("0010")}), "record 0 (byte 0): the first record is no header"},
+      {"a header behind other records", bytes(group("0010") + HEADER + Records{station("0010")}), "record 3 (byte 240): a record of the unknown code \"GV\""},
       {"header cut short", bytes(Records(HEADER.begin(), HEADER.begin() + 3)), "record 3 (byte 240): the file ends inside"},
       {"header out of order", bytes(Records{HEADER[0], HEADER[2], HEADER[1], HEADER[3]}), "record 1 (byte 80): header record *10*"},
       {"four comments", bytes(HEADER + group("0010", 4) + Records{station("0010")}), "record 4 (byte 320): an occupation group with 4 *26*"},
