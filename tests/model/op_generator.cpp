@@ -151,6 +151,12 @@ Op OpGenerator::edit_occupation(const Project& project) {
   if (chance(0.1)) t.date = date();
   if (chance(0.1)) t.start_utc = two(pick(22)) + two(pick(60));
   if (chance(0.1)) t.jsin = "0" + two(1 + pick(receivers_));
+  if (chance(0.05)) {
+    // The SSN changed (and the name with it, names staying one per station): the save
+    // makes a group of its own for that station.
+    t.ssn = any_ssn();
+    t.stat_name = station_name(*t.ssn);
+  }
   return op;
 }
 

@@ -105,6 +105,8 @@ bool ProjectDriver::restart() {
   receiver_state_ = {};
   header_state_ = {};
   century_state_.clear();
+  old_date_state_.clear();
+  old_start_state_.clear();
   expect_rec_exists_ = false;
   expect_save_trigger_ = 0;
   written_.clear();
@@ -189,7 +191,7 @@ std::string ProjectDriver::run_header(const Op& op) {
   return {};
 }
 
-int ProjectDriver::expect_retrieval(const Op& op) {
+void ProjectDriver::expect_retrieval(const Op& op) {
   const std::string ssn = padded(r_b_file.ssn), session = padded(r_b_file.session),
                     date = padded(r_b_file.date);
   const int found = project_.occupation_of(ssn, session, date);
@@ -212,7 +214,11 @@ int ProjectDriver::expect_retrieval(const Op& op) {
     }
     weather_state_ = o.weather;
     expect_rec_exists_ = false;
+    old_date_state_ = padded(o.form.date);
+    old_start_state_ = padded(o.form.start_utc);
   } else {
+    old_date_state_.clear();
+    old_start_state_.clear();
     set(f.ssn, op.ssn);
     const int last = project_.last_of_station(ssn);
     if (last >= 0) {
@@ -229,7 +235,6 @@ int ProjectDriver::expect_retrieval(const Op& op) {
     expect_rec_exists_ = last >= 0;
   }
   if (project_.stations.contains(ssn)) copy_station(f, project_.stations.at(ssn));
-  return found;
 }
 
 std::string ProjectDriver::compare_form() const {
@@ -272,14 +277,15 @@ std::string ProjectDriver::run_occupation(const Op& op) {
   set(r_b_file.date, op.date);
   if (retrv_data(form_) != 1) return "retrv_data did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "bringing back: " + e;
-  int at = expect_retrieval(op);
+  expect_retrieval(op);
   if (std::string e = compare_form(); !e.empty()) return "after bringing back: " + e;
-  if (std::string e = save_occupation(at, op.typing); !e.empty()) return e;
-  if (op.second) return save_occupation(at, *op.second);
+  if (std::string e = save_occupation(op.typing); !e.empty()) return e;
+  if (op.second) return save_occupation(*op.second);
   return {};
 }
 
-std::string ProjectDriver::save_occupation(int& at, const OccupationTyping& t) {
+std::string ProjectDriver::save_occupation(const OccupationTyping& t) {
+  type_both(b_file.ssn, form_state_.ssn, t.ssn);
   type_both(b_file.date, form_state_.date, t.date);
   type_both(b_file.start_utc, form_state_.start_utc, t.start_utc);
   type_both(b_file.end_utc, form_state_.end_utc, t.end_utc);
@@ -307,6 +313,9 @@ std::string ProjectDriver::save_occupation(int& at, const OccupationTyping& t) {
     type_weather(weathrfm, *t.weather);
     type_weather(weather_state_, *t.weather);
   }
+  // The save rewrites the group of the form's SSN and the keys the retrieval or the last
+  // save left; without one it adds a new group.
+  const int at = project_.occupation_at(padded(form_state_.ssn), old_date_state_, old_start_state_);
   if (!key_is_free(at, form_state_)) {
     ++skipped_;
     return {};
@@ -314,8 +323,10 @@ std::string ProjectDriver::save_occupation(int& at, const OccupationTyping& t) {
   kit::_ki_last = kit::K_ENTER;
   if (save_data(form_) != 1) return "save_data did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "saving: " + e;
-  at = project_.save(at, form_state_, weather_state_, header_state_, century_state_);
+  project_.save(at, form_state_, weather_state_, header_state_, century_state_);
   expect_save_trigger_ = 1;
+  old_date_state_ = padded(form_state_.date);
+  old_start_state_ = padded(form_state_.start_utc);
   if (padded(old_date) != padded(form_state_.date) || padded(old_start_utc) != padded(form_state_.start_utc))
     return "the keys after the save are not those of the occupation saved";
   return {};
@@ -380,7 +391,7 @@ std::string ProjectDriver::run_list() {
   return {};
 }
 
-std::string ProjectDriver::bfile_text(const Project& p) {
+std::string ProjectDriver::bfile_text(const Project& p, const char* job_code) {
   std::string text;
   char number[24];
   long sequence = 10;
@@ -392,14 +403,16 @@ std::string ProjectDriver::bfile_text(const Project& p) {
   std::snprintf(number, sizeof number, "%06ld", sequence);
   // The job code at its width of two, as the header record holds it, so that a reader stops
   // at the closing line even when the code is blank.
-  return text + number + "*" + padded(p.header.job_code) + "*\r\n";
+  std::string code(job_code, ::strnlen(job_code, 2));
+  code.resize(2, ' ');
+  return text + number + "*" + code + "*\r\n";
 }
 
 std::string ProjectDriver::run_write(const Op& op) {
   savefrm = {};
   set(savefrm.out_file, op.key);
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
-  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_)); !e.empty())
+  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_, header_state_.job_code)); !e.empty())
     return e;
   written_[op.key] = project_;
   expect_save_trigger_ = 0;
@@ -435,14 +448,18 @@ std::string ProjectDriver::run_open(const Op& op) {
   header_state_ = project_.header;
   // The datum comes back as the name of the row its "*13*" record was written from.
   set(header_state_.datum_name, datum[datum_ellip(header_state_.datum_name)].datum);
-  century_state_ = std::string(header_state_.date_created, ::strnlen(header_state_.date_created, 2));
+  // Taken from columns 73-74 of the header record, blanks and all.
+  century_state_ = padded(header_state_.date_created).substr(0, 2);
   if (century != century_state_) return "century is not that of the BFILE's creation date";
   NWPRJFRM shown = nwprjfrm;
   const std::string got = text_of(header_record(shown)) + text_of(title_record(shown)) +
                           text_of(project_record(shown)) + padded(shown.datum_name);
   const std::string want = text_of(header_record(header_state_)) + text_of(title_record(header_state_)) +
                            text_of(project_record(header_state_)) + padded(header_state_.datum_name);
-  return differ("the header brought back", got, want);
+  if (std::string e = differ("the header brought back", got, want); !e.empty()) return e;
+  // Equal as records: the form goes on from the members as read, trailing blanks included.
+  header_state_ = nwprjfrm;
+  return {};
 }
 
 std::string ProjectDriver::run_new_project() {

@@ -35,15 +35,16 @@ class ProjectDriver {
   std::string check() const;
 
   const Project& project() const { return project_; }
-  // The BFILE the project must give: its records numbered from 10 and the closing line.
-  static std::string bfile_text(const Project& project);
+  // The BFILE the project must give: its records numbered from 10 and the closing line
+  // with the job code the header form holds.
+  static std::string bfile_text(const Project& project, const char* job_code);
   // How many operations were passed over for their precondition.
   long skipped() const { return skipped_; }
 
  private:
   std::string run_header(const Op& op);
   std::string run_occupation(const Op& op);
-  std::string save_occupation(int& at, const OccupationTyping& typing);
+  std::string save_occupation(const OccupationTyping& typing);
   std::string run_receiver(const Op& op);
   std::string run_sort(const Op& op);
   std::string run_list();
@@ -52,8 +53,9 @@ class ProjectDriver {
   std::string run_new_project();
   std::string leave_project();
 
-  // What b_file, weathrfm and rec_exists must hold after the retrieval of the key.
-  int expect_retrieval(const Op& op);
+  // What b_file, weathrfm, rec_exists and the keys of the save must hold after the
+  // retrieval of the key.
+  void expect_retrieval(const Op& op);
   std::string compare_form() const;
   bool key_is_free(int at, const B_FILE& form) const;
   std::string shown_error() const;
@@ -66,6 +68,7 @@ class ProjectDriver {
   INSTRFRM receiver_state_{}; // what instrfrm must hold
   NWPRJFRM header_state_{};   // what nwprjfrm must hold
   std::string century_state_;  // what century must hold
+  std::string old_date_state_, old_start_state_;  // the keys a save finds its group by
   bool expect_rec_exists_ = false;
   int expect_save_trigger_ = 0;
   std::map<std::string, Project> written_;  // the BFILEs written, by name

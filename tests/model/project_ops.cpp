@@ -10,6 +10,7 @@ void put(std::ostringstream& out, const char* name, const std::optional<std::str
 }
 
 void put(std::ostringstream& out, const OccupationTyping& t) {
+  put(out, "ssn", t.ssn);
   put(out, "date", t.date);
   put(out, "start", t.start_utc);
   put(out, "end", t.end_utc);
