@@ -1,5 +1,7 @@
 #include "project_driver.hpp"
 
+#include <chrono>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -123,6 +125,7 @@ std::string ProjectDriver::run(const Op& op) {
   kit::_val_err = 0;
   kit::_ki_last = kit::K_ENTER;
   kit::sfm_nextitem(0, form_);
+  last_save_seconds_ = 0;
   std::string error;
   switch (op.kind) {
     case Op::header: error = run_header(op); break;
@@ -321,7 +324,11 @@ std::string ProjectDriver::save_occupation(const OccupationTyping& t) {
     return {};
   }
   kit::_ki_last = kit::K_ENTER;
-  if (save_data(form_) != 1) return "save_data did not return 1";
+  const auto started = std::chrono::steady_clock::now();
+  const std::int16_t result = save_data(form_);
+  last_save_seconds_ = std::max(
+      last_save_seconds_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  if (result != 1) return "save_data did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "saving: " + e;
   project_.save(at, form_state_, weather_state_, header_state_, century_state_);
   expect_save_trigger_ = 1;

@@ -40,6 +40,8 @@ class ProjectDriver {
   static std::string bfile_text(const Project& project, const char* job_code);
   // How many operations were passed over for their precondition.
   long skipped() const { return skipped_; }
+  // The longest save_data call of the last operation, in seconds.
+  double last_save_seconds() const { return last_save_seconds_; }
 
  private:
   std::string run_header(const Op& op);
@@ -73,6 +75,7 @@ class ProjectDriver {
   int expect_save_trigger_ = 0;
   std::map<std::string, Project> written_;  // the BFILEs written, by name
   long skipped_ = 0;
+  double last_save_seconds_ = 0;
 };
 
 }  // namespace model

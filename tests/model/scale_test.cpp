@@ -1,8 +1,8 @@
 // A large project keyed through the callbacks: occupations of many stations with their
 // receivers, every save kept in shape, the station list and the sort past the 700
 // stations the list holds, and a BFILE written, read and written again to the same bytes.
-// In CI a project of 400 occupations of 150 stations and 10 receivers (a few seconds under
-// the sanitizers); MERIDO_SCALE=full keys 5,000 occupations of 2,000 stations and 50
+// In CI a project of 760 occupations of 720 stations (past the 700 the list holds) and 10
+// receivers, a few seconds under the sanitizers; MERIDO_SCALE=full keys 5,000 occupations of 2,000 stations and 50
 // receivers (MERIDO_SCALE_OCCUPATIONS, _STATIONS and _RECEIVERS set each).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -40,12 +40,13 @@ class ScaleTest : public ModelTest {
 
 TEST_F(ScaleTest, ALargeProjectKeepsEverySaveTheListTheSortAndTheBfile) {
   const bool full = full_scale();
-  const long occupations = env_number("MERIDO_SCALE_OCCUPATIONS", full ? 5000 : 400);
-  const int stations = static_cast<int>(env_number("MERIDO_SCALE_STATIONS", full ? 2000 : 150));
+  const long occupations = env_number("MERIDO_SCALE_OCCUPATIONS", full ? 5000 : 760);
+  const int stations = static_cast<int>(env_number("MERIDO_SCALE_STATIONS", full ? 2000 : 720));
   const int receivers = static_cast<int>(env_number("MERIDO_SCALE_RECEIVERS", full ? 50 : 10));
   const auto start = std::chrono::steady_clock::now();
   model::OpGenerator generator(20261230, stations, receivers);
-  double slowest = 0;
+  double slowest = 0;     // of one save_data
+  double slowest_op = 0;  // of one occupation keyed: brought back, saved once or twice
   std::string slowest_what;
 
   ASSERT_EQ(driver->run(generator.header_op(true)), "");
@@ -60,8 +61,9 @@ TEST_F(ScaleTest, ALargeProjectKeepsEverySaveTheListTheSortAndTheBfile) {
     const Op op = generator.new_occupation(driver->project(), generator.ssn_of(static_cast<int>(i % stations)));
     const double took = timed(op);
     ++saves;
-    if (took > slowest) {
-      slowest = took;
+    slowest_op = std::max(slowest_op, took);
+    if (driver->last_save_seconds() > slowest) {
+      slowest = driver->last_save_seconds();
       slowest_what = op.describe();
     }
     if (::testing::Test::HasFailure()) return;
@@ -107,11 +109,12 @@ TEST_F(ScaleTest, ALargeProjectKeepsEverySaveTheListTheSortAndTheBfile) {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("scale: %zu occupations of %zu stations, %d receivers, %zu records (%zu bytes of BFILE) "
-              "in %ld saves; keyed in %.1f s, whole run %.1f s; slowest save %.3f s (%s); "
+              "in %ld saves; keyed in %.1f s, whole run %.1f s; slowest save %.3f s (%s), slowest "
+              "occupation keyed %.3f s; "
               "BFILE written in %.3f s, read in %.3f s; peak resident memory %ld KiB (getrusage)\n",
               driver->project().occupations.size(), driver->project().stations.size(), receivers,
               driver->project().records().size(), first.size(), saves, keyed, seconds_since(start),
-              slowest, slowest_what.substr(0, 60).c_str(), wrote, read, usage.ru_maxrss);
+              slowest, slowest_what.substr(0, 60).c_str(), slowest_op, wrote, read, usage.ru_maxrss);
 }
 
 }  // namespace
