@@ -2,8 +2,9 @@
 // receivers, every save kept in shape, the station list and the sort past the 700
 // stations the list holds, and a BFILE written, read and written again to the same bytes.
 // In CI a project of 760 occupations of 720 stations (past the 700 the list holds) and 10
-// receivers, a few seconds under the sanitizers; MERIDO_SCALE=full keys 5,000 occupations of 2,000 stations and 50
-// receivers (MERIDO_SCALE_OCCUPATIONS, _STATIONS and _RECEIVERS set each).
+// receivers, a few seconds under the sanitizers; MERIDO_SCALE=full keys 5,000 occupations
+// of 2,000 stations and 50 receivers (MERIDO_SCALE_OCCUPATIONS, _STATIONS and _RECEIVERS
+// set each).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
