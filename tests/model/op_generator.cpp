@@ -55,11 +55,14 @@ std::array<std::string, 3> OpGenerator::comments() {
 }
 
 Weather OpGenerator::weather() {
-  return {two(10 + pick(20)) + ".5", two(10 + pick(20)) + ".0", "C",
+  Weather w = {two(10 + pick(20)) + ".5", two(10 + pick(20)) + ".0", "C",
           two(5 + pick(20)) + ".0",  two(5 + pick(20)) + ".5",  "C",
           "0" + two(pick(100)),      "0" + two(pick(100)),      "10" + two(pick(30)) + ".2",
           "10" + two(pick(30)) + ".8", chance(0.5) ? "MB" : "IN",   chance(0.5) ? "CLEAR" : "RAIN",
           chance(0.5) ? "FOG" : ""};
+  // Now and then a reading left empty: the weather toggle blank-fills it.
+  if (chance(0.2)) w[static_cast<std::size_t>(pick(13))].clear();
+  return w;
 }
 
 std::string OpGenerator::free_session(const Project& project, const std::string& ssn,
@@ -190,6 +193,7 @@ Op OpGenerator::next(const Project& project) {
     Op op = receiver_op("0" + two(1 + pick(receivers_)));
     op.bring_back = chance(0.4);
     if (op.bring_back && chance(0.3)) op.receiver_values.reset();
+    if (op.bring_back && chance(0.1)) op.new_jsin = "0" + two(1 + pick(receivers_));
     return op;
   }
   if (roll < 78) {

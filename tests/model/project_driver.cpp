@@ -355,6 +355,10 @@ std::string ProjectDriver::run_receiver(const Op& op) {
     set(instrfrm.jsin, op.jsin);
     set(receiver_state_.jsin, op.jsin);
   }
+  if (op.new_jsin) {
+    set(instrfrm.jsin, *op.new_jsin);
+    set(receiver_state_.jsin, *op.new_jsin);
+  }
   if (op.receiver_values) {
     const auto& v = *op.receiver_values;
     for (INSTRFRM* r : {&instrfrm, &receiver_state_}) {
@@ -427,9 +431,12 @@ std::string ProjectDriver::run_write(const Op& op) {
 }
 
 // The question before the working file is emptied, answered by Esc (leave without
-// writing).
-std::string ProjectDriver::leave_project() {
+// writing). With no project open and nothing unsaved there is no question, and the
+// working file keeps what it holds (records saved before any header and written as a
+// BFILE): `emptied` tells which.
+std::string ProjectDriver::leave_project(bool& emptied) {
   const bool asks = fileopen != 0 || save_trigger != 0;
+  emptied = asks;
   if (asks) terminal_->push_key(kit::K_ESC);
   if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
   if (terminal_->pending_keys() != 0) return "the question before leaving the project did not take its Esc";
@@ -445,7 +452,8 @@ std::string ProjectDriver::run_open(const Op& op) {
     ++skipped_;
     return {};
   }
-  if (std::string e = leave_project(); !e.empty()) return e;
+  bool emptied = false;
+  if (std::string e = leave_project(emptied); !e.empty()) return e;
   retrvfrm = {};
   set(retrvfrm.in_file, op.key);
   kit::_ki_last = kit::K_ENTER;
@@ -470,9 +478,10 @@ std::string ProjectDriver::run_open(const Op& op) {
 }
 
 std::string ProjectDriver::run_new_project() {
-  if (std::string e = leave_project(); !e.empty()) return e;
+  bool emptied = false;
+  if (std::string e = leave_project(emptied); !e.empty()) return e;
   // The header form still shows the last header: the new project's header is typed over it.
-  project_ = {};
+  if (emptied) project_ = {};
   return {};
 }
 

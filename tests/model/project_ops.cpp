@@ -60,6 +60,7 @@ std::string Op::describe() const {
       break;
     case receiver:
       out << "receiver " << jsin << (bring_back ? " brought back" : "");
+      if (new_jsin) out << " renumbered " << *new_jsin;
       if (receiver_values) out << " typed " << (*receiver_values)[1] << "/" << (*receiver_values)[4];
       break;
     case sort: out << "sort \"" << key << "\""; break;

@@ -45,6 +45,7 @@ struct Op {
   // receiver
   std::string jsin;
   bool bring_back = false;
+  std::optional<std::string> new_jsin;  // typed over the number brought back
   std::optional<std::array<std::string, 5>> receiver_values;  // equip_code, man, name, model, isn
   // sort, write_bfile, open_bfile
   std::string key;  // the sort key or the BFILE's name
