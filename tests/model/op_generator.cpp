@@ -85,7 +85,13 @@ void OpGenerator::station_typing(OccupationTyping& t, const std::string& ssn) {
 
 Op OpGenerator::header_op(bool full) {
   Op op{Op::header};
-  if (full || chance(0.2)) op.job_code = std::string(1, "GNA"[pick(3)]) + std::string(1, "VXB"[pick(3)]);
+  if (full || chance(0.2)) {
+    // Now and then a job code that is also a record code: the header record must still
+    // count as no record of that code.
+    const char* const codes[] = {"10", "12", "13", "25", "26", "27", "70", "80", "90"};
+    op.job_code = chance(0.3) ? std::string(codes[pick(9)])
+                              : std::string(1, "GNA"[pick(3)]) + std::string(1, "VXB"[pick(3)]);
+  }
   if (full || chance(0.5)) op.prj_title = "NETWORK " + std::to_string(pick(100));
   if (full || chance(0.3)) op.sub_ag_abb = std::string("NGS") + std::to_string(pick(10));
   if (full || chance(0.3)) op.sub_agency = "NATIONAL GEODETIC SURVEY " + std::to_string(pick(10));

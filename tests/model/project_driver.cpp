@@ -1,6 +1,7 @@
 #include "project_driver.hpp"
 
 #include <chrono>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -445,10 +446,12 @@ std::string ProjectDriver::leave_project(bool& emptied) {
 }
 
 std::string ProjectDriver::run_open(const Op& op) {
-  // A BFILE without a header record reads back as its first record alone: no such
-  // BFILE is opened here.
+  // A BFILE without a header record reads back as its first record alone, and one whose
+  // job code is a record code up to the first record of that code: no such BFILE is
+  // opened here.
   const auto written = written_.find(op.key);
-  if (written == written_.end() || !written->second.has_header) {
+  if (written == written_.end() || !written->second.has_header ||
+      std::isdigit(static_cast<unsigned char>(written->second.header.job_code[0]))) {
     ++skipped_;
     return {};
   }
