@@ -21,6 +21,7 @@
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_text.hpp"
+#include "workfile/header_records.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile_invariants.hpp"
 
@@ -90,9 +91,20 @@ void type_weather(WEATHRFM& w, const Weather& v) {
   }
 }
 
+// The line (of a text of lines) where the two first differ, from each.
 std::string differ(const char* what, const std::string& got, const std::string& want) {
   if (got == want) return {};
-  return std::string(what) + " differs:\n  program: " + got + "\n  model:   " + want;
+  std::size_t at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  const std::size_t from = got.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t start = from == std::string::npos ? 0 : from + 1;
+  const auto line = [&](const std::string& text) {
+    std::string l = start <= text.size() ? text.substr(start, text.find('\n', start) - start) : "";
+    while (!l.empty() && l.back() == '\r') l.pop_back();
+    return "\"" + l + "\"";
+  };
+  return std::string(what) + " differs at character " + std::to_string(at) + ":\n  program: " +
+         line(got) + "\n  model:   " + line(want);
 }
 
 }  // namespace
@@ -186,6 +198,13 @@ std::string ProjectDriver::run_header(const Op& op) {
     }
   }
   if (save_header(form_) != 1) return "save_header did not return 1";
+  if (!datum_name_valid(header_state_.datum_name)) {
+    // Nothing is written under a datum the table does not know; the form stays on it.
+    if (shown_error() != std::string("the error window says \"") + header_state_.datum_name + "  is an invalid value \"")
+      return "a header with an unknown datum: " + (shown_error().empty() ? "no report" : shown_error());
+    kit::_val_err = 0;
+    return {};
+  }
   if (std::string e = shown_error(); !e.empty()) return e;
   project_.has_header = true;
   project_.header = header_state_;
@@ -403,7 +422,8 @@ std::string ProjectDriver::run_list() {
   return {};
 }
 
-std::string ProjectDriver::bfile_text(const Project& p, const char* job_code) {
+std::string ProjectDriver::bfile_text(const Project& p) {
+  const char* job_code = p.has_header ? p.header.job_code : "";
   std::string text;
   char number[24];
   long sequence = 10;
@@ -413,35 +433,37 @@ std::string ProjectDriver::bfile_text(const Project& p, const char* job_code) {
     sequence += 10;
   }
   std::snprintf(number, sizeof number, "%06ld", sequence);
-  // The job code at its width of two, as the header record holds it, so that a reader stops
-  // at the closing line even when the code is blank.
+  // The job code without trailing blanks ("**" for none).
   std::string code(job_code, ::strnlen(job_code, 2));
-  code.resize(2, ' ');
+  while (!code.empty() && code.back() == ' ') code.pop_back();
   return text + number + "*" + code + "*\r\n";
 }
 
 std::string ProjectDriver::run_write(const Op& op) {
+  if (project_.records().empty()) {  // an empty working file is not written
+    ++skipped_;
+    return {};
+  }
   savefrm = {};
   set(savefrm.out_file, op.key);
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
-  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_, header_state_.job_code)); !e.empty())
+  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_)); !e.empty())
     return e;
   written_[op.key] = project_;
   expect_save_trigger_ = 0;
   return {};
 }
 
-// The question before the working file is emptied, answered by Esc (leave without
-// writing). With no project open and nothing unsaved there is no question, and the
-// working file keeps what it holds (records saved before any header and written as a
-// BFILE): `emptied` tells which.
-std::string ProjectDriver::leave_project(bool& emptied) {
-  const bool asks = fileopen != 0 || save_trigger != 0;
-  emptied = asks;
-  if (asks) terminal_->push_key(kit::K_ESC);
+// The question before the project is left, when there is one, answered "Leave without
+// writing" (Tab to its button, Enter). Nothing is emptied yet.
+std::string ProjectDriver::leave_project() {
+  if (fileopen != 0 || save_trigger != 0) {
+    terminal_->push_key(kit::K_TAB);
+    terminal_->push_key(kit::K_ENTER);
+  }
   if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
-  if (terminal_->pending_keys() != 0) return "the question before leaving the project did not take its Esc";
-  if (asks) expect_save_trigger_ = 0;
+  if (terminal_->pending_keys() != 0) return "the question before leaving the project did not take its keys";
+  if (kit::pending_nav_request(form_) == kit::NAV_QUIT) return "PrevFileCheck went back to the menu";
   return {};
 }
 
@@ -455,14 +477,14 @@ std::string ProjectDriver::run_open(const Op& op) {
     ++skipped_;
     return {};
   }
-  bool emptied = false;
-  if (std::string e = leave_project(emptied); !e.empty()) return e;
+  if (std::string e = leave_project(); !e.empty()) return e;
   retrvfrm = {};
   set(retrvfrm.in_file, op.key);
   kit::_ki_last = kit::K_ENTER;
   if (read_file(form_) != 1) return "read_file did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "opening: " + e;
   project_ = written->second;
+  expect_save_trigger_ = 0;
   header_state_ = project_.header;
   // The datum comes back as the name of the row its "*13*" record was written from.
   set(header_state_.datum_name, datum[datum_ellip(header_state_.datum_name)].datum);
@@ -481,10 +503,14 @@ std::string ProjectDriver::run_open(const Op& op) {
 }
 
 std::string ProjectDriver::run_new_project() {
-  bool emptied = false;
-  if (std::string e = leave_project(emptied); !e.empty()) return e;
-  // The header form still shows the last header: the new project's header is typed over it.
-  if (emptied) project_ = {};
+  if (std::string e = leave_project(); !e.empty()) return e;
+  // The new project's name keyed and new_file left by F10: the project starts empty, with
+  // nothing of the last one's header.
+  if (start_project(form_) != 1) return "start_project did not return 1";
+  project_ = {};
+  header_state_ = {};
+  century_state_.clear();
+  expect_save_trigger_ = 0;
   return {};
 }
 

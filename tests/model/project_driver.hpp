@@ -36,8 +36,8 @@ class ProjectDriver {
 
   const Project& project() const { return project_; }
   // The BFILE the project must give: its records numbered from 10 and the closing line
-  // with the job code the header form holds.
-  static std::string bfile_text(const Project& project, const char* job_code);
+  // with the job code of its header record (none without one).
+  static std::string bfile_text(const Project& project);
   // How many operations were passed over for their precondition.
   long skipped() const { return skipped_; }
   // The longest save_data call of the last operation, in seconds.
@@ -53,7 +53,7 @@ class ProjectDriver {
   std::string run_write(const Op& op);
   std::string run_open(const Op& op);
   std::string run_new_project();
-  std::string leave_project(bool& emptied);
+  std::string leave_project();
 
   // What b_file, weathrfm, rec_exists and the keys of the save must hold after the
   // retrieval of the key.
