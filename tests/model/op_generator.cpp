@@ -220,7 +220,7 @@ Op OpGenerator::next(const Project& project) {
     op.key = chance(0.5) ? "FIRST.BFL" : "SECOND.BFL";
     return op;
   }
-  if (roll < 98) return Op(Op::new_project);
+  if (roll < 98) return Op(chance(0.5) ? Op::new_project : Op::go_back);
   return header_op(false);
 }
 

@@ -149,6 +149,7 @@ std::string ProjectDriver::run(const Op& op) {
     case Op::write_bfile: error = run_write(op); break;
     case Op::open_bfile: error = run_open(op); break;
     case Op::new_project: error = run_new_project(); break;
+    case Op::go_back: error = run_go_back(); break;
   }
   if (error.empty()) error = shown_error();
   return error;
@@ -499,6 +500,18 @@ std::string ProjectDriver::run_open(const Op& op) {
   if (std::string e = differ("the header brought back", got, want); !e.empty()) return e;
   // Equal as records: the form goes on from the members as read, trailing blanks included.
   header_state_ = nwprjfrm;
+  return {};
+}
+
+std::string ProjectDriver::run_go_back() {
+  if (fileopen == 0 && save_trigger == 0) {  // no question to go back from
+    ++skipped_;
+    return {};
+  }
+  terminal_->push_key(kit::K_ESC);
+  if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
+  if (terminal_->pending_keys() != 0) return "the save question did not take its Esc";
+  if (kit::pending_nav_request(form_) != kit::NAV_QUIT) return "Esc on the save question did not go back";
   return {};
 }
 

@@ -53,6 +53,7 @@ class ProjectDriver {
   std::string run_write(const Op& op);
   std::string run_open(const Op& op);
   std::string run_new_project();
+  std::string run_go_back();
   std::string leave_project();
 
   // What b_file, weathrfm, rec_exists and the keys of the save must hold after the

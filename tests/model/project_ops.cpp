@@ -68,6 +68,7 @@ std::string Op::describe() const {
     case write_bfile: out << "write BFILE " << key; break;
     case open_bfile: out << "open BFILE " << key; break;
     case new_project: out << "new project"; break;
+    case go_back: out << "new project, Esc on the question"; break;
   }
   return out.str();
 }

@@ -32,6 +32,7 @@ struct Op {
     write_bfile, // File - Write BFILE under a name
     open_bfile,  // File - Open BFILE of a name
     new_project, // File - New project: the working file emptied
+    go_back,     // File - New project, and Esc on the save question: back, nothing touched
   } kind;
   explicit Op(Kind k) : kind(k) {}
 
