@@ -10,7 +10,6 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "../app/set_member.hpp"
 #include "callbacks/callbacks.hpp"
-#include "callbacks/station_sort.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/terminal.hpp"

@@ -31,7 +31,7 @@ struct Op {
     list,        // Stations - List, left with Esc
     write_bfile, // File - Write BFILE under a name
     open_bfile,  // File - Open BFILE of a name
-    new_project, // File - New project: the working file emptied
+    new_project, // File - New project: the question left without writing, the project started
     go_back,     // File - New project, and Esc on the save question: back, nothing touched
   } kind;
   explicit Op(Kind k) : kind(k) {}
