@@ -5,8 +5,8 @@
 namespace model {
 namespace {
 
-const char* const WORDS[] = {"GAITHERSBURG", "ANNAPOLIS", "beacon", "Ridge", "TOWER", "MARK",
-                             "SOUTH BASE", "north", "HILL", "A"};
+const char* const WORDS[] = {"GAITHERSBURG", "ANNAPOLIS",  "beacon", "Ridge", "TOWER",
+                             "MARK",         "SOUTH BASE", "north",  "HILL",  "A"};
 const char* const SESSIONS = "ABCDEFGH";
 
 std::string two(int n) {
@@ -30,7 +30,8 @@ std::string OpGenerator::date() {
 }
 
 std::string OpGenerator::time_after(const std::string& hhmm, int minutes) {
-  const int at = (std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2)) + minutes) % 1440;
+  const int at = (std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2)) + minutes) %
+                 1440;
   return two(at / 60) + two(at % 60);
 }
 
@@ -47,7 +48,9 @@ std::array<std::string, 3> OpGenerator::comments() {
     switch (pick(5)) {
       case 0: lines[static_cast<std::size_t>(i)] = "  TWO BLANKS FIRST: NO RECORD"; break;
       case 1: lines[static_cast<std::size_t>(i)] = " X ONE BLANK FIRST"; break;
-      case 2: lines[static_cast<std::size_t>(i)] = std::string(69, static_cast<char>('A' + pick(26))); break;
+      case 2:
+        lines[static_cast<std::size_t>(i)] = std::string(69, static_cast<char>('A' + pick(26)));
+        break;
       default: lines[static_cast<std::size_t>(i)] = "COMMENT " + std::to_string(pick(1000)); break;
     }
   }
@@ -55,11 +58,12 @@ std::array<std::string, 3> OpGenerator::comments() {
 }
 
 Weather OpGenerator::weather() {
-  Weather w = {two(10 + pick(20)) + ".5", two(10 + pick(20)) + ".0", "C",
-          two(5 + pick(20)) + ".0",  two(5 + pick(20)) + ".5",  "C",
-          "0" + two(pick(100)),      "0" + two(pick(100)),      "10" + two(pick(30)) + ".2",
-          "10" + two(pick(30)) + ".8", chance(0.5) ? "MB" : "IN",   chance(0.5) ? "CLEAR" : "RAIN",
-          chance(0.5) ? "FOG" : ""};
+  Weather w = {
+      two(10 + pick(20)) + ".5",   two(10 + pick(20)) + ".0", "C",
+      two(5 + pick(20)) + ".0",    two(5 + pick(20)) + ".5",  "C",
+      "0" + two(pick(100)),        "0" + two(pick(100)),      "10" + two(pick(30)) + ".2",
+      "10" + two(pick(30)) + ".8", chance(0.5) ? "MB" : "IN", chance(0.5) ? "CLEAR" : "RAIN",
+      chance(0.5) ? "FOG" : ""};
   // Now and then a reading left empty: the weather toggle blank-fills it.
   if (chance(0.2)) w[static_cast<std::size_t>(pick(13))].clear();
   return w;
@@ -145,7 +149,8 @@ Op OpGenerator::new_occupation(const Project& project, const std::string& ssn) {
 }
 
 Op OpGenerator::edit_occupation(const Project& project) {
-  const Occupation& o = project.occupations[static_cast<std::size_t>(pick(static_cast<int>(project.occupations.size())))];
+  const Occupation& o = project.occupations[static_cast<std::size_t>(
+      pick(static_cast<int>(project.occupations.size())))];
   Op op{Op::occupation};
   op.ssn = padded(o.form.ssn);
   op.session = padded(o.form.session);
@@ -182,9 +187,11 @@ Op OpGenerator::receiver_op(const std::string& jsin) {
 Op OpGenerator::next(const Project& project) {
   if (!project.has_header && chance(0.6)) return header_op(true);
   const int roll = pick(100);
-  if (roll < 38) return new_occupation(project, chance(0.5) && !project.station_order.empty()
-                                                    ? project.station_order[static_cast<std::size_t>(pick(static_cast<int>(project.station_order.size())))]
-                                                    : any_ssn());
+  if (roll < 38)
+    return new_occupation(project, chance(0.5) && !project.station_order.empty()
+                                       ? project.station_order[static_cast<std::size_t>(
+                                             pick(static_cast<int>(project.station_order.size())))]
+                                       : any_ssn());
   if (roll < 60) {
     if (project.occupations.empty()) return new_occupation(project, any_ssn());
     return edit_occupation(project);

@@ -1,19 +1,18 @@
 #include "project_driver.hpp"
 
-#include <chrono>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
-#include "kit_testing/scratch_dir.hpp"
 #include "../app/set_member.hpp"
 #include "callbacks/callbacks.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"
+#include "kit_testing/scratch_dir.hpp"
 #include "program/state.hpp"
 #include "records/comment_line.hpp"
 #include "records/datum_table.hpp"
@@ -75,14 +74,19 @@ void type_weather(WEATHRFM& w, const Weather& v) {
     std::size_t size;
     int width;
   };
-  const Member members[] = {
-      {w.start_dry_bulb, sizeof w.start_dry_bulb, 4}, {w.end_dry_code, sizeof w.end_dry_code, 4},
-      {w.dry_temp_code, sizeof w.dry_temp_code, 1},   {w.start_wet_bulb, sizeof w.start_wet_bulb, 4},
-      {w.end_wet_bulb, sizeof w.end_wet_bulb, 4},     {w.wet_temp_code, sizeof w.wet_temp_code, 1},
-      {w.start_humid, sizeof w.start_humid, 3},       {w.end_humid, sizeof w.end_humid, 3},
-      {w.start_b_press, sizeof w.start_b_press, 6},   {w.end_b_press, sizeof w.end_b_press, 6},
-      {w.b_press_code, sizeof w.b_press_code, 2},     {w.st_winfo_code, sizeof w.st_winfo_code, 5},
-      {w.end_winfo_code, sizeof w.end_winfo_code, 5}};
+  const Member members[] = {{w.start_dry_bulb, sizeof w.start_dry_bulb, 4},
+                            {w.end_dry_code, sizeof w.end_dry_code, 4},
+                            {w.dry_temp_code, sizeof w.dry_temp_code, 1},
+                            {w.start_wet_bulb, sizeof w.start_wet_bulb, 4},
+                            {w.end_wet_bulb, sizeof w.end_wet_bulb, 4},
+                            {w.wet_temp_code, sizeof w.wet_temp_code, 1},
+                            {w.start_humid, sizeof w.start_humid, 3},
+                            {w.end_humid, sizeof w.end_humid, 3},
+                            {w.start_b_press, sizeof w.start_b_press, 6},
+                            {w.end_b_press, sizeof w.end_b_press, 6},
+                            {w.b_press_code, sizeof w.b_press_code, 2},
+                            {w.st_winfo_code, sizeof w.st_winfo_code, 5},
+                            {w.end_winfo_code, sizeof w.end_winfo_code, 5}};
   for (std::size_t i = 0; i < v.size(); ++i) {
     std::memset(members[i].text, 0, members[i].size);
     std::snprintf(members[i].text, members[i].size, "%s", v[i].c_str());
@@ -102,8 +106,8 @@ std::string differ(const char* what, const std::string& got, const std::string& 
     while (!l.empty() && l.back() == '\r') l.pop_back();
     return "\"" + l + "\"";
   };
-  return std::string(what) + " differs at character " + std::to_string(at) + ":\n  program: " +
-         line(got) + "\n  model:   " + line(want);
+  return std::string(what) + " differs at character " + std::to_string(at) +
+         ":\n  program: " + line(got) + "\n  model:   " + line(want);
 }
 
 }  // namespace
@@ -164,7 +168,8 @@ std::string ProjectDriver::check() const {
     // A record read from a BFILE keeps its sequence number in columns 1-6.
     if (got.compare(6, REC_LEN - 6, want[k], 6, REC_LEN - 6) != 0) {
       std::ostringstream out;
-      out << "record " << k << " differs from the model:\n  file:  " << got << "\n  model: " << want[k];
+      out << "record " << k << " differs from the model:\n  file:  " << got
+          << "\n  model: " << want[k];
       return out.str();
     }
   }
@@ -200,8 +205,10 @@ std::string ProjectDriver::run_header(const Op& op) {
   if (save_header(form_) != 1) return "save_header did not return 1";
   if (!datum_name_valid(header_state_.datum_name)) {
     // Nothing is written under a datum the table does not know; the form stays on it.
-    if (shown_error() != std::string("the error window says \"") + header_state_.datum_name + "  is an invalid value \"")
-      return "a header with an unknown datum: " + (shown_error().empty() ? "no report" : shown_error());
+    if (shown_error() != std::string("the error window says \"") + header_state_.datum_name +
+                             "  is an invalid value \"")
+      return "a header with an unknown datum: " +
+             (shown_error().empty() ? "no report" : shown_error());
     kit::_val_err = 0;
     return {};
   }
@@ -209,7 +216,8 @@ std::string ProjectDriver::run_header(const Op& op) {
   project_.has_header = true;
   project_.header = header_state_;
   expect_save_trigger_ = 1;
-  century_state_ = std::string(header_state_.date_created, ::strnlen(header_state_.date_created, 2));
+  century_state_ = std::string(header_state_.date_created,
+                               ::strnlen(header_state_.date_created, 2));
   if (century != century_state_) return "century is not that of the creation date";
   return {};
 }
@@ -271,9 +279,11 @@ std::string ProjectDriver::compare_form() const {
     e = differ("the second *27* of the form", text_of(end_record(b_file, weathrfm)),
                text_of(end_record(form_state_, weather_state_)));
   if (e.empty())
-    e = differ("the *80* of the form", text_of(station_record(b_file)), text_of(station_record(form_state_)));
+    e = differ("the *80* of the form", text_of(station_record(b_file)),
+               text_of(station_record(form_state_)));
   const auto got = comment_lines(b_file), want = comment_lines(form_state_);
-  for (std::size_t i = 0; i < 3 && e.empty(); ++i) e = differ("a comment line of the form", got[i], want[i]);
+  for (std::size_t i = 0; i < 3 && e.empty(); ++i)
+    e = differ("a comment line of the form", got[i], want[i]);
   if (e.empty() && (b_file.fix_toggle != 0) != (form_state_.fix_toggle != 0))
     e = "the fix toggle of the form is " + std::to_string(b_file.fix_toggle != 0);
   if (e.empty() && (rec_exists != 0) != expect_rec_exists_)
@@ -347,14 +357,16 @@ std::string ProjectDriver::save_occupation(const OccupationTyping& t) {
   const auto started = std::chrono::steady_clock::now();
   const std::int16_t result = save_data(form_);
   last_save_seconds_ = std::max(
-      last_save_seconds_, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+      last_save_seconds_,
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   if (result != 1) return "save_data did not return 1";
   if (std::string e = shown_error(); !e.empty()) return "saving: " + e;
   project_.save(at, form_state_, weather_state_, header_state_, century_state_);
   expect_save_trigger_ = 1;
   old_date_state_ = padded(form_state_.date);
   old_start_state_ = padded(form_state_.start_utc);
-  if (padded(old_date) != padded(form_state_.date) || padded(old_start_utc) != padded(form_state_.start_utc))
+  if (padded(old_date) != padded(form_state_.date) ||
+      padded(old_start_utc) != padded(form_state_.start_utc))
     return "the keys after the save are not those of the occupation saved";
   return {};
 }
@@ -413,9 +425,11 @@ std::string ProjectDriver::run_list() {
   const std::vector<std::string>& order = project_.station_order;
   for (std::size_t k = 0; k < static_cast<std::size_t>(ST_LIST_MAX); ++k) {
     const std::string got = st_list[k].full_rec;
-    const std::string want =
-        k < order.size() ? order[k] + " " + padded(project_.stations.at(order[k]).stat_name) : "";
-    if (std::string e = differ(("line " + std::to_string(k) + " of the station list").c_str(), got, want);
+    const std::string want = k < order.size()
+                                 ? order[k] + " " + padded(project_.stations.at(order[k]).stat_name)
+                                 : "";
+    if (std::string e = differ(("line " + std::to_string(k) + " of the station list").c_str(), got,
+                               want);
         !e.empty())
       return e;
   }
@@ -447,7 +461,9 @@ std::string ProjectDriver::run_write(const Op& op) {
   savefrm = {};
   set(savefrm.out_file, op.key);
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
-  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key), bfile_text(project_)); !e.empty())
+  if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key),
+                             bfile_text(project_));
+      !e.empty())
     return e;
   written_[op.key] = project_;
   expect_save_trigger_ = 0;
@@ -462,8 +478,10 @@ std::string ProjectDriver::leave_project() {
     terminal_->push_key(kit::K_ENTER);
   }
   if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
-  if (terminal_->pending_keys() != 0) return "the question before leaving the project did not take its keys";
-  if (kit::pending_nav_request(form_) == kit::NAV_QUIT) return "PrevFileCheck went back to the menu";
+  if (terminal_->pending_keys() != 0)
+    return "the question before leaving the project did not take its keys";
+  if (kit::pending_nav_request(form_) == kit::NAV_QUIT)
+    return "PrevFileCheck went back to the menu";
   return {};
 }
 
@@ -494,8 +512,10 @@ std::string ProjectDriver::run_open(const Op& op) {
   NWPRJFRM shown = nwprjfrm;
   const std::string got = text_of(header_record(shown)) + text_of(title_record(shown)) +
                           text_of(project_record(shown)) + padded(shown.datum_name);
-  const std::string want = text_of(header_record(header_state_)) + text_of(title_record(header_state_)) +
-                           text_of(project_record(header_state_)) + padded(header_state_.datum_name);
+  const std::string want = text_of(header_record(header_state_)) +
+                           text_of(title_record(header_state_)) +
+                           text_of(project_record(header_state_)) +
+                           padded(header_state_.datum_name);
   if (std::string e = differ("the header brought back", got, want); !e.empty()) return e;
   // Equal as records: the form goes on from the members as read, trailing blanks included.
   header_state_ = nwprjfrm;
@@ -510,7 +530,8 @@ std::string ProjectDriver::run_go_back() {
   terminal_->push_key(kit::K_ESC);
   if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
   if (terminal_->pending_keys() != 0) return "the save question did not take its Esc";
-  if (kit::pending_nav_request(form_) != kit::NAV_QUIT) return "Esc on the save question did not go back";
+  if (kit::pending_nav_request(form_) != kit::NAV_QUIT)
+    return "Esc on the save question did not go back";
   return {};
 }
 

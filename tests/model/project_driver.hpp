@@ -66,11 +66,11 @@ class ProjectDriver {
   kit::Form* form_;
   kit::ScriptTerminal* terminal_;
   Project project_;
-  B_FILE form_state_{};       // what b_file must hold
-  WEATHRFM weather_state_{};  // what weathrfm must hold
-  INSTRFRM receiver_state_{}; // what instrfrm must hold
-  NWPRJFRM header_state_{};   // what nwprjfrm must hold
-  std::string century_state_;  // what century must hold
+  B_FILE form_state_{};                           // what b_file must hold
+  WEATHRFM weather_state_{};                      // what weathrfm must hold
+  INSTRFRM receiver_state_{};                     // what instrfrm must hold
+  NWPRJFRM header_state_{};                       // what nwprjfrm must hold
+  std::string century_state_;                     // what century must hold
   std::string old_date_state_, old_start_state_;  // the keys a save finds its group by
   bool expect_rec_exists_ = false;
   int expect_save_trigger_ = 0;

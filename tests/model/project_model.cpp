@@ -15,8 +15,10 @@ std::string text_of(const Record& r) { return std::string(r.text()); }
 
 bool in_use(const COMMENT& line) { return line.comments[0] != ' ' || line.comments[1] != ' '; }
 
-std::vector<std::string> group_of(B_FILE form, const WEATHRFM& weather, const std::string& century) {
-  std::vector<std::string> group{text_of(occupation_record(form, JulianDate(form.date, century.c_str())))};
+std::vector<std::string> group_of(B_FILE form, const WEATHRFM& weather,
+                                  const std::string& century) {
+  std::vector<std::string> group{
+      text_of(occupation_record(form, JulianDate(form.date, century.c_str())))};
   for (COMMENT& line : form.comments) {
     pad_comment(line);
     if (in_use(line)) group.push_back(text_of(comment_record(line)));
@@ -39,7 +41,8 @@ std::vector<std::string> Project::records() const {
   }
   for (const Occupation& o : occupations) out.insert(out.end(), o.group.begin(), o.group.end());
   for (const INSTRFRM& r : receivers) out.push_back(text_of(receiver_record(r)));
-  for (const std::string& ssn : station_order) out.push_back(text_of(station_record(stations.at(ssn))));
+  for (const std::string& ssn : station_order)
+    out.push_back(text_of(station_record(stations.at(ssn))));
   out.insert(out.end(), fixes.begin(), fixes.end());
   return out;
 }
@@ -111,9 +114,10 @@ void Project::sort_stations(const std::string& key) {
   // Every station has its own SSN and, in the tests, its own name: the order is that of
   // the key alone.
   const auto by = [&](auto column) {
-    std::sort(station_order.begin(), station_order.end(), [&](const std::string& a, const std::string& b) {
-      return column(stations.at(a)) < column(stations.at(b));
-    });
+    std::sort(station_order.begin(), station_order.end(),
+              [&](const std::string& a, const std::string& b) {
+                return column(stations.at(a)) < column(stations.at(b));
+              });
   };
   if (key == "SSN") by([](const B_FILE& f) { return padded(f.ssn); });
   if (key == "STATION NAME") by([](const B_FILE& f) { return padded(f.stat_name); });

@@ -23,19 +23,21 @@ struct Occupation {
 struct Project {
   bool has_header = false;
   NWPRJFRM header{};
-  std::vector<Occupation> occupations;        // in file order
-  std::vector<INSTRFRM> receivers;            // in file order
-  std::vector<std::string> station_order;     // SSNs in file order
-  std::map<std::string, B_FILE> stations;     // by SSN: the values last saved
-  std::vector<std::string> fixes;             // "*90*" records, in file order
+  std::vector<Occupation> occupations;     // in file order
+  std::vector<INSTRFRM> receivers;         // in file order
+  std::vector<std::string> station_order;  // SSNs in file order
+  std::map<std::string, B_FILE> stations;  // by SSN: the values last saved
+  std::vector<std::string> fixes;          // "*90*" records, in file order
 
   // The records of the working file this project is, in order.
   std::vector<std::string> records() const;
 
   // The occupation whose SSN, date and start time are these (padded texts), or -1.
-  int occupation_at(const std::string& ssn, const std::string& date, const std::string& start) const;
+  int occupation_at(const std::string& ssn, const std::string& date,
+                    const std::string& start) const;
   // The occupation of this SSN, session and date, or -1.
-  int occupation_of(const std::string& ssn, const std::string& session, const std::string& date) const;
+  int occupation_of(const std::string& ssn, const std::string& session,
+                    const std::string& date) const;
   // The last occupation of the station in file order, or -1.
   int last_of_station(const std::string& ssn) const;
   bool is_fixed(const std::string& ssn) const;

@@ -61,7 +61,8 @@ std::string Op::describe() const {
     case receiver:
       out << "receiver " << jsin << (bring_back ? " brought back" : "");
       if (new_jsin) out << " renumbered " << *new_jsin;
-      if (receiver_values) out << " typed " << (*receiver_values)[1] << "/" << (*receiver_values)[4];
+      if (receiver_values)
+        out << " typed " << (*receiver_values)[1] << "/" << (*receiver_values)[4];
       break;
     case sort: out << "sort \"" << key << "\""; break;
     case list: out << "list"; break;

@@ -24,15 +24,15 @@ struct OccupationTyping {
 
 struct Op {
   enum Kind {
-    header,      // the header form: values typed, then Save
-    occupation,  // Occupation - Enter or edit: the key, the form typed, Save (once or twice)
-    receiver,    // Receiver - Enter, or Edit (brought back first), then Save
-    sort,        // Stations - Sort by a key
-    list,        // Stations - List, left with Esc
-    write_bfile, // File - Write BFILE under a name
-    open_bfile,  // File - Open BFILE of a name
-    new_project, // File - New project: the question left without writing, the project started
-    go_back,     // File - New project, and Esc on the save question: back, nothing touched
+    header,       // the header form: values typed, then Save
+    occupation,   // Occupation - Enter or edit: the key, the form typed, Save (once or twice)
+    receiver,     // Receiver - Enter, or Edit (brought back first), then Save
+    sort,         // Stations - Sort by a key
+    list,         // Stations - List, left with Esc
+    write_bfile,  // File - Write BFILE under a name
+    open_bfile,   // File - Open BFILE of a name
+    new_project,  // File - New project: the question left without writing, the project started
+    go_back,      // File - New project, and Esc on the save question: back, nothing touched
   } kind;
   explicit Op(Kind k) : kind(k) {}
 
@@ -46,7 +46,7 @@ struct Op {
   // receiver
   std::string jsin;
   bool bring_back = false;
-  std::optional<std::string> new_jsin;  // typed over the number brought back
+  std::optional<std::string> new_jsin;                        // typed over the number brought back
   std::optional<std::array<std::string, 5>> receiver_values;  // equip_code, man, name, model, isn
   // sort, write_bfile, open_bfile
   std::string key;  // the sort key or the BFILE's name

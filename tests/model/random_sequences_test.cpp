@@ -56,13 +56,15 @@ class RandomSequencesTest : public ModelTest {
 
   std::string report(unsigned long long seed, const Outcome& first, const std::vector<Op>& prefix) {
     std::ostringstream out;
-    out << "seed " << seed << " failed at step " << first.failed_at << " of its sequence (MERIDO_MODEL_SEED="
-        << seed << " MERIDO_MODEL_STEPS=" << STEPS_PER_SEQUENCE << " replays it):\n  " << first.error
+    out << "seed " << seed << " failed at step " << first.failed_at
+        << " of its sequence (MERIDO_MODEL_SEED=" << seed
+        << " MERIDO_MODEL_STEPS=" << STEPS_PER_SEQUENCE << " replays it):\n  " << first.error
         << "\nshortest failing prefix: " << prefix.size() << " steps";
     const std::vector<Op> small = shrink(prefix);
     const Outcome o = replay(small);
     out << "\nshrunk to " << small.size() << " steps, failing with:\n  " << o.error << "\n";
-    for (std::size_t i = 0; i < small.size(); ++i) out << "  " << i << ": " << small[i].describe() << "\n";
+    for (std::size_t i = 0; i < small.size(); ++i)
+      out << "  " << i << ": " << small[i].describe() << "\n";
     return out.str();
   }
 };
@@ -85,9 +87,10 @@ TEST_F(RandomSequencesTest, EveryStepKeepsTheShapeAndTheModel) {
     }
     skipped += driver->skipped();
   }
-  std::printf("random sequences: %ld steps in %ld sequences from seed %llu, %ld passed over, "
-              "largest working file %ld records, %.1f s\n",
-              run, sequences, first_seed, skipped, largest, seconds_since(start));
+  std::printf(
+      "random sequences: %ld steps in %ld sequences from seed %llu, %ld passed over, "
+      "largest working file %ld records, %.1f s\n",
+      run, sequences, first_seed, skipped, largest, seconds_since(start));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(ScaleTest, ALargeProjectKeepsEverySaveTheListTheSortAndTheBfile) {
   const long checkpoint = std::max(1L, occupations / 10);
   long saves = 0;
   for (long i = 0; static_cast<long>(driver->project().occupations.size()) < occupations; ++i) {
-    const Op op = generator.new_occupation(driver->project(), generator.ssn_of(static_cast<int>(i % stations)));
+    const Op op = generator.new_occupation(driver->project(),
+                                           generator.ssn_of(static_cast<int>(i % stations)));
     const double took = timed(op);
     ++saves;
     slowest_op = std::max(slowest_op, took);
@@ -109,13 +110,14 @@ TEST_F(ScaleTest, ALargeProjectKeepsEverySaveTheListTheSortAndTheBfile) {
 
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("scale: %zu occupations of %zu stations, %d receivers, %zu records (%zu bytes of BFILE) "
-              "in %ld saves; keyed in %.1f s, whole run %.1f s; slowest save %.3f s (%s), slowest "
-              "occupation keyed %.3f s; "
-              "BFILE written in %.3f s, read in %.3f s; peak resident memory %ld KiB (getrusage)\n",
-              driver->project().occupations.size(), driver->project().stations.size(), receivers,
-              driver->project().records().size(), first.size(), saves, keyed, seconds_since(start),
-              slowest, slowest_what.substr(0, 60).c_str(), slowest_op, wrote, read, usage.ru_maxrss);
+  std::printf(
+      "scale: %zu occupations of %zu stations, %d receivers, %zu records (%zu bytes of BFILE) "
+      "in %ld saves; keyed in %.1f s, whole run %.1f s; slowest save %.3f s (%s), slowest "
+      "occupation keyed %.3f s; "
+      "BFILE written in %.3f s, read in %.3f s; peak resident memory %ld KiB (getrusage)\n",
+      driver->project().occupations.size(), driver->project().stations.size(), receivers,
+      driver->project().records().size(), first.size(), saves, keyed, seconds_since(start), slowest,
+      slowest_what.substr(0, 60).c_str(), slowest_op, wrote, read, usage.ru_maxrss);
 }
 
 }  // namespace

@@ -45,13 +45,16 @@ class Checker {
       if (std::string e = check_next(); !e.empty()) return e;
     }
     for (const auto& [s, n] : stations_) {
-      if (n > 1) return say_at_end("station " + quoted(s) + " has " + std::to_string(n) + " *80* records");
+      if (n > 1)
+        return say_at_end("station " + quoted(s) + " has " + std::to_string(n) + " *80* records");
     }
     for (const std::string& s : occupied_) {
-      if (!stations_.contains(s)) return say_at_end("station " + quoted(s) + " has occupations but no *80* record");
+      if (!stations_.contains(s))
+        return say_at_end("station " + quoted(s) + " has occupations but no *80* record");
     }
     for (const auto& [s, n] : fixes_) {
-      if (n > 1) return say_at_end("station " + quoted(s) + " has " + std::to_string(n) + " *90* records");
+      if (n > 1)
+        return say_at_end("station " + quoted(s) + " has " + std::to_string(n) + " *90* records");
     }
     return {};
   }
@@ -86,7 +89,8 @@ class Checker {
   std::string check_header() const {
     if (record(0).substr(10, 4) != "GEOM") return {};  // records saved before any header
     if (count_ < 4) return say(count_, "the file ends inside the four header records");
-    if (record(0).substr(10, 8) != "GEOMVECT") return say(0, "the first record is no header record");
+    if (record(0).substr(10, 8) != "GEOMVECT")
+      return say(0, "the first record is no header record");
     const char* const codes[] = {"10", "12", "13"};
     for (std::size_t k = 1; k < 4; ++k) {
       if (code(record(k)) != codes[k - 1])
@@ -135,15 +139,19 @@ class Checker {
     std::size_t k = first + 1;
     while (k < count_ && code(record(k)) == "26") ++k;
     const std::size_t comments = k - first - 1;
-    if (comments > 3) return say(first, "an occupation group with " + std::to_string(comments) + " *26* records");
+    if (comments > 3)
+      return say(first, "an occupation group with " + std::to_string(comments) + " *26* records");
     for (std::size_t t = k; t < k + 2; ++t) {
       if (t >= count_ || code(record(t)) != "27")
-        return say(t, "the occupation group of record " + std::to_string(first) + " lacks its two *27* records");
+        return say(t, "the occupation group of record " + std::to_string(first) +
+                          " lacks its two *27* records");
       if (ssn(record(t)) != ssn(head))
-        return say(t, "a *27* record whose SSN differs from its *25* record's " + quoted(ssn(head)));
+        return say(t,
+                   "a *27* record whose SSN differs from its *25* record's " + quoted(ssn(head)));
     }
     if (date(record(k)) != date(record(k + 1)))
-      return say(k + 1, "the second *27* record's date differs from the first's " + quoted(date(record(k))));
+      return say(k + 1, "the second *27* record's date differs from the first's " +
+                            quoted(date(record(k))));
     occupied_.insert(std::string(ssn(head)));
     k_ = k + 2;
     return {};
