@@ -486,12 +486,10 @@ std::string ProjectDriver::leave_project() {
 }
 
 std::string ProjectDriver::run_open(const Op& op) {
-  // A BFILE without a header record reads back as its first record alone, and one whose
-  // job code is a record code up to the first record of that code: no such BFILE is
+  // A BFILE without a header record reads back as its first record alone: no such BFILE is
   // opened here.
   const auto written = written_.find(op.key);
-  if (written == written_.end() || !written->second.has_header ||
-      std::isdigit(static_cast<unsigned char>(written->second.header.job_code[0]))) {
+  if (written == written_.end() || !written->second.has_header) {
     ++skipped_;
     return {};
   }
