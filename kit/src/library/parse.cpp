@@ -53,6 +53,11 @@ int read_options(RecordStream& rs, std::vector<Variant>& out, Notes notes) {
   }
 }
 
+// Whether the data left can hold `count` objects at all, each at least its LT_OBJ.
+bool room_for_objects(const RecordStream& rs, long count) {
+  return static_cast<std::uint64_t>(count) <= rs.left() / OBJ_RECLEN;
+}
+
 // One object and, for a region, its members. `budget` is what is left of the item's object
 // count before this object.
 int read_object(RecordStream& rs, Object& o, long budget, bool in_region, Notes notes) {
@@ -76,6 +81,7 @@ int read_object(RecordStream& rs, Object& o, long budget, bool in_region, Notes 
     if (in_region) return 12;
     if (int e = rs.read(o.sr)) return e;
     if (o.obj.memberq < 0 || o.obj.memberq > budget - 1) return 12;
+    if (!room_for_objects(rs, o.obj.memberq)) return 71;
     o.members.resize(static_cast<std::size_t>(o.obj.memberq));
     long left = budget - 1;
     for (Object& m : o.members) {
@@ -141,6 +147,7 @@ int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes) {
   if (int e = rs.read(item.fm)) return e;
   if (int e = read_options(rs, item.opts, notes)) return e;
   if (item.fm.objq < 0) return 12;
+  if (!room_for_objects(rs, item.fm.objq)) return 71;
   long left = item.fm.objq;
   while (left > 0) {
     Object o;

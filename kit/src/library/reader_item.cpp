@@ -28,7 +28,9 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
     lib::Item item;
     // Designer notes are passed over by their length, whatever they hold.
     if (int e2 = lib::read_item(*lib.src, pos, item, lib::Notes::Skip)) return report(e2, name);
-    if (int e2 = build_form(item, fm)) return report(e2, name);
+    std::string why;
+    if (int e2 = build_form(item, fm, why))
+      return report(e2, why.empty() ? std::string(name) : std::string(name) + " (" + why + ")");
     fm->lib_path = lib.path;
   } catch (const std::bad_alloc&) {
     if (fm) fm_free(fm);
