@@ -312,3 +312,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+using namespace kit;
+
+struct VirtualCase {
+  const char* name;
+  int vrows, vcols;
+  int field_row;  // a 4-character field at this row, column 0
+  bool loads;
+};
+
+class VirtualWindows : public ReaderTest, public ::testing::WithParamInterface<VirtualCase> {};
+
+// The test item's window has 23 x 78 inside its border. A virtual window no larger is where
+// the objects are laid out; a larger one, which this kit cannot show, is refused and the
+// report says why.
+TEST_P(VirtualWindows, UsedOrRefusedWithAMessage) {
+  const VirtualCase& c = GetParam();
+  LibBuilder b;
+  lib::Item& f = b.add("f");
+  f.wn.vrows = static_cast<std::int16_t>(c.vrows);
+  f.wn.vcols = static_cast<std::int16_t>(c.vcols);
+  f.objects = {field_obj("x", 2, 4, c.field_row, 0)};
+  Form* fm = dl_fmget("f", nullptr, 0, nullptr, nullptr, open(b));
+  EXPECT_EQ(fm != nullptr, c.loads) << last_error();
+  if (!c.loads) {
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().first, KE_CORRUPT);
+    if (c.vrows > 23 || c.vcols > 78) {
+      EXPECT_NE(errors.back().second.find("virtual window"), std::string::npos) << errors.back().second;
+    }
+  }
+  fm_free(fm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, VirtualWindows,
+    ::testing::Values(VirtualCase{"none", 0, 0, 20, true},
+                      VirtualCase{"as_large_as_the_window", 23, 78, 22, true},
+                      VirtualCase{"smaller_holds_the_field", 10, 40, 9, true},
+                      VirtualCase{"smaller_refuses_a_field_outside_it", 10, 40, 12, false},
+                      VirtualCase{"taller_than_the_window", 50, 78, 0, false},
+                      VirtualCase{"wider_than_the_window", 23, 200, 0, false},
+                      VirtualCase{"rows_without_columns", 10, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kit_test
