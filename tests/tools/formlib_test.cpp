@@ -149,6 +149,49 @@ TEST(FormlibRoundTrip, DeletedEntriesAndNamesOfSixteenCharacters) {
   expect_round_trip(bytes);
 }
 
+// Two live entries of one name (only the first can be found, as a library built by hand may
+// hold them): the dump names the second on purpose and compiles back to the same bytes,
+// with each item and the name in its own directory entry.
+TEST(FormlibRoundTrip, TwoItemsOfOneName) {
+  lib::Library l;
+  l.entries = {libtest::sample_form("twin"), libtest::sample_form("other"), libtest::sample_form("twin")};
+  l.entries[2].item.objects.pop_back();  // the second twin differs from the first
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  expect_round_trip(bytes);
+}
+
+// The object count is a 16-bit field: an item of more objects is refused by the compiler and
+// by the writer, never wrapped round to a smaller count.
+TEST(FormlibCompile, ObjectCountsBeyondTheSixteenBitField) {
+  for (long n : {32767L, 32768L, 65537L}) {
+    std::string src = "form big\n";
+    for (long i = 0; i < n; ++i) src += "object\n";
+    lib::Library l;
+    std::vector<std::string> errors;
+    const bool ok = formlib::compile_sources({{"big.frm", src}}, l, errors);
+    EXPECT_EQ(ok, n <= lib::MAX_OBJECTS) << n;
+    if (ok) {
+      std::vector<std::uint8_t> bytes;
+      ASSERT_EQ(lib::write_library(l, bytes), 0);
+      lib::SpanSource src_bytes({bytes.data(), bytes.size()});
+      lib::Library back;
+      ASSERT_EQ(lib::read_library(src_bytes, back), 0);
+      EXPECT_EQ(back.entries.at(0).item.fm.objq, n);
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0], "big.frm:1: item 'big' holds " + std::to_string(n) +
+                               " objects, at most 32767 fit its object count");
+      // Built by other means, the writer refuses it too.
+      lib::Library direct;
+      direct.entries = {libtest::sample_form("big")};
+      direct.entries[0].item.objects.assign(static_cast<std::size_t>(n), libtest::object_of(6));
+      std::vector<std::uint8_t> bytes;
+      EXPECT_EQ(lib::write_library(direct, bytes), 12);
+    }
+  }
+}
+
 TEST(FormlibRoundTrip, TheProgramsLibrary) {
   const fs::path dir = fs::path(MERIDO_SOURCE_DIR) / "resources" / "forms";
   if (!fs::exists(dir)) GTEST_SKIP() << "no form sources yet";

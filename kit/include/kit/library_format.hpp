@@ -16,7 +16,8 @@
 //       object takes at least its LT_OBJ record), checked before anything is read for them;
 //   13  the first record is not a header or its magic is wrong;
 //   3 / 6  a file read came up short before its end / a seek failed.
-// Writing refuses a text longer than its maximum (or holding a NUL) with 80.
+// Writing refuses a text longer than its maximum (or holding a NUL) with 80, and an item of
+// more objects than its 16-bit object count holds (or a region of more members) with 12.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -607,7 +608,9 @@ int write_library(const Library& lib, std::vector<std::uint8_t>& out);
 // One item's records (for tests and tools).
 int write_item(const Item& item, std::vector<std::uint8_t>& out);
 
-// The number of objects an item's LT_FM must announce (region members included).
-std::int16_t count_objects(const std::vector<Object>& objects);
+// The number of objects an item's LT_FM must announce (region members included); more than
+// MAX_OBJECTS do not fit its 16-bit count.
+long count_objects(const std::vector<Object>& objects);
+constexpr long MAX_OBJECTS = 32767;
 
 }  // namespace kit::lib
