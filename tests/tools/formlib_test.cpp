@@ -14,6 +14,7 @@
 #include "dumper.hpp"
 #include "files.hpp"
 #include "kit_testing/scratch_dir.hpp"
+#include "reader_view.hpp"
 
 namespace {
 
@@ -33,6 +34,12 @@ std::vector<formlib::SourceFile> dump_of(const std::vector<std::uint8_t>& bytes)
   lib::SpanSource src({bytes.data(), bytes.size()});
   lib::Library l;
   EXPECT_EQ(lib::read_library(src, l), 0);
+  std::vector<formlib::SourceFile> files;
+  for (auto& f : formlib::dump_library(l)) files.push_back({f.name, f.text});
+  return files;
+}
+
+std::vector<formlib::SourceFile> dump_of_model(const lib::Library& l) {
   std::vector<formlib::SourceFile> files;
   for (auto& f : formlib::dump_library(l)) files.push_back({f.name, f.text});
   return files;
@@ -190,6 +197,42 @@ TEST(FormlibCompile, ObjectCountsBeyondTheSixteenBitField) {
       EXPECT_EQ(lib::write_library(direct, bytes), 12);
     }
   }
+}
+
+// The dumper takes what the reader takes: a form whose field type the kit does not enable is
+// refused with the reader's own report; notes of a length no notes record has, which the
+// reader passes over, are left out of a dump that still compiles.
+TEST(FormlibDump, TakesWhatTheReaderTakes) {
+  lib::Library l;
+  l.entries = {libtest::sample_form("a")};
+  l.entries[0].item.opts = {lib::LtFmnotes{}};
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  lib::Library parsed;
+  bool partial = true;
+  EXPECT_EQ(formlib::read_for_dump(bytes, parsed, partial), "");
+  EXPECT_FALSE(partial);
+
+  // The notes record (9 bytes, an empty text) grown to 400 bytes of junk.
+  const std::size_t notes = 70 + 40 + 32 + 26 + static_cast<std::size_t>(bytes[70 + 40 + 32 + 26 + 2] |
+                                                                       (bytes[70 + 40 + 32 + 26 + 3] << 8));
+  ASSERT_EQ(bytes[notes] | (bytes[notes + 1] << 8), 0xFFEF);  // LT_FMNOTES, -17
+  bytes.insert(bytes.begin() + static_cast<long>(notes + 9), 391, 0xEE);
+  bytes[notes + 2] = 400 & 0xFF;
+  bytes[notes + 3] = 400 >> 8;
+  const auto latt = static_cast<std::size_t>(bytes[14] | (bytes[15] << 8)) + 391;
+  bytes[14] = static_cast<std::uint8_t>(latt & 0xFF);
+  bytes[15] = static_cast<std::uint8_t>(latt >> 8);
+  EXPECT_EQ(formlib::reader_refusal(bytes), "");
+  EXPECT_EQ(formlib::read_for_dump(bytes, parsed, partial), "");
+  EXPECT_TRUE(partial);
+  EXPECT_TRUE(parsed.entries.at(0).item.opts.empty());
+  compile_ok(dump_of_model(parsed));
+
+  l.entries[0].item.objects[1].fld.fld_type = 3;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  const std::string refusal = formlib::read_for_dump(bytes, parsed, partial);
+  EXPECT_EQ(refusal, "the library reader refuses it: File or program has been corrupted: a");
 }
 
 TEST(FormlibRoundTrip, TheProgramsLibrary) {

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "compiler.hpp"
+#include "dumper.hpp"
 #include "hostile_libraries.hpp"
+#include "reader_view.hpp"
 #include "kit/form.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
@@ -143,15 +146,29 @@ TEST_P(HostileShard, EveryLoadGivesABoundFormOrAReport) {
   FormsTable table(base, cb.list.data());
   const auto start = std::chrono::steady_clock::now();
   const std::vector<hostile::Library> corpus = hostile::spoiled(base);
-  int loaded = 0, failed = 0, tried = 0;
+  int loaded = 0, failed = 0, tried = 0, dumped = 0;
   for (std::size_t i = static_cast<std::size_t>(GetParam()); i < corpus.size(); i += kShards) {
     ++tried;
-    const std::string wrong = run_reader(corpus[i].bytes, cb, table, loaded);
+    std::string wrong = run_reader(corpus[i].bytes, cb, table, loaded);
+    // The dumper takes what the reader takes, and what it writes compiles again.
+    lib::Library parsed;
+    bool partial = false;
+    const std::string refusal = formlib::reader_refusal(corpus[i].bytes);
+    const std::string dump_error = formlib::read_for_dump(corpus[i].bytes, parsed, partial);
+    if (refusal.empty() != dump_error.empty()) wrong += "reader: \"" + refusal + "\", dumper: \"" + dump_error + "\"; ";
+    // Every fourth dump is compiled again (compiling all of them would take minutes).
+    if (dump_error.empty() && ++dumped % 4 == 1) {
+      std::vector<formlib::SourceFile> files;
+      for (const auto& f : formlib::dump_library(parsed)) files.push_back({f.name, f.text});
+      lib::Library again;
+      std::vector<std::string> errors;
+      if (!formlib::compile_sources(files, again, errors)) wrong += "its dump does not compile: " + errors[0] + "; ";
+    }
     if (!wrong.empty() && ++failed <= 20) ADD_FAILURE() << corpus[i].what << ": " << wrong;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "hostile libraries tried in shard " << GetParam() << ": " << tried << " of " << corpus.size()
-            << ", loads that gave a form: " << loaded << ", in " << seconds << " s\n";
+            << ", loads that gave a form: " << loaded << ", dumped: " << dumped << ", in " << seconds << " s\n";
   RecordProperty("hostile_libraries", tried);
   EXPECT_EQ(failed, 0);
   EXPECT_GT(corpus.size(), 1000u);

@@ -232,7 +232,9 @@ class FileCompiler {
     if (!in_item_) return;
     if (region_open_) fail_at(region_line_, "region not closed with endregion");
     close_field_options();
-    if (entry().item.fm.name.s.empty()) fail_at(item_line_, "an item needs a name");
+    // An empty name written out (`form ""`, as a dump of such a library has it) is meant: the
+    // item can never be found, but it is the library's.
+    if (entry().item.fm.name.s.empty() && !fm_given_.count("name")) fail_at(item_line_, "an item needs a name");
     derive_item(entry(), entry(), &fm_given_, &dir_given_);
     in_item_ = false;
     if (const long n = lib::count_objects(entry().item.objects); n > lib::MAX_OBJECTS)

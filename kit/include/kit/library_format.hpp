@@ -603,6 +603,14 @@ int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes = Notes::K
 int read_attributes(Source& src, std::uint64_t pos, std::array<LtLatt, 2>& latt, LtLanames& names);
 // Everything, deleted entries and their items included.
 int read_library(Source& src, Library& lib);
+// What the library reader can ever reach: the entries it can find (live, of a name of 1 to 16
+// characters, the first of their name) with their items read as it reads them (designer
+// notes skipped by their length), and the second LT_LATT, which it passes over by its length,
+// taken as the first when it does not read.
+int read_library_as_found(Source& src, Library& lib);
+// The first three records of the item at `pos` (LT_FMBEG, LT_FMWN, LT_FM): what an item is
+// before its objects are read.
+int read_item_head(Source& src, std::uint64_t pos, Item& head);
 // The library's bytes, with every offset and count computed; 80 for a text too long.
 int write_library(const Library& lib, std::vector<std::uint8_t>& out);
 // One item's records (for tests and tools).

@@ -16,11 +16,7 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
 
   // The kind is known from the first three records, before any object is read.
   lib::Item head;
-  lib::RecordStream rs(*lib.src, pos);
-  int e = rs.read(head.beg);
-  if (!e) e = rs.read(head.wn);
-  if (!e) e = rs.read(head.fm);
-  if (e) return report(e, name);
+  if (int e = lib::read_item_head(*lib.src, pos, head)) return report(e, name);
   if (head.fm.kind != kind) return report(KE_WRONGKIND, name);
 
   Form* fm = nullptr;
