@@ -5,6 +5,7 @@
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
 #include "kit/library.hpp"
+#include "kit/window.hpp"
 #include "reader_internal.hpp"
 
 namespace kit {
@@ -28,6 +29,14 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
     if (int e2 = build_form(item, fm, why))
       return report(e2, why.empty() ? std::string(name) : std::string(name) + " (" + why + ")");
     fm->lib_path = lib.path;
+    // The library's attribute table for the windows of its item.
+    if (lib.latt) {
+      fm->atts = lib.latt->table;
+      if (fm->wnp) fm->wnp->atts = fm->atts;
+      if (fm->msg_wnp) fm->msg_wnp->atts = fm->atts;
+      for (Field* f : fm->all_fields())
+        if (f->clist) f->clist->atts = fm->atts;
+    }
   } catch (const std::bad_alloc&) {
     if (fm) fm_free(fm);
     return report(KE_NOMEM, name);
