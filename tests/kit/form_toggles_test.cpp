@@ -155,7 +155,7 @@ TEST_P(ByteChoices, TheChoiceSetsTheByte) {
   fm->clist_mfp = clist;
   Field* f = fld_def(1, 10, nullptr, "X", c.type, fm);
   f->clist = ChoiceListDef{};
-  f->clist->kwd = "*ANSWERS";
+  f->clist->section = "*ANSWERS";
   unsigned char rec[1] = {'q'};
   ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
   term->push_key(K_F2);

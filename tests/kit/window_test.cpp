@@ -316,7 +316,7 @@ TEST(CharacterSet, Cp437BordersAndUtf8Decoding) {
 
 namespace {
 
-using kit_test::ScriptKit;
+using kit_testing::ScriptKit;
 using namespace kit;
 
 class WindowTables : public ScriptKit {};

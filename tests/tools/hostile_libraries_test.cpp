@@ -73,7 +73,7 @@ bool bound_inside(const kit::Form* fm, std::size_t size) {
   for (const auto& item : fm->items) {
     if (item.field && item.field->size && item.field->offset + item.field->size > size) return false;
     if (const kit::Region* r = item.region.get(); r && r->bound && !r->keeps_own_data() &&
-        r->offset + r->row_size * static_cast<std::size_t>(r->datarowq) > size)
+        r->offset + r->row_size * static_cast<std::size_t>(r->data_rows) > size)
       return false;
   }
   return true;
