@@ -235,6 +235,7 @@ TEST_P(RefusedObjects, ItemFailsToLoad) {
   for (auto& e : errors) got.push_back(e.first);
   EXPECT_EQ(got, GetParam().errors);
   // The item's name, and what could not be built where the number alone does not say it.
+  ASSERT_FALSE(errors.empty());
   const std::string& about = errors.back().second;
   EXPECT_TRUE(about == "f" || about.rfind("f (", 0) == 0) << about;
 }

@@ -3,6 +3,7 @@
 // an error report; nothing aborts, leaks or reads outside the file (the sanitizers watch).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <iostream>
@@ -69,6 +70,18 @@ struct FormsTable {
   std::vector<kit::DFMINFO> rows;
 };
 
+// What a form holds stays within the sane limits, whatever the library claimed: no field
+// longer than the longest picture, no region of more than REGION_MAX_BYTES.
+bool within_limits(const kit::Form* fm) {
+  for (const kit::Field* f : fm->all_fields())
+    if (f->length < 0 || f->length > 255) return false;
+  for (const auto& item : fm->items)
+    if (const kit::Region* r = item.region.get();
+        r && r->computed_row_size() * static_cast<std::size_t>(std::max(r->data_rows, 0)) > kit::REGION_MAX_BYTES)
+      return false;
+  return true;
+}
+
 bool bound_inside(const kit::Form* fm, std::size_t size) {
   for (const auto& item : fm->items) {
     if (item.field && item.field->size && item.field->offset + item.field->size > size) return false;
@@ -90,6 +103,7 @@ std::string run_reader(const std::vector<std::uint8_t>& bytes, const Callbacks& 
   const auto check = [&](kit::Form* fm, const std::string& what, int reports_before, std::size_t size) {
     if (!fm && g_reports == reports_before) wrong += what + ": none and no report; ";
     if (fm && size && !bound_inside(fm, size)) wrong += what + ": bound outside its record; ";
+    if (fm && !within_limits(fm)) wrong += what + ": holds more than the limits; ";
     if (fm) ++loaded;
     kit::fm_free(fm);
   };
