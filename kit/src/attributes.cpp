@@ -77,6 +77,12 @@ Attr display_attr(int logical) {
                       : t.colour[static_cast<std::size_t>(logical)];
 }
 
+Attr display_attr(int logical, const AttributeTable* table) {
+  if (!table || is_raw_attr(logical)) return display_attr(logical);
+  if (logical < 0 || logical >= LATT_COUNT) logical = LA_NORMAL;
+  return (*table)[static_cast<std::size_t>(logical)];
+}
+
 void install_attribute_table(const std::uint8_t* mono, const std::uint8_t* colour) {
   if (!mono || !colour) return;
   std::memcpy(table().mono.data(), mono, LATT_COUNT);

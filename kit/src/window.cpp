@@ -22,8 +22,6 @@ Desk& desk() {
   return d;
 }
 
-Attr shown_attr(int att) { return display_attr(att); }
-
 bool covers(const Window* w, int row, int col) {
   return row >= w->row && row < w->row + w->rows && col >= w->col && col < w->col + w->cols;
 }
@@ -89,7 +87,7 @@ void Window::show_frame_cell(int frow, int fcol) {
   const int sr = row + frow, sc = col + fcol;
   if (!Screen::in_bounds(sr, sc) || covered_above(this, sr, sc)) return;
   const WCell& wc = cells_[static_cast<std::size_t>(frow * cols + fcol)];
-  screen().put(sr, sc, Cell{wc.ch, shown_attr(wc.att)});
+  screen().put(sr, sc, Cell{wc.ch, display_attr(wc.att, atts.get())});
 }
 
 void Window::show_rect(int frow, int fcol, int nrows, int ncols) {
@@ -218,14 +216,16 @@ void wn_compose(int row, int col, int nrows, int ncols) {
   for (int sr = std::max(0, row); sr < r1; ++sr) {
     for (int sc = std::max(0, col); sc < c1; ++sc) {
       WCell wc = desk().behind[sr][sc];
+      const AttributeTable* table = nullptr;
       for (auto it = st.rbegin(); it != st.rend(); ++it) {
         if (covers(*it, sr, sc)) {
           wc = (*it)->cells_[static_cast<std::size_t>((sr - (*it)->row) * (*it)->cols +
                                                       (sc - (*it)->col))];
+          table = (*it)->atts.get();
           break;
         }
       }
-      screen().put(sr, sc, Cell{wc.ch, shown_attr(wc.att)});
+      screen().put(sr, sc, Cell{wc.ch, display_attr(wc.att, table)});
     }
   }
 }

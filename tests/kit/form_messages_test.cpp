@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"int_above", FT_INT16, "99", "1", "12", "13", false},
                       RangeCase{"int_below", FT_INT16, "99", "1", "12", "0", false},
                       RangeCase{"text_inside", FT_TEXT, "XX", "AA", "MZ", "CD", true},
-                      RangeCase{"text_above", FT_TEXT, "XX", "AA", "MZ", "NA", false}),
+                      RangeCase{"text_above", FT_TEXT, "XX", "AA", "MZ", "NA", false},
+                      RangeCase{"char_inside", FT_CHAR, "X", "A", "M", "C", true},
+                      RangeCase{"char_above", FT_CHAR, "X", "A", "M", "Q", false},
+                      RangeCase{"char_below", FT_CHAR, "X", "B", "M", "A", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormMessages, ANumberThatDoesNotFitIsRefused) {

@@ -198,8 +198,9 @@ struct HelpCase {
 
 class RegionHelp : public FormKit, public ::testing::WithParamInterface<HelpCase> {};
 
-// F1 in a region's field: the field's help, else the region's, else the form's.
-TEST_P(RegionHelp, TheChainGoesFieldRegionForm) {
+// F1 in a region's field: the field's help, else the region's; the form's only for a region
+// without any.
+TEST_P(RegionHelp, TheChainGoesFieldThenRegion) {
   const HelpCase& c = GetParam();
   make_form();
   fm->help = "Help of the form";
@@ -216,8 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RegionHelp,
     ::testing::Values(HelpCase{"field_first", "Help of the field", "Help of the region", "Help of the field"},
                       HelpCase{"then_region", "", "Help of the region", "Help of the region"},
-                      // The default region keyword names no section (there is no help file).
-                      HelpCase{"then_form", "", "*SCROLL HELP", "Help of the form"}),
+                      // The default region keyword names no section (there is no help file):
+                      // the chain stops at the region all the same.
+                      HelpCase{"stops_at_the_region", "", "*SCROLL HELP", "No help available"},
+                      HelpCase{"form_for_a_region_without_help", "", "", "Help of the form"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

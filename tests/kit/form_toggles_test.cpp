@@ -67,7 +67,7 @@ class ChoiceFields : public FormKit {
   void SetUp() override {
     FormKit::SetUp();
     clist = kit::test::load_sized(dir.write("clist.txt",
-                                            "*UNITS\nC\nF\nK\n*STATES\nALABAMA\nAK\nAZ\n"));
+                                            "*UNITS\nC\nF\nK\n*STATES\nALABAMA\nAK\nAZ\n*ANSWERS\nYes\nNo\nMaybe\n"));
     ASSERT_NE(clist, nullptr);
   }
   void TearDown() override {
@@ -138,6 +138,41 @@ TEST_F(ChoiceFields, APickedChoiceReachesTheRecordWithItsBlanks) {
   EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
   EXPECT_STREQ(rec, "AK  ");
 }
+
+struct ByteChoiceCase {
+  const char* name;
+  int type;
+  int downs;            // lines down from the first choice
+  unsigned char stored;
+};
+
+class ByteChoices : public ChoiceFields, public ::testing::WithParamInterface<ByteChoiceCase> {};
+
+// The choice key works on one-character fields too: the choice's first character as if typed.
+TEST_P(ByteChoices, TheChoiceSetsTheByte) {
+  const ByteChoiceCase& c = GetParam();
+  make_form();
+  fm->clist_mfp = clist;
+  Field* f = fld_def(1, 10, nullptr, "X", c.type, fm);
+  f->clist = ChoiceListDef{};
+  f->clist->section = "*ANSWERS";
+  unsigned char rec[1] = {'q'};
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_key(K_F2);
+  for (int i = 0; i < c.downs; ++i) term->push_key(K_DOWN);
+  term->push_keys({K_ENTER, K_F10});
+  EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
+  EXPECT_EQ(rec[0], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ByteChoices,
+    // *ANSWERS: "Yes", "No", "Maybe".
+    ::testing::Values(ByteChoiceCase{"yes_no_yes", FT_BOOL, 0, 1},
+                      ByteChoiceCase{"yes_no_no", FT_BOOL, 1, 0},
+                      ByteChoiceCase{"char_letter", FT_CHAR, 2, 'M'},
+                      ByteChoiceCase{"char_no_clears", FT_CHAR, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChoiceFields, NoSuchSectionShowsNoChoicesAvailable) {
   char rec[5] = "ab";

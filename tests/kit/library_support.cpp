@@ -161,6 +161,16 @@ void put32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
     b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
 }
 
+void shift_offsets_behind(std::vector<std::uint8_t>& b, std::size_t at, long change) {
+  constexpr std::size_t LATT_POS = 6 + 2 + 1 + 1 + 2 + 2;  // framing, magic, two bytes, two int16
+  const auto move = [&](std::size_t field) {
+    const std::int32_t v = get32(b, field);
+    if (v > static_cast<std::int32_t>(at)) put32(b, field, static_cast<std::int32_t>(v + change));
+  };
+  move(LATT_POS);
+  for (std::size_t d = lib::DIR_POS; d + 40 <= b.size() && get16(b, d) == lib::LT_DIR; d += 40) move(d + 6);
+}
+
 TempFile::TempFile(const std::vector<std::uint8_t>& bytes) {
   char name[] = "/tmp/reader_test_XXXXXX";
   const int fd = mkstemp(name);

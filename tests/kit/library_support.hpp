@@ -43,6 +43,9 @@ lib::Object region_obj(int rb, int cb, int rows, int cols, int datarowq, int use
 std::size_t record_offset(const std::vector<std::uint8_t>& bytes, const std::string& name,
                           std::int16_t rectype, int nth = 0);
 void put16(std::vector<std::uint8_t>& b, std::size_t at, std::int16_t v);
+// After `change` bytes were inserted (or, negative, removed) behind the record at `at`: the
+// header's latt_pos and every directory item_pos that lies behind it moved along.
+void shift_offsets_behind(std::vector<std::uint8_t>& b, std::size_t at, long change);
 void put32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v);
 
 // Writes bytes to a new temporary file and removes it at the end.

@@ -24,7 +24,7 @@ class MenuTest : public ReaderTest {
     file.objects = {item_obj("New", 0, 0, "FORMCALL", "new_file", 2),
                     item_obj("Open", 1, 0, "FORMCALL", "retrv", 2),
                     item_obj("Again", 2, 0, "FORMCALL", "new_file", 2),
-                    item_obj("Up", 3, 0, "MENUCALL", "bar", 2)};
+                    item_obj("Up", 3, 0, "MENUCALL", "bar")};
     lib::Item& nf = b.add("new_file");
     nf.fm.next_fmstr.s = "header";
     nf.objects = {field_obj("in_file", 2, 8)};
@@ -41,6 +41,11 @@ class MenuTest : public ReaderTest {
     return menu = dl_mnget("bar", 1, list, table, open(b));
   }
   Field* item(Form* m, std::size_t i) { return m->items.at(i).field.get(); }
+  lib::Item& item_named_here(const char* name) {
+    for (auto& e : b.L.entries)
+      if (e.item.fm.name.s == name) return e.item;
+    throw std::logic_error(name);
+  }
 
   LibBuilder b;
   Form* menu = nullptr;
@@ -77,6 +82,21 @@ TEST_F(MenuTest, EverythingReachedIsLoadedOnceAndBound) {
 
   // The menu owns each of them once: the pull-down and the three forms.
   EXPECT_EQ(menu->loaded.size(), 4u);
+}
+
+// 0x02 or 0x04 in an item's fld_load: no pull-down for it, MENUCALL or not.
+TEST_F(MenuTest, MenucallWithTheNoPulldownFlagLoadsNoPulldown) {
+  for (std::int32_t flag : {0x2, 0x4}) {
+    item_named_here("file").objects[3].fld.fld_load = flag;
+    item_named_here("file").objects[3].fld.subform.s = "spare";
+    b.add("spare", 2).objects = {item_obj("S", 0, 0, "", "", 2)};
+    ASSERT_NE(get(table), nullptr) << flag;
+    EXPECT_EQ(item(item(menu, 0)->pulldown, 3)->pulldown, nullptr) << flag;
+    EXPECT_EQ(menu->loaded.size(), 4u) << flag;  // the pull-down and the three forms only
+    fm_free(menu);
+    menu = nullptr;
+    b.L.entries.pop_back();
+  }
 }
 
 TEST_F(MenuTest, WithoutFormsTableNoFormIsLoaded) {

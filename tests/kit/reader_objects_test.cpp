@@ -234,7 +234,33 @@ TEST_P(RefusedObjects, ItemFailsToLoad) {
   std::vector<int> got;
   for (auto& e : errors) got.push_back(e.first);
   EXPECT_EQ(got, GetParam().errors);
-  EXPECT_EQ(errors.back().second, "f");
+  // The item's name, and what could not be built where the number alone does not say it.
+  ASSERT_FALSE(errors.empty());
+  const std::string& about = errors.back().second;
+  EXPECT_TRUE(about == "f" || about.rfind("f (", 0) == 0) << about;
+}
+
+lib::Object boxed(lib::Object region) {
+  region.obj.border = 1;
+  return region;
+}
+
+lib::Object own_data(lib::Object region) {
+  region.sr.sr_load = lib::LtSr::LOAD_OWNDATA;
+  return region;
+}
+
+lib::Object with_picture(lib::Object field, const std::string& picture) {
+  field.pic.picture.s = picture;
+  return field;
+}
+
+lib::Object with_toggle(lib::Object field, const std::string& yes) {
+  lib::LtToggle t;
+  t.st_yes.s = yes;
+  t.st_no.s = "No";
+  field.opts = {t};
+  return field;
 }
 
 lib::Object memo() {
@@ -258,7 +284,81 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"member_outside_the_window",
                     {region_obj(20, 0, 3, 10, 3, 0, {field_obj("m", 2, 4, 3, 0)})}, {KE_CORRUPT}},
         RefusedCase{"negative_piclen", {field_obj("n", 2, -1)}, {KE_CORRUPT}},
-        RefusedCase{"negative_data_rows", {region_obj(1, 0, 3, 10, -3, 0, {})}, {KE_CORRUPT}}),
+        RefusedCase{"negative_data_rows", {region_obj(1, 0, 3, 10, -3, 0, {})}, {KE_CORRUPT}},
+        // The fit counts the whole field, a region's box and rows of several lines.
+        RefusedCase{"field_running_past_the_right_border", {field_obj("x", 2, 10, 0, 70)}, {KE_CORRUPT}},
+        RefusedCase{"field_wider_than_its_window", {field_obj("x", 2, 100, 0, 0)}, {KE_CORRUPT}},
+        RefusedCase{"toggle_texts_past_the_window", {with_toggle(field_obj("t", 0, 1, 0, 75), "Yes!!")},
+                    {KE_CORRUPT}},
+        RefusedCase{"region_box_below_the_window", {boxed(region_obj(19, 0, 3, 10, 3, 0, {}))}, {KE_CORRUPT}},
+        RefusedCase{"region_box_right_of_the_window", {boxed(region_obj(0, 68, 3, 9, 3, 0, {}))}, {KE_CORRUPT}},
+        RefusedCase{"region_of_two_line_rows_below_the_window",
+                    {region_obj(18, 0, 3, 10, 3, 0, {field_obj("a", 2, 4), field_obj("b", 2, 4, 1, 0)})},
+                    {KE_CORRUPT}},
+        RefusedCase{"member_wider_than_its_region",
+                    {region_obj(1, 0, 3, 10, 3, 0, {field_obj("m", 2, 8, 0, 4)})}, {KE_CORRUPT}},
+        // Sizes the reader holds to before memory is taken for them.
+        RefusedCase{"region_rows_past_64k", {region_obj(1, 0, 3, 10, 32767, 2, {field_obj("m", 2, 4)})},
+                    {KE_CORRUPT}},
+        RefusedCase{"region_of_32767_rows_of_32767_bytes",
+                    {own_data(region_obj(1, 0, 3, 10, 32767, 32767, {}))}, {KE_CORRUPT}},
+        // A picture the field's type does not take.
+        RefusedCase{"letters_in_an_int16", {with_picture(field_obj("i", 6, 3), "XXX")}, {KE_CORRUPT}},
+        RefusedCase{"digits_in_a_yes_no", {with_picture(field_obj("y", 0, 1), "9")}, {KE_CORRUPT}},
+        RefusedCase{"upper_letter_in_a_character", {with_picture(field_obj("c", 13, 1), "U")}, {KE_CORRUPT}},
+        RefusedCase{"blank_free_in_an_int32_region_member",
+                    {region_obj(1, 0, 3, 10, 3, 0, {with_picture(field_obj("n", 12, 3), "9!9")})},
+                    {KE_CORRUPT}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+using namespace kit;
+
+struct VirtualCase {
+  const char* name;
+  int vrows, vcols;
+  int field_row;  // a 4-character field at this row, column 0
+  bool loads;
+};
+
+class VirtualWindows : public ReaderTest, public ::testing::WithParamInterface<VirtualCase> {};
+
+// The test item's window has 23 x 78 inside its border. A virtual window no larger is where
+// the objects are laid out; a larger one, which this kit cannot show, is refused and the
+// report says why.
+TEST_P(VirtualWindows, UsedOrRefusedWithAMessage) {
+  const VirtualCase& c = GetParam();
+  LibBuilder b;
+  lib::Item& f = b.add("f");
+  f.wn.vrows = static_cast<std::int16_t>(c.vrows);
+  f.wn.vcols = static_cast<std::int16_t>(c.vcols);
+  f.objects = {field_obj("x", 2, 4, c.field_row, 0)};
+  Form* fm = dl_fmget("f", nullptr, 0, nullptr, nullptr, open(b));
+  EXPECT_EQ(fm != nullptr, c.loads) << last_error();
+  if (!c.loads) {
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().first, KE_CORRUPT);
+    if (c.vrows > 23 || c.vcols > 78) {
+      EXPECT_NE(errors.back().second.find("virtual window"), std::string::npos) << errors.back().second;
+    }
+  }
+  fm_free(fm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, VirtualWindows,
+    ::testing::Values(VirtualCase{"none", 0, 0, 20, true},
+                      VirtualCase{"as_large_as_the_window", 23, 78, 22, true},
+                      VirtualCase{"smaller_holds_the_field", 10, 40, 9, true},
+                      VirtualCase{"smaller_refuses_a_field_outside_it", 10, 40, 12, false},
+                      VirtualCase{"taller_than_the_window", 50, 78, 0, false},
+                      VirtualCase{"wider_than_the_window", 23, 200, 0, false},
+                      VirtualCase{"rows_without_columns", 10, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

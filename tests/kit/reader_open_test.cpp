@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "kit/attributes.hpp"
+#include "kit/form.hpp"
 #include "kit/library.hpp"
+#include "kit/window.hpp"
 #include "library_support.hpp"
 
 namespace kit_test {
@@ -84,11 +86,16 @@ TEST_F(ReaderTest, ReadOnlyFlag) {
   }
 }
 
-// The same path shares one table and counts its users; the kit's windows use the table of the
-// library while it is open and the built-in one after the last close.
-TEST_F(ReaderTest, AttributeTableSharedPerPathAndInstalled) {
+// The same path shares one table and counts its users. The table is the library's: the
+// windows of its items use it (a form's window, its message window, its choice lists), every
+// other window keeps the kit's, while the library is open and after.
+TEST_F(ReaderTest, AttributeTableSharedPerPathAndUsedByItsItemsOnly) {
   LibBuilder b;
-  b.add("x");
+  auto field = field_obj("f", 2, 4);
+  field.opts = {lib::LtClist{}};
+  b.add("x").objects = {field};
+  b.L.entries[0].item.opts = {lib::LtFmmsgwn{}};
+  b.L.entries[0].item.fm.fm_load = lib::LtFm::LOAD_MSGWN;
   for (std::size_t i = 0; i < lib::LATT_BYTES; ++i) {
     b.L.latt[0].color_patt[i] = static_cast<std::uint8_t>(0x40 + i % 16);
     b.L.latt[0].mono_patt[i] = 0x70;
@@ -98,8 +105,16 @@ TEST_F(ReaderTest, AttributeTableSharedPerPathAndInstalled) {
   set_monochrome(false);
   DLibrary* a = dl_open(file.path.c_str());
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(display_attr(3), 0x43);
+  EXPECT_EQ(display_attr(3), builtin_attr(3, false));
   EXPECT_EQ(a->latt->patt, b.L.latt[0].color_patt);
+  Form* x = dl_fmget("x", nullptr, 0, nullptr, nullptr, a);
+  ASSERT_NE(x, nullptr);
+  for (Window* w : {x->wnp, x->msg_wnp}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(display_attr(3, w->atts.get()), 0x43);
+  }
+  ASSERT_TRUE(x->items.at(0).field->clist);
+  EXPECT_EQ(display_attr(3, x->items.at(0).field->clist->atts.get()), 0x43);
   file.write(small_library());  // a second open of the path does not read the table again
   DLibrary* c = dl_open(file.path.c_str());
   ASSERT_NE(c, nullptr);
@@ -107,8 +122,10 @@ TEST_F(ReaderTest, AttributeTableSharedPerPathAndInstalled) {
   EXPECT_EQ(a->latt->uses, 2);
   EXPECT_TRUE(dl_close(a));
   EXPECT_EQ(c->latt->uses, 1);
-  EXPECT_EQ(display_attr(3), 0x43);
+  EXPECT_EQ(display_attr(3), builtin_attr(3, false));
   EXPECT_TRUE(dl_close(c));
+  EXPECT_EQ(display_attr(3, x->wnp->atts.get()), 0x43);  // the form keeps what it uses
+  fm_free(x);
   EXPECT_EQ(display_attr(3), builtin_attr(3, false));
   EXPECT_TRUE(errors.empty());
 }

@@ -29,6 +29,29 @@ const DFMINFO* table() {
   return t;
 }
 
+// A notes record is passed over whatever its length: one longer than any notes record can be
+// and one of its bare framing. Its bytes are grown or cut in place, the offsets behind it
+// moved along.
+TEST_F(ReaderTest, NotesOfAnyLengthArePassedOver) {
+  for (long change : {+700L, -3L}) {
+    auto bytes = sample().bytes();
+    const std::size_t at = record_offset(bytes, "f", lib::LT_FMNOTES);
+    const std::size_t reclen = 9;  // an empty text(301)
+    ASSERT_EQ(bytes[at + 2], reclen);
+    if (change > 0) bytes.insert(bytes.begin() + static_cast<long>(at + reclen), static_cast<std::size_t>(change), 0xEE);
+    else bytes.erase(bytes.begin() + static_cast<long>(at + reclen) + change, bytes.begin() + static_cast<long>(at + reclen));
+    put32(bytes, at + 2, static_cast<std::int32_t>(reclen + change));
+    shift_offsets_behind(bytes, at, change);
+    errors.clear();
+    DLibrary* l = open(bytes);
+    ASSERT_NE(l, nullptr) << change;
+    Form* f = dl_fmget("f", nullptr, 0, nullptr, nullptr, l);
+    EXPECT_NE(f, nullptr) << change << ": " << last_error();
+    EXPECT_TRUE(errors.empty()) << change;
+    fm_free(f);
+  }
+}
+
 TEST_F(ReaderTest, SampleLoads) {
   DLibrary* l = open(sample());
   ASSERT_NE(l, nullptr);
@@ -93,13 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         SpoilCase{"object_count_past_the_item", lib::LT_FM, 0, 8, 2, 9, KE_WRONGREC},
         SpoilCase{"object_count_short_of_the_objects", lib::LT_FM, 0, 8, 2, 2, KE_WRONGREC},
         SpoilCase{"object_count_negative", lib::LT_FM, 0, 8, 2, -1, KE_CORRUPT},
-        SpoilCase{"object_count_huge", lib::LT_FM, 0, 8, 2, 32767, KE_WRONGREC},
+        // A count the bytes left cannot hold is refused before anything is read for it.
+        SpoilCase{"object_count_huge", lib::LT_FM, 0, 8, 2, 32767, KE_EOF},
+        SpoilCase{"object_count_past_the_file", lib::LT_FM, 0, 8, 2, 200, KE_EOF},
         SpoilCase{"members_past_the_item", lib::LT_OBJ, 4, 16, 2, 30, KE_CORRUPT},
         SpoilCase{"members_negative", lib::LT_OBJ, 4, 16, 2, -2, KE_CORRUPT},
         SpoilCase{"reclen_below_the_type", lib::LT_OBJ, 0, 2, 4, 20, KE_CORRUPT},
         SpoilCase{"reclen_above_the_type", lib::LT_OBJ, 0, 2, 4, 29, KE_CORRUPT},
         SpoilCase{"reclen_negative", lib::LT_FLD, 0, 2, 4, -100, KE_CORRUPT},
         SpoilCase{"reclen_huge", lib::LT_FM, 0, 2, 4, 0x7FFFFFFF, KE_CORRUPT},
+        // Notes are passed over by any length that stays inside the file, never by less than
+        // their framing.
+        SpoilCase{"notes_reclen_past_the_file", lib::LT_FMNOTES, 0, 2, 4, 0x7FFFFFFF, KE_EOF},
+        SpoilCase{"notes_reclen_below_the_framing", lib::LT_FMNOTES, 0, 2, 4, 5, KE_CORRUPT},
         SpoilCase{"text_count_past_the_record", lib::LT_TEXT, 0, 6, 2, 200, KE_CORRUPT},
         SpoilCase{"text_count_zero", lib::LT_TEXT, 0, 6, 2, 0, KE_CORRUPT},
         SpoilCase{"field_record_missing", lib::LT_FLD, 0, 0, 2, lib::LT_TEXT, KE_WRONGREC},

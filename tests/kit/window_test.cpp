@@ -313,3 +313,37 @@ TEST(CharacterSet, Cp437BordersAndUtf8Decoding) {
 }
 
 }  // namespace
+
+namespace {
+
+using kit_testing::ScriptKit;
+using namespace kit;
+
+class WindowTables : public ScriptKit {};
+
+// A window with a library's table shows its attributes through that table, also where it
+// comes back from under another window; a window without one, beside it, through the kit's.
+TEST_F(WindowTables, AWindowShowsThroughItsOwnTable) {
+  auto table = std::make_shared<AttributeTable>();
+  table->fill(0x4E);
+  Window* own = wn_def(2, 2, 4, 10, LA_WINDOW, nullptr);
+  Window* kits = wn_def(2, 20, 4, 10, LA_WINDOW, nullptr);
+  own->atts = table;
+  own->up();
+  kits->up();
+  refresh();
+  EXPECT_EQ(term->attr_at(3, 3), 0x4E);
+  EXPECT_EQ(term->attr_at(3, 21), display_attr(LA_WINDOW));
+  EXPECT_NE(display_attr(LA_WINDOW), 0x4E);
+  Window* over = wn_def(1, 1, 3, 5, LA_ERROR, nullptr);
+  over->up();
+  refresh();
+  EXPECT_EQ(term->attr_at(2, 3), display_attr(LA_ERROR));
+  wn_free(over);
+  refresh();
+  EXPECT_EQ(term->attr_at(2, 3), 0x4E);
+  wn_free(own);
+  wn_free(kits);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "dumper.hpp"
 #include "files.hpp"
 #include "kit_testing/scratch_dir.hpp"
+#include "reader_view.hpp"
 
 namespace {
 
@@ -33,6 +34,12 @@ std::vector<formlib::SourceFile> dump_of(const std::vector<std::uint8_t>& bytes)
   lib::SpanSource src({bytes.data(), bytes.size()});
   lib::Library l;
   EXPECT_EQ(lib::read_library(src, l), 0);
+  std::vector<formlib::SourceFile> files;
+  for (auto& f : formlib::dump_library(l)) files.push_back({f.name, f.text});
+  return files;
+}
+
+std::vector<formlib::SourceFile> dump_of_model(const lib::Library& l) {
   std::vector<formlib::SourceFile> files;
   for (auto& f : formlib::dump_library(l)) files.push_back({f.name, f.text});
   return files;
@@ -147,6 +154,85 @@ TEST(FormlibRoundTrip, DeletedEntriesAndNamesOfSixteenCharacters) {
   EXPECT_EQ(lib::find_item(src, "ABCDEFGHIJKLMNOP", pos), 0);
   EXPECT_EQ(lib::find_item(src, "b_file", pos), 77);  // the only b_file entry is deleted
   expect_round_trip(bytes);
+}
+
+// Two live entries of one name (only the first can be found, as a library built by hand may
+// hold them): the dump names the second on purpose and compiles back to the same bytes,
+// with each item and the name in its own directory entry.
+TEST(FormlibRoundTrip, TwoItemsOfOneName) {
+  lib::Library l;
+  l.entries = {libtest::sample_form("twin"), libtest::sample_form("other"), libtest::sample_form("twin")};
+  l.entries[2].item.objects.pop_back();  // the second twin differs from the first
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  expect_round_trip(bytes);
+}
+
+// The object count is a 16-bit field: an item of more objects is refused by the compiler and
+// by the writer, never wrapped round to a smaller count.
+TEST(FormlibCompile, ObjectCountsBeyondTheSixteenBitField) {
+  for (long n : {32767L, 32768L, 65537L}) {
+    std::string src = "form big\n";
+    for (long i = 0; i < n; ++i) src += "object\n";
+    lib::Library l;
+    std::vector<std::string> errors;
+    const bool ok = formlib::compile_sources({{"big.frm", src}}, l, errors);
+    EXPECT_EQ(ok, n <= lib::MAX_OBJECTS) << n;
+    if (ok) {
+      std::vector<std::uint8_t> bytes;
+      ASSERT_EQ(lib::write_library(l, bytes), 0);
+      lib::SpanSource src_bytes({bytes.data(), bytes.size()});
+      lib::Library back;
+      ASSERT_EQ(lib::read_library(src_bytes, back), 0);
+      EXPECT_EQ(back.entries.at(0).item.fm.objq, n);
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0], "big.frm:1: item 'big' holds " + std::to_string(n) +
+                               " objects, at most 32767 fit its object count");
+      // Built by other means, the writer refuses it too.
+      lib::Library direct;
+      direct.entries = {libtest::sample_form("big")};
+      direct.entries[0].item.objects.assign(static_cast<std::size_t>(n), libtest::object_of(6));
+      std::vector<std::uint8_t> bytes;
+      EXPECT_EQ(lib::write_library(direct, bytes), 12);
+    }
+  }
+}
+
+// The dumper takes what the reader takes: a form whose field type the kit does not enable is
+// refused with the reader's own report; notes of a length no notes record has, which the
+// reader passes over, are left out of a dump that still compiles.
+TEST(FormlibDump, TakesWhatTheReaderTakes) {
+  lib::Library l;
+  l.entries = {libtest::sample_form("a")};
+  l.entries[0].item.opts = {lib::LtFmnotes{}};
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  lib::Library parsed;
+  bool partial = true;
+  EXPECT_EQ(formlib::read_for_dump(bytes, parsed, partial), "");
+  EXPECT_FALSE(partial);
+
+  // The notes record (9 bytes, an empty text) grown to 400 bytes of junk.
+  const std::size_t notes = 70 + 40 + 32 + 26 + static_cast<std::size_t>(bytes[70 + 40 + 32 + 26 + 2] |
+                                                                       (bytes[70 + 40 + 32 + 26 + 3] << 8));
+  ASSERT_EQ(bytes[notes] | (bytes[notes + 1] << 8), 0xFFEF);  // LT_FMNOTES, -17
+  bytes.insert(bytes.begin() + static_cast<long>(notes + 9), 391, 0xEE);
+  bytes[notes + 2] = 400 & 0xFF;
+  bytes[notes + 3] = 400 >> 8;
+  const auto latt = static_cast<std::size_t>(bytes[14] | (bytes[15] << 8)) + 391;
+  bytes[14] = static_cast<std::uint8_t>(latt & 0xFF);
+  bytes[15] = static_cast<std::uint8_t>(latt >> 8);
+  EXPECT_EQ(formlib::reader_refusal(bytes), "");
+  EXPECT_EQ(formlib::read_for_dump(bytes, parsed, partial), "");
+  EXPECT_TRUE(partial);
+  EXPECT_TRUE(parsed.entries.at(0).item.opts.empty());
+  compile_ok(dump_of_model(parsed));
+
+  l.entries[0].item.objects[1].fld.fld_type = 3;
+  ASSERT_EQ(lib::write_library(l, bytes), 0);
+  const std::string refusal = formlib::read_for_dump(bytes, parsed, partial);
+  EXPECT_EQ(refusal, "the library reader refuses it: File or program has been corrupted: a");
 }
 
 TEST(FormlibRoundTrip, TheProgramsLibrary) {

@@ -55,7 +55,7 @@ window rb=1 cb=0 re=6 ce=20
 item "Form A" rb=0 cb=1 act=FORMCALL subform=a fld_load=0x2
 item "Again A" rb=1 cb=1 act=FORMCALL subform=a fld_load=0x2
 item "Check" rb=2 cb=1 act=CHECKMARK fld_load=0x2
-item "Back" rb=3 cb=1 act=MENUCALL subform=m fld_load=0x2
+item "Back" rb=3 cb=1 act=MENUCALL subform=m
 )";
 
 std::int16_t go_on(Form*) { return 1; }

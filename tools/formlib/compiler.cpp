@@ -232,16 +232,23 @@ class FileCompiler {
     if (!in_item_) return;
     if (region_open_) fail_at(region_line_, "region not closed with endregion");
     close_field_options();
-    if (entry().item.fm.name.s.empty()) fail_at(item_line_, "an item needs a name");
+    // An empty name written out (`form ""`, as a dump of such a library has it) is meant: the
+    // item can never be found, but it is the library's.
+    if (entry().item.fm.name.s.empty() && !fm_given_.count("name")) fail_at(item_line_, "an item needs a name");
     derive_item(entry(), entry(), &fm_given_, &dir_given_);
     in_item_ = false;
-    // Only the first live entry of a name can ever be found: a second one is a mistake.
+    if (const long n = lib::count_objects(entry().item.objects); n > lib::MAX_OBJECTS)
+      fail_at(item_line_, "item '" + entry().item.fm.name.s + "' holds " + std::to_string(n) +
+                              " objects, at most " + std::to_string(lib::MAX_OBJECTS) + " fit its object count");
+    // Only the first live entry of a name can ever be found: a second one is a mistake, unless
+    // its directory block names it on purpose (as a dump of such a library does).
     const lib::LtDir& d = entry().dir;
     if (!(d.dir_flags & lib::LtDir::DELETED) && d.name_len >= 0 && d.name_len <= 16) {
       const std::string name(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len));
       const std::string here = file_.path + ":" + std::to_string(item_line_);
       auto [it, fresh] = ls_.live_names.emplace(name, here);
-      if (!fresh) fail_at(item_line_, "item '" + name + "' is already defined at " + it->second);
+      if (!fresh && !dir_given_.count("name"))
+        fail_at(item_line_, "item '" + name + "' is already defined at " + it->second);
     }
   }
 

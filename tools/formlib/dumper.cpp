@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "blocks.hpp"
 
@@ -83,7 +85,9 @@ void dump_object(Emitter& em, int indent, const Object& actual) {
   }
 }
 
-std::string dump_entry(const lib::Entry& e) {
+// `shadowed`: an earlier live entry has the same directory name, so this one can never be
+// found; its directory block names it, which tells the compiler that this is meant.
+std::string dump_entry(const lib::Entry& e, bool shadowed) {
   Emitter em;
   const std::int16_t kind = e.item.fm.kind;
   const char* kw = item_keyword_of(kind);
@@ -91,7 +95,16 @@ std::string dump_entry(const lib::Entry& e) {
   item_keyword(kw, d.item.fm.kind);
   derive_item(e, d, nullptr, nullptr);
   record_block(em, 0, kw, e.item.fm, d.item.fm, fm_slots, "name");
-  record_block(em, 0, "directory", e.dir, d.dir, dir_slots, nullptr, false);
+  if (shadowed) {
+    lib::LtDir a = e.dir, b = d.dir;
+    Slots sa = dir_slots(a), sb = dir_slots(b);
+    std::vector<std::string> extra;
+    for (std::size_t i = 0; i < sa.size(); ++i)
+      if (sa[i].name == "name" && same_value(sa[i], sb[i])) extra.push_back("name=" + format(sa[i]));
+    em.block(0, "directory", sa, sb, nullptr, extra);
+  } else {
+    record_block(em, 0, "directory", e.dir, d.dir, dir_slots, nullptr, false);
+  }
   record_block(em, 0, "begin", e.item.beg, lib::LtFmbeg{}, all_slots<lib::LtFmbeg>, nullptr, false);
   record_block(em, 0, "window", e.item.wn, lib::LtFmwn{}, all_slots<lib::LtFmwn>);
   for (const lib::ItemOption& opt : e.item.opts) {
@@ -133,8 +146,14 @@ std::vector<DumpFile> dump_library(const lib::Library& lib) {
     record_block(em, 0, "lanames", lib.lanames, lib::LtLanames{}, all_slots<lib::LtLanames>, nullptr, false);
     files.push_back({file_name(0, digits, "library"), em.take()});
   }
-  for (std::size_t i = 0; i < lib.entries.size(); ++i)
-    files.push_back({file_name(i + 1, digits, lib.entries[i].item.fm.name.s), dump_entry(lib.entries[i])});
+  std::set<std::string> live;
+  for (std::size_t i = 0; i < lib.entries.size(); ++i) {
+    const lib::LtDir& dir = lib.entries[i].dir;
+    bool shadowed = false;
+    if (!(dir.dir_flags & lib::LtDir::DELETED) && dir.name_len >= 0 && dir.name_len <= 16)
+      shadowed = !live.emplace(reinterpret_cast<const char*>(dir.name.data()), static_cast<std::size_t>(dir.name_len)).second;
+    files.push_back({file_name(i + 1, digits, lib.entries[i].item.fm.name.s), dump_entry(lib.entries[i], shadowed)});
+  }
   return files;
 }
 

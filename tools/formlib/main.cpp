@@ -11,6 +11,7 @@
 #include "compiler.hpp"
 #include "dumper.hpp"
 #include "files.hpp"
+#include "reader_view.hpp"
 #include "kit/errors.hpp"
 #include "kit/library_format.hpp"
 
@@ -58,12 +59,17 @@ int dump(const std::string& in, const std::string& dir) {
     return 1;
   }
   const auto* p = reinterpret_cast<const std::uint8_t*>(data.data());
-  kit::lib::SpanSource src({p, data.size()});
   kit::lib::Library lib;
-  if (int e = kit::lib::read_library(src, lib)) {
-    std::fprintf(stderr, "formlib: %s: error %d, %s\n", in.c_str(), e, kit::error_text(e));
+  bool partial = false;
+  if (std::string e = formlib::read_for_dump({p, p + data.size()}, lib, partial); !e.empty()) {
+    std::fprintf(stderr, "formlib: %s: %s\n", in.c_str(), e.c_str());
     return 1;
   }
+  if (partial)
+    std::fprintf(stderr,
+                 "formlib: %s: dumped as the reader reaches it: designer notes, entries that can never be "
+                 "found and a second attribute table that does not read are left out\n",
+                 in.c_str());
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {

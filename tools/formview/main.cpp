@@ -25,12 +25,31 @@ namespace {
 
 constexpr std::size_t kRecordBytes = 4096;  // more than any form's record needs
 
-// The kinds and names of the library's items, read with the record codec.
-bool read_items(const char* path, kit::lib::Library& lib) {
+struct Found {
+  std::string name;
+  int kind;
+};
+
+// The names and kinds of the items the library reader can find (live, of a name of 1 to 16
+// characters, the first of their name), each known from its first records alone: an item
+// that does not load is refused when it is asked for, as the reader refuses it, and does not
+// keep the others from being shown.
+bool read_items(const char* path, std::vector<Found>& items) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path, "rb"), std::fclose);
   if (!f) return false;
   kit::lib::FileSource src(f.get());
-  return kit::lib::read_library(src, lib) == 0;
+  std::vector<kit::lib::LtDir> dir;
+  if (kit::lib::read_directory(src, dir) != 0) return false;
+  for (const kit::lib::LtDir& d : dir) {
+    if ((d.dir_flags & kit::lib::LtDir::DELETED) || d.name_len < 1 || d.name_len > 16 || d.item_pos < 0) continue;
+    const std::string name(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len));
+    bool seen = false;
+    for (const Found& it : items) seen = seen || it.name == name;
+    kit::lib::Item head;
+    if (seen || kit::lib::read_item_head(src, static_cast<std::uint64_t>(d.item_pos), head) != 0) continue;
+    items.push_back({name, head.fm.kind});
+  }
+  return true;
 }
 
 kit::MFile* load_choices(const char* file) {
@@ -64,17 +83,16 @@ int main(int argc, char** argv) {
   }
   const char* path = argv[1];
   const std::string name = argv[2];
-  kit::lib::Library parsed;
+  std::vector<Found> parsed;
   if (!read_items(path, parsed)) {
     std::fprintf(stderr, "formview: %s is not a readable form library\n", path);
     return 1;
   }
   int kind = 0;
   std::vector<std::string> form_names;
-  for (const auto& e : parsed.entries) {
-    if (e.dir.dir_flags & kit::lib::LtDir::DELETED) continue;
-    if (e.item.fm.name.s == name) kind = e.item.fm.kind;
-    if (e.item.fm.kind == kit::FM_DATA) form_names.push_back(e.item.fm.name.s);
+  for (const Found& e : parsed) {
+    if (e.name == name) kind = e.kind;
+    if (e.kind == kit::FM_DATA) form_names.push_back(e.name);
   }
   if (kind != kit::FM_DATA && kind != kit::FM_MENU) {
     std::fprintf(stderr, "formview: %s holds no form or menu named %s\n", path, name.c_str());

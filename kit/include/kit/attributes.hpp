@@ -6,6 +6,7 @@
 // name logical attributes (0 to 101); the kit turns a logical attribute into a display
 // attribute through the current table, which has one column for colour displays and one
 // for monochrome displays. The built-in table serves until a form library installs its own.
+#include <array>
 #include <cstdint>
 
 namespace kit {
@@ -61,7 +62,15 @@ constexpr bool is_raw_attr(int att) { return att >= 0 && (att & ~0xFF) == 0x100;
 // Numbers outside the table give the entry of LA_NORMAL.
 Attr display_attr(int logical);
 
-// Install a form library's table: `mono` and `colour` hold LATT_COUNT bytes each.
+// A form library's table as its windows use it: the display attribute of each logical
+// attribute, in the column for this display.
+using AttributeTable = std::array<Attr, LATT_COUNT>;
+// The display attribute of a logical (or raw) attribute through `table`; the kit's current
+// table when it is null.
+Attr display_attr(int logical, const AttributeTable* table);
+
+// Install a table for every window that has none of its own: `mono` and `colour` hold
+// LATT_COUNT bytes each.
 void install_attribute_table(const std::uint8_t* mono, const std::uint8_t* colour);
 // Back to the built-in table.
 void reset_attribute_table();

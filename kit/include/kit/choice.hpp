@@ -3,9 +3,12 @@
 // for multi-choice toggles and spin fields. Both come from a section of the choice-list
 // memory file, named by a keyword that starts with "*"; the file's selection is as before
 // afterwards.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "kit/attributes.hpp"
 
 namespace kit {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/attributes.hpp"
 #include "kit/hook.hpp"
 
 namespace kit {
@@ -75,6 +76,8 @@ struct ChoiceListDef {
   std::string title;
   std::string section;  // "*" + section name
   std::string help;
+  // The attribute table of the form library the list was loaded from; none: the kit's.
+  std::shared_ptr<const AttributeTable> atts;
 };
 
 // A multi-choice toggle (kind 0) or spin field (kind 1) over a choice-list section.

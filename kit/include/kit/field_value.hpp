@@ -27,7 +27,8 @@ bool text_to_storage(const Field& f, const std::string& text, unsigned char* sto
 std::optional<long> parse_number(const Field& f, const std::string& text);
 
 // Whether the value lies inside the field's range (true without a range). Texts compare
-// as texts, numbers as numbers.
+// as texts, numbers as numbers, a one-character field's character with the first character
+// of each bound; a yes/no field has no range.
 bool in_range(const Field& f, const std::string& text);
 
 // The picture character of every position the field holds.

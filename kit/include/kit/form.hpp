@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/attributes.hpp"
 #include "kit/background.hpp"
 #include "kit/field.hpp"
 #include "kit/hook.hpp"
@@ -80,6 +81,9 @@ struct Form {
   void* data = nullptr;
   std::size_t data_size = 0;
   MFile* clist_mfp = nullptr;  // choice lists, multi-choice toggles and spin fields
+  // The attribute table of the library the form was loaded from, which its window, its
+  // message window and its choice lists use; none: the kit's.
+  std::shared_ptr<const AttributeTable> atts;
   std::string lib_path;        // the library the form came from, if any
 
   // The form loop's own state while fm_proc runs it (the kit's, not for callers).

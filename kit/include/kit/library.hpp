@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/attributes.hpp"
 #include "kit/callbacks.hpp"
 #include "kit/library_format.hpp"
 
@@ -38,6 +39,8 @@ struct LibAttributes {
   std::array<std::uint8_t, lib::LATT_BYTES> mono{};    // first LT_LATT: mono_patt
   std::array<std::uint8_t, lib::LATT_BYTES> colour{};  // first LT_LATT: color_patt
   std::array<std::uint8_t, lib::LATT_BYTES> patt{};    // the one in use for this display
+  // `patt` as the windows of the library's items use it.
+  std::shared_ptr<const AttributeTable> table;
   int uses = 0;
 };
 
@@ -51,14 +54,15 @@ struct DLibrary {
   LibAttributes* latt = nullptr;         // shared table (not owned; dl_close drops one use)
 };
 
-// Opens the library at `path` for reading and takes over its attribute table, which the
-// kit's windows then use. Errors 37, 73, 13, 71, 3, 6, 12, 1.
+// Opens the library at `path` for reading with its attribute table, which the windows of its
+// items (a form's window, its message window and its choice windows) use; every other window
+// keeps the kit's. Errors 37, 73, 13, 71, 3, 6, 12, 1.
 DLibrary* dl_open(const char* path);
 // The same for a library held in memory (its bytes are copied); `name` stands for the path
 // (libraries of the same name share their attribute table).
 DLibrary* dl_open_memory(const std::uint8_t* data, std::size_t size, const char* name);
-// Closes the library and drops one use of its attribute table (the table goes, and the
-// kit's built-in one comes back, when its last user goes). False after error 5 (or 37).
+// Closes the library and drops one use of its attribute table (the table goes when its last
+// user goes; forms still loaded keep what they use of it). False after error 5 (or 37).
 bool dl_close(DLibrary* lib);
 
 // The data form `name`, bound to the data record `data` of `size` bytes, its callback names

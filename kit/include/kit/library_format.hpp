@@ -12,9 +12,12 @@
 //       its maximum or past the record, a text without its closing NUL or with a NUL inside,
 //       a negative object or member count, a region inside a region, a region's members
 //       running past the item's object count;
+//   71  also: an object or member count that the bytes left in the data cannot hold (every
+//       object takes at least its LT_OBJ record), checked before anything is read for them;
 //   13  the first record is not a header or its magic is wrong;
 //   3 / 6  a file read came up short before its end / a seek failed.
-// Writing refuses a text longer than its maximum (or holding a NUL) with 80.
+// Writing refuses a text longer than its maximum (or holding a NUL) with 80, and an item of
+// more objects than its 16-bit object count holds (or a region of more members) with 12.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +43,7 @@ constexpr std::uint64_t DIR_POS = 70;      // the directory follows the 70-byte 
 constexpr std::size_t LATT_BYTES = 102;
 constexpr std::size_t LANAMES_COUNT = 73;
 constexpr std::size_t MAX_RECLEN = 882;    // the largest record of any type
+constexpr std::size_t OBJ_RECLEN = 28;     // LT_OBJ, which every object starts with
 
 // Smallest and largest `reclen` of a record type; {0, 0} for a type the format lacks.
 struct SizeRange { std::size_t min, max; };
@@ -473,12 +477,16 @@ class Source {
   virtual ~Source() = default;
   // Exactly n bytes at `off`: 0, 71 when the data ends first, 3 / 6 for file failures.
   virtual int read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) = 0;
+  // The number of bytes there are; every count read is checked against it before memory
+  // is taken for what it counts.
+  virtual std::uint64_t size() = 0;
 };
 
 class SpanSource : public Source {
  public:
   explicit SpanSource(std::span<const std::uint8_t> bytes) : b_(bytes) {}
   int read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) override;
+  std::uint64_t size() override { return b_.size(); }
 
  private:
   std::span<const std::uint8_t> b_;
@@ -488,6 +496,7 @@ class FileSource : public Source {
  public:
   explicit FileSource(std::FILE* f) : f_(f) {}
   int read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) override;
+  std::uint64_t size() override;  // 0 when the file's length cannot be learnt
 
  private:
   std::FILE* f_;
@@ -502,9 +511,12 @@ class RecordStream {
   // The type of the record at the position, which does not move (71 at the end).
   int peek(std::int16_t& rectype);
   // Passes over the record at the position by its `reclen` alone, its elements unread; 74
-  // (not moving) when the record there is of another type, 12 when `reclen` is outside the
-  // sizes of the type.
+  // (not moving) when the record there is of another type, 12 when `reclen` is shorter than
+  // the framing, 71 when it runs past the end of the data. Any other length is taken: the
+  // records skipped are designer notes, whose length the reader does not hold to.
   int skip(std::int16_t rectype);
+  // The bytes from the position to the end of the data.
+  std::uint64_t left() const;
   // The record at the position into `rec`, moving past it; 74 (not moving) when the record
   // there is of another type.
   template <class R>
@@ -591,12 +603,22 @@ int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes = Notes::K
 int read_attributes(Source& src, std::uint64_t pos, std::array<LtLatt, 2>& latt, LtLanames& names);
 // Everything, deleted entries and their items included.
 int read_library(Source& src, Library& lib);
+// What the library reader can ever reach: the entries it can find (live, of a name of 1 to 16
+// characters, the first of their name) with their items read as it reads them (designer
+// notes skipped by their length), and the second LT_LATT, which it passes over by its length,
+// taken as the first when it does not read.
+int read_library_as_found(Source& src, Library& lib);
+// The first three records of the item at `pos` (LT_FMBEG, LT_FMWN, LT_FM): what an item is
+// before its objects are read.
+int read_item_head(Source& src, std::uint64_t pos, Item& head);
 // The library's bytes, with every offset and count computed; 80 for a text too long.
 int write_library(const Library& lib, std::vector<std::uint8_t>& out);
 // One item's records (for tests and tools).
 int write_item(const Item& item, std::vector<std::uint8_t>& out);
 
-// The number of objects an item's LT_FM must announce (region members included).
-std::int16_t count_objects(const std::vector<Object>& objects);
+// The number of objects an item's LT_FM must announce (region members included); more than
+// MAX_OBJECTS do not fit its 16-bit count.
+long count_objects(const std::vector<Object>& objects);
+constexpr long MAX_OBJECTS = 32767;
 
 }  // namespace kit::lib

@@ -14,6 +14,10 @@ namespace kit {
 constexpr std::uint8_t SR_HELPKWD = 0x04;  // sr_load: help is a help keyword
 constexpr std::uint8_t SR_OWNDATA = 0x40;  // sr_load: keeps its own data, takes no room
 
+// The most bytes a region's rows may take together: what a 16-bit offset into a data record
+// reaches. The library reader refuses a region that would need more.
+constexpr std::size_t REGION_MAX_BYTES = 0xFFFF;
+
 struct Region {
   int data_rows = 0;   // the length of the row array
   int first_row = 0;   // top row and left column within the form's window

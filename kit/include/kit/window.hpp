@@ -4,6 +4,7 @@
 // goes down, and writing into a covered (or hidden) window shows only where it is uncovered.
 // A window may reach past the screen's edges; only the part on the screen is shown.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ struct Window {
   int r = 0;  // the window's cursor, in inside rows and columns from 0
   int c = 0;
   unsigned flags = 0;  // WN_ONSCREEN while on screen; other bits are the owner's
+  // The attribute table of the form library whose item made the window; none: the kit's.
+  std::shared_ptr<const AttributeTable> atts;
   // The window's operations, so that a window can be brought up as `w->upfp(w)`.
   void (*upfp)(Window*) = &kit::upfp;
   void (*dnfp)(Window*) = &kit::dnfp;

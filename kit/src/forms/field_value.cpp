@@ -122,7 +122,17 @@ bool in_range(const Field& f, const std::string& text) {
     if (!v) return false;
     return (!lo || *v >= *lo) && (!hi || *v <= *hi);
   }
-  if (f.type == FT_BOOL || f.type == FT_CHAR) return true;
+  if (f.type == FT_BOOL) return true;  // yes or no: nothing lies between
+  if (f.type == FT_CHAR) {
+    // The character against the first character of each bound (an empty bound: none on that
+    // side); a character not set is not checked, as a blank text is not.
+    const auto c = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+    if (c == 0) return true;
+    const std::string& low = f.range->low;
+    const std::string& high = f.range->high;
+    return (low.empty() || c >= static_cast<unsigned char>(low[0])) &&
+           (high.empty() || c <= static_cast<unsigned char>(high[0]));
+  }
   return text >= f.range->low && text <= f.range->high;
 }
 

@@ -6,6 +6,8 @@
 
 #include "forms/form_loop.hpp"
 #include "kit/errors.hpp"
+#include "kit/field_value.hpp"
+#include "kit/picture.hpp"
 #include "kit/choice.hpp"
 #include "kit/help.hpp"
 #include "kit/keys.hpp"
@@ -26,16 +28,38 @@ Region* current_region(Form& fm) {
   return fm.items[fm.run->cur_item].region.get();
 }
 
+// The field's help, then its region's, or else the form's: a region's help ends the chain of
+// its members (the form's serves only a region that has none).
 void show_field_help(Form& fm, Field& f) {
   std::vector<std::string_view> chain{f.help};
-  if (f.region) chain.push_back(f.region->help);
-  chain.push_back(fm.help);
+  const bool region_help = f.region && !f.region->help.empty();
+  chain.push_back(region_help ? std::string_view(f.region->help) : std::string_view(fm.help));
   show_help(chain, fm.msg_wnp);
+}
+
+// A choice taken into a one-byte field: its first character, as if typed there (a yes/no
+// field is set by its yes character, cleared by any other; a character field is cleared by a
+// blank or its no character and else stores what its picture makes of the character).
+void take_choice_byte(const Field& f, const std::string& choice, FieldEdit& e) {
+  const char ch = choice.empty() ? ' ' : choice[0];
+  const auto same = [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  };
+  if (f.type == FT_BOOL) {
+    e.byte = same(ch, f.boolyes_ch ? f.boolyes_ch : 'Y') ? 1 : 0;
+    return;
+  }
+  if (ch == ' ' || same(ch, f.boolno_ch)) {
+    e.byte = 0;
+    return;
+  }
+  const std::string inputs = field_inputs(f);
+  e.byte = static_cast<unsigned char>(pic_accept(inputs.empty() ? PIC_ANY : inputs[0], ch));
 }
 
 void offer_choices(Form& fm, FieldEdit& e) {
   Field& f = *e.f;
-  if (!f.clist || !f.is_data() || f.type == FT_BOOL || f.type == FT_CHAR) {
+  if (!f.clist || !f.is_data()) {
     refuse(fm);
     return;
   }
@@ -59,7 +83,8 @@ void offer_choices(Form& fm, FieldEdit& e) {
   if (res.outcome == ChoiceOutcome::NoChoices) {
     _val_err = VM_NOCHOICES;
   } else if (res.outcome == ChoiceOutcome::Taken) {
-    e.buf.set_text(res.text);
+    if (f.type == FT_BOOL || f.type == FT_CHAR) take_choice_byte(f, res.text, e);
+    else e.buf.set_text(res.text);
     e.typed = true;
   }
 }

@@ -1,5 +1,7 @@
 // Reading the parsed model: header, directory, items with their objects, attribute tables.
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "kit/library_format.hpp"
 
@@ -53,6 +55,11 @@ int read_options(RecordStream& rs, std::vector<Variant>& out, Notes notes) {
   }
 }
 
+// Whether the data left can hold `count` objects at all, each at least its LT_OBJ.
+bool room_for_objects(const RecordStream& rs, long count) {
+  return static_cast<std::uint64_t>(count) <= rs.left() / OBJ_RECLEN;
+}
+
 // One object and, for a region, its members. `budget` is what is left of the item's object
 // count before this object.
 int read_object(RecordStream& rs, Object& o, long budget, bool in_region, Notes notes) {
@@ -76,6 +83,7 @@ int read_object(RecordStream& rs, Object& o, long budget, bool in_region, Notes 
     if (in_region) return 12;
     if (int e = rs.read(o.sr)) return e;
     if (o.obj.memberq < 0 || o.obj.memberq > budget - 1) return 12;
+    if (!room_for_objects(rs, o.obj.memberq)) return 71;
     o.members.resize(static_cast<std::size_t>(o.obj.memberq));
     long left = budget - 1;
     for (Object& m : o.members) {
@@ -141,6 +149,7 @@ int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes) {
   if (int e = rs.read(item.fm)) return e;
   if (int e = read_options(rs, item.opts, notes)) return e;
   if (item.fm.objq < 0) return 12;
+  if (!room_for_objects(rs, item.fm.objq)) return 71;
   long left = item.fm.objq;
   while (left > 0) {
     Object o;
@@ -149,6 +158,14 @@ int read_item(Source& src, std::uint64_t pos, Item& item, Notes notes) {
     item.objects.push_back(std::move(o));
   }
   return rs.read(item.end);
+}
+
+int read_item_head(Source& src, std::uint64_t pos, Item& head) {
+  head = Item{};
+  RecordStream rs(src, pos);
+  if (int e = rs.read(head.beg)) return e;
+  if (int e = rs.read(head.wn)) return e;
+  return rs.read(head.fm);
 }
 
 int read_attributes(Source& src, std::uint64_t pos, std::array<LtLatt, 2>& latt, LtLanames& names) {
@@ -171,6 +188,39 @@ int read_library(Source& src, Library& lib) {
   }
   if (lib.hdr.latt_pos < 0) return 71;
   return read_attributes(src, static_cast<std::uint64_t>(lib.hdr.latt_pos), lib.latt, lib.lanames);
+}
+
+int read_library_as_found(Source& src, Library& lib) {
+  lib = Library{};
+  if (int e = read_header(src, lib.hdr)) return e;
+  std::vector<LtDir> dir;
+  if (int e = read_directory(src, dir)) return e;
+  std::set<std::string> names;
+  for (const LtDir& d : dir) {
+    if ((d.dir_flags & LtDir::DELETED) || d.name_len < 1 || d.name_len > static_cast<std::int16_t>(d.name.size()))
+      continue;
+    if (!names.emplace(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len)).second)
+      continue;
+    Entry entry{d, {}};
+    if (d.item_pos < 0) return 71;
+    if (int e = read_item(src, static_cast<std::uint64_t>(d.item_pos), entry.item, Notes::Skip)) return e;
+    lib.entries.push_back(std::move(entry));
+  }
+  if (lib.hdr.latt_pos < 0) return 71;
+  RecordStream rs(src, static_cast<std::uint64_t>(lib.hdr.latt_pos));
+  if (int e = rs.read(lib.latt[0])) return e;
+  const std::uint64_t second = rs.pos();
+  if (rs.read(lib.latt[1]) != 0) {
+    // Passed over by its length alone, whatever its type, as the reader does.
+    lib.latt[1] = lib.latt[0];
+    std::uint8_t f[FRAME_SIZE];
+    if (int e = src.read_at(second, f, FRAME_SIZE)) return e;
+    const std::int32_t len = static_cast<std::int32_t>(std::uint32_t{f[2]} | (std::uint32_t{f[3]} << 8) |
+                                                       (std::uint32_t{f[4]} << 16) | (std::uint32_t{f[5]} << 24));
+    if (len < static_cast<std::int32_t>(FRAME_SIZE)) return 12;
+    rs.seek(second + static_cast<std::uint64_t>(len));
+  }
+  return rs.read(lib.lanames);
 }
 
 }  // namespace kit::lib

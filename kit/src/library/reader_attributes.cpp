@@ -12,19 +12,11 @@ namespace kit {
 
 namespace {
 
-// Every table in use, the most recently opened last; that one is installed in the kit.
+// Every table in use. A table is the library's own: only the windows of its items use it,
+// never the kit's table for every other window.
 std::vector<std::unique_ptr<LibAttributes>>& tables() {
   static std::vector<std::unique_ptr<LibAttributes>> t;
   return t;
-}
-
-void install_latest() {
-  if (tables().empty()) {
-    reset_attribute_table();
-    return;
-  }
-  const LibAttributes& t = *tables().back();
-  install_attribute_table(t.mono.data(), t.colour.data());
 }
 
 std::int32_t get32(const std::uint8_t* p) {
@@ -62,10 +54,12 @@ int attach_attributes(DLibrary& lib, std::uint64_t latt_pos) {
   t->mono = latt.mono_patt;
   t->colour = latt.color_patt;
   t->patt = monochrome() ? t->mono : t->colour;
+  auto shown = std::make_shared<AttributeTable>();
+  std::copy(t->patt.begin(), t->patt.end(), shown->begin());
+  t->table = std::move(shown);
   t->uses = 1;
   lib.latt = t.get();
   tables().push_back(std::move(t));
-  install_latest();
   return 0;
 }
 
@@ -74,10 +68,8 @@ void release_attributes(DLibrary& lib) {
   lib.latt = nullptr;
   if (!t || --t->uses > 0) return;
   auto& all = tables();
-  const bool was_installed = !all.empty() && all.back().get() == t;
   all.erase(std::remove_if(all.begin(), all.end(), [t](const auto& p) { return p.get() == t; }),
             all.end());
-  if (was_installed) install_latest();
 }
 
 }  // namespace kit

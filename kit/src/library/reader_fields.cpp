@@ -1,11 +1,13 @@
 // Field objects: data fields, push buttons and menu items with their optional records.
 #include "reader_fields.hpp"
 
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
+#include "kit/picture.hpp"
 #include "reader_internal.hpp"
 
 namespace kit {
@@ -128,7 +130,8 @@ void link(const LtObj& obj, const Form& fm, Field& f) {
 
 }  // namespace
 
-int build_field(const lib::Object& o, const Form& fm, Region* region, std::unique_ptr<Field>& out) {
+int build_field(const lib::Object& o, const Form& fm, Region* region, std::unique_ptr<Field>& out,
+                std::string& why) {
   const LtFld& r = o.fld;
   if (!field_type_enabled(r.fld_type)) {
     report(KE_NOTENABLED, r.name.s);
@@ -161,6 +164,11 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   else if (f->is_button()) button_action(r, *f);
   options(o.opts, *f);
   if (f->length < 0 || f->length > MAX_PICLEN) return KE_CORRUPT;
+  if (f->is_data() && !picture_fits_type(f->picture, f->type)) {
+    why = "field " + f->name + ": picture \"" + f->picture + "\" does not suit field type " +
+          std::to_string(f->type);
+    return KE_CORRUPT;
+  }
   link(o.obj, fm, *f);
   out = std::move(f);
   return 0;

@@ -1,4 +1,6 @@
 // dl_fmget: a data form by name, bound to its record.
+#include <new>
+
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
 #include "kit/library.hpp"
@@ -11,12 +13,19 @@ Form* get_data_form(DLibrary& lib, std::string_view name, void* data, std::size_
   missing = 0;
   Form* fm = load_item(lib, name, FM_DATA);
   if (!fm) return nullptr;
-  // bind_record reports its own refusal.
-  if (data && !bind_record(fm, data, size)) {
+  // Binding and resolving take memory too; running out of it is the library error, never
+  // an abort.
+  try {
+    // bind_record reports its own refusal.
+    if (data && !bind_record(fm, data, size)) {
+      fm_free(fm);
+      return nullptr;
+    }
+    missing = resolve_callbacks(*fm, funclist);
+  } catch (const std::bad_alloc&) {
     fm_free(fm);
-    return nullptr;
+    return report(KE_NOMEM, name);
   }
-  missing = resolve_callbacks(*fm, funclist);
   if (clist_mfp) fm->clist_mfp = clist_mfp;
   return fm;
 }

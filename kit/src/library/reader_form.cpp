@@ -69,7 +69,7 @@ void take_form_record(const lib::LtFm& r, Form& fm) {
 }
 
 // The form record, the message window and the objects into a new form.
-int fill_form(const lib::Item& item, Form& fm) {
+int fill_form(const lib::Item& item, Form& fm, std::string& why) {
   take_form_record(item.fm, fm);
 
   // Of the optional item records only the message window acts, and only when the form says
@@ -84,7 +84,19 @@ int fill_form(const lib::Item& item, Form& fm) {
     wn_free(fm.msg_wnp);
     fm.msg_wnp = mw;
   }
-  return build_objects(item, fm);
+  return build_objects(item, fm, why);
+}
+
+// This kit shows no window larger than its frame: a virtual window is taken only where it
+// is no larger than the window's inside, and then the objects are laid out in it.
+bool virtual_window_shown(const lib::LtFmwn& wn, const Window& w, std::string& why) {
+  if (wn.vrows == 0 && wn.vcols == 0) return true;
+  if (wn.vrows >= 1 && wn.vcols >= 1 && wn.vrows <= w.inner_rows() && wn.vcols <= w.inner_cols())
+    return true;
+  why = "a virtual window of " + std::to_string(wn.vrows) + " x " + std::to_string(wn.vcols) +
+        " is larger than its window of " + std::to_string(w.inner_rows()) + " x " +
+        std::to_string(w.inner_cols()) + ", which this kit cannot show";
+  return false;
 }
 
 }  // namespace
@@ -93,10 +105,14 @@ std::string help_text(const std::string& stored, bool keyword) {
   return keyword && !stored.empty() ? std::string(1, '*') + stored : stored;
 }
 
-int build_form(const lib::Item& item, Form*& out) {
+int build_form(const lib::Item& item, Form*& out, std::string& why) {
   out = nullptr;
   Window* w = item_window(item.wn, item.fm.title.s);
   if (!w) return KE_CORRUPT;
+  if (!virtual_window_shown(item.wn, *w, why)) {
+    wn_free(w);
+    return KE_CORRUPT;
+  }
   Form* fm = nullptr;
   try {
     fm = new Form(item.fm.kind);
@@ -106,7 +122,7 @@ int build_form(const lib::Item& item, Form*& out) {
   }
   fm->wnp = w;
   try {
-    if (int e = fill_form(item, *fm)) {
+    if (int e = fill_form(item, *fm, why)) {
       fm_free(fm);
       return e;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // What the library reader's sources share among themselves.
+#include <string>
 #include <string_view>
 
 #include "kit/callbacks.hpp"
@@ -22,10 +23,11 @@ void release_attributes(DLibrary& lib);
 Form* load_item(DLibrary& lib, std::string_view name, int kind);
 
 // Builds the form of an item read from the library; 0, or the error number (12, 66 reported
-// by the builder itself before 12).
-int build_form(const lib::Item& item, Form*& out);
+// by the builder itself before 12), with `why` saying what could not be built when the
+// reason is more than the number tells.
+int build_form(const lib::Item& item, Form*& out, std::string& why);
 // The item's objects into the form (a part of build_form).
-int build_objects(const lib::Item& item, Form& fm);
+int build_objects(const lib::Item& item, Form& fm, std::string& why);
 
 // Resolves every callback name of the form, its regions and items; each name missing from
 // the list is reported (84). Returns the number of names missing.

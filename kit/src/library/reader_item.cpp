@@ -5,6 +5,7 @@
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
 #include "kit/library.hpp"
+#include "kit/window.hpp"
 #include "reader_internal.hpp"
 
 namespace kit {
@@ -16,11 +17,7 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
 
   // The kind is known from the first three records, before any object is read.
   lib::Item head;
-  lib::RecordStream rs(*lib.src, pos);
-  int e = rs.read(head.beg);
-  if (!e) e = rs.read(head.wn);
-  if (!e) e = rs.read(head.fm);
-  if (e) return report(e, name);
+  if (int e = lib::read_item_head(*lib.src, pos, head)) return report(e, name);
   if (head.fm.kind != kind) return report(KE_WRONGKIND, name);
 
   Form* fm = nullptr;
@@ -28,8 +25,18 @@ Form* load_item(DLibrary& lib, std::string_view name, int kind) {
     lib::Item item;
     // Designer notes are passed over by their length, whatever they hold.
     if (int e2 = lib::read_item(*lib.src, pos, item, lib::Notes::Skip)) return report(e2, name);
-    if (int e2 = build_form(item, fm)) return report(e2, name);
+    std::string why;
+    if (int e2 = build_form(item, fm, why))
+      return report(e2, why.empty() ? std::string(name) : std::string(name) + " (" + why + ")");
     fm->lib_path = lib.path;
+    // The library's attribute table for the windows of its item.
+    if (lib.latt) {
+      fm->atts = lib.latt->table;
+      if (fm->wnp) fm->wnp->atts = fm->atts;
+      if (fm->msg_wnp) fm->msg_wnp->atts = fm->atts;
+      for (Field* f : fm->all_fields())
+        if (f->clist) f->clist->atts = fm->atts;
+    }
   } catch (const std::bad_alloc&) {
     if (fm) fm_free(fm);
     return report(KE_NOMEM, name);

@@ -1,6 +1,7 @@
 // dl_mnget: a menu with its pull-downs and the forms its items run, all loaded at once.
 #include <deque>
 #include <map>
+#include <new>
 #include <string>
 
 #include "kit/errors.hpp"
@@ -23,11 +24,16 @@ class MenuLoader {
   Form* run(const std::string& name) {
     top_ = load_menu(name);
     if (!top_) return nullptr;
-    while (!to_visit_.empty()) {
-      Form* m = to_visit_.front();
-      to_visit_.pop_front();
-      for (FormItem& item : m->items)
-        if (item.field) attach(*item.field);
+    try {
+      while (!to_visit_.empty()) {
+        Form* m = to_visit_.front();
+        to_visit_.pop_front();
+        for (FormItem& item : m->items)
+          if (item.field) attach(*item.field);
+      }
+    } catch (...) {
+      fm_free(top_);  // and everything it owns by now
+      throw;
     }
     if (failed_) {
       fm_free(top_);
@@ -40,7 +46,8 @@ class MenuLoader {
   void attach(Field& f) {
     if (f.subform.empty()) return;
     if (f.action == ItemAction::FormCall && table_) f.subform_fmp = lookup_form(f.subform);
-    if (f.opens_pulldown || f.action == ItemAction::MenuCall) f.pulldown = menu(f.subform);
+    // 0x02 or 0x04 in fld_load: no pull-down, whatever the item's action.
+    if (f.opens_pulldown) f.pulldown = menu(f.subform);
   }
 
   void own(Form* f) {
@@ -113,7 +120,13 @@ Form* dl_mnget(const char* name, int /*mode*/, const FUNCLIS* funclist, const DF
   // Only what this run reports counts against the menu; an earlier error stays as it was.
   const int earlier = _kit_err;
   _kit_err = 0;
-  Form* m = MenuLoader(*lib, funclist, forms).run(name ? name : "");
+  Form* m = nullptr;
+  try {
+    m = MenuLoader(*lib, funclist, forms).run(name ? name : "");
+  } catch (const std::bad_alloc&) {
+    // The loader has freed what it had built.
+    return report(KE_NOMEM, name ? name : "");
+  }
   if (m && _kit_err) {
     fm_free(m);
     return nullptr;

@@ -1,9 +1,12 @@
 // An item's objects as the form's background, fields and scrollable regions.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "kit/borders.hpp"
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
+#include "kit/region.hpp"
 #include "kit/window.hpp"
 #include "reader_fields.hpp"
 #include "reader_internal.hpp"
@@ -16,23 +19,33 @@ using lib::LtObj;
 
 class ObjectBuilder {
  public:
-  explicit ObjectBuilder(Form& fm)
-      : fm_(fm), rows_(fm.wnp->inner_rows()), cols_(fm.wnp->inner_cols()) {}
+  ObjectBuilder(Form& fm, int rows, int cols) : fm_(fm), rows_(rows), cols_(cols) {}
 
   int object(const lib::Object& o) {
     if (o.obj.obj_kind == LtObj::REGION) return region(o);
     if (o.obj.obj_kind == LtObj::FIELD) {
       std::unique_ptr<Field> f;
-      if (int e = build_field(o, fm_, nullptr, f)) return e;
-      if (!inside(f->row, f->col)) return KE_CORRUPT;
+      if (int e = build_field(o, fm_, nullptr, f, why_)) return e;
+      if (!fits(f->row, f->col, 1, shown_width(*f))) return refuse("field " + f->name + " does not fit its window");
       fm_.add_field(std::move(f));
       return 0;
     }
     return background(o);
   }
 
+  const std::string& why() const { return why_; }
+
  private:
   bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
+  // A rectangle of `rows` x `cols` at (row, col) lies wholly inside the window.
+  bool fits(int row, int col, long rows, long cols) const {
+    return row >= 0 && col >= 0 && rows >= 1 && cols >= 1 && row + rows <= rows_ && col + cols <= cols_;
+  }
+  static int shown_width(const Field& f) { return std::max(f.display_width(), 1); }
+  int refuse(std::string why) {
+    why_ = std::move(why);
+    return KE_CORRUPT;
+  }
 
   // Texts, lines and boxes; memo fields and list boxes, which this kit does not enable; and
   // the objects of no kind, which are passed over.
@@ -94,8 +107,7 @@ class ObjectBuilder {
   int region(const lib::Object& o) {
     const lib::LtSr& s = o.sr;
     if (s.datarowq < 0 || s.user_bytes < 0 || s.row_q < 1 || s.col_q < 1 ||
-        o.obj.border >= BORDER_STYLES || !inside(s.rb, s.cb) || s.rb + s.row_q > rows_ ||
-        s.cb + s.col_q > cols_)
+        o.obj.border >= BORDER_STYLES || !inside(s.rb, s.cb))
       return KE_CORRUPT;
     auto r = std::make_unique<Region>();
     r->data_rows = s.datarowq;
@@ -120,25 +132,46 @@ class ObjectBuilder {
         continue;
       }
       std::unique_ptr<Field> f;
-      if (int e = build_field(m, fm_, r.get(), f)) return e;
-      // A member's row and column count from the region's top row and left column.
-      if (f->row < 0 || f->col < 0 || !inside(s.rb + f->row, s.cb + f->col)) return KE_CORRUPT;
+      if (int e = build_field(m, fm_, r.get(), f, why_)) return e;
+      // A member's row and column count from the region's top row and left column, and it
+      // lies within the region's columns.
+      if (f->row < 0 || f->col < 0 || f->col + shown_width(*f) > s.col_q)
+        return refuse("field " + f->name + " does not fit its region " + r->name);
       r->add_field(std::move(f));
     }
+    // The region as the form draws it: every shown row as high as its members reach, inside
+    // its box.
+    int row_height = 1;
+    for (const auto& f : r->fields) row_height = std::max(row_height, f->row + 1);
+    const int box = r->border ? 2 : 0;
+    if (!fits(s.rb, s.cb, static_cast<long>(s.row_q) * row_height + box, s.col_q + box))
+      return refuse("region " + r->name + " does not fit its window");
+    if (static_cast<std::size_t>(s.datarowq) * r->computed_row_size() > REGION_MAX_BYTES)
+      return refuse("region " + r->name + " holds more than " + std::to_string(REGION_MAX_BYTES) +
+                    " bytes");
     fm_.add_region(std::move(r));
     return 0;
   }
 
   Form& fm_;
   int rows_, cols_;
+  std::string why_;
 };
 
 }  // namespace
 
-int build_objects(const lib::Item& item, Form& fm) {
-  ObjectBuilder b(fm);
-  for (const lib::Object& o : item.objects)
-    if (int e = b.object(o)) return e;
+int build_objects(const lib::Item& item, Form& fm, std::string& why) {
+  // A virtual window no larger than the window is where the objects are laid out.
+  const lib::LtFmwn& wn = item.wn;
+  const bool virtual_window = wn.vrows != 0 || wn.vcols != 0;
+  ObjectBuilder b(fm, virtual_window ? wn.vrows : fm.wnp->inner_rows(),
+                  virtual_window ? wn.vcols : fm.wnp->inner_cols());
+  for (const lib::Object& o : item.objects) {
+    if (int e = b.object(o)) {
+      why = b.why();
+      return e;
+    }
+  }
   return 0;
 }
 

@@ -43,10 +43,10 @@ bool has_fld(std::int16_t k) { return k == LtObj::FIELD || k == LtObj::MEMO || k
 bool has_pic(std::int16_t k) { return k == LtObj::FIELD; }
 bool has_opts(std::int16_t k) { return k == LtObj::FIELD || k == LtObj::LISTBOX; }
 
-std::int16_t count_objects(const std::vector<Object>& objects) {
+long count_objects(const std::vector<Object>& objects) {
   long n = 0;
   for (const Object& o : objects) n += 1 + count_objects(o.members);
-  return static_cast<std::int16_t>(n);
+  return n;
 }
 
 }  // namespace kit::lib

@@ -20,6 +20,14 @@ int FileSource::read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) {
   return std::feof(f_) ? 71 : 3;
 }
 
+std::uint64_t FileSource::size() {
+  const long here = std::ftell(f_);
+  if (here < 0 || std::fseek(f_, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(f_);
+  std::fseek(f_, here, SEEK_SET);
+  return end < 0 ? 0 : static_cast<std::uint64_t>(end);
+}
+
 namespace {
 std::int16_t get16(const std::uint8_t* p) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
@@ -52,10 +60,19 @@ int RecordStream::frame(std::int16_t want, std::size_t& reclen) {
 }
 
 int RecordStream::skip(std::int16_t rectype) {
-  std::size_t reclen = 0;
-  if (int e = frame(rectype, reclen)) return e;
-  pos_ += reclen;
+  std::uint8_t f[FRAME_SIZE];
+  if (int e = src_.read_at(pos_, f, FRAME_SIZE)) return e;
+  if (get16(f) != rectype) return 74;
+  const std::int32_t len = get32(f + 2);
+  if (len < static_cast<std::int32_t>(FRAME_SIZE)) return 12;
+  if (static_cast<std::uint64_t>(len) > left()) return 71;
+  pos_ += static_cast<std::uint64_t>(len);
   return 0;
+}
+
+std::uint64_t RecordStream::left() const {
+  const std::uint64_t size = src_.size();
+  return pos_ < size ? size - pos_ : 0;
 }
 
 int RecordStream::next(std::int16_t want, std::span<const std::uint8_t>& body) {

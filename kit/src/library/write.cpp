@@ -5,6 +5,7 @@ namespace kit::lib {
 namespace {
 
 void write_object(Writer& w, const Object& o) {
+  if (static_cast<long>(o.members.size()) > MAX_OBJECTS) w.fail(12);
   LtObj obj = o.obj;
   obj.memberq = static_cast<std::int16_t>(o.members.size());  // 0 for anything but a region
   write_record(w, obj);
@@ -24,7 +25,9 @@ void write_item_records(Writer& w, const Item& item) {
   write_record(w, item.beg);
   write_record(w, item.wn);
   LtFm fm = item.fm;
-  fm.objq = count_objects(item.objects);
+  const long objects = count_objects(item.objects);
+  if (objects > MAX_OBJECTS) w.fail(12);  // never wrapped round to a smaller count
+  fm.objq = static_cast<std::int16_t>(objects);
   write_record(w, fm);
   for (const ItemOption& opt : item.opts) std::visit([&](const auto& rec) { write_record(w, rec); }, opt);
   for (const Object& o : item.objects) write_object(w, o);

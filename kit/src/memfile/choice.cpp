@@ -51,6 +51,7 @@ Window* make_choice_window(const ChoiceListDef& list, int width, int count,
   Window* w = wn_def(row, col, rows + frame, cols + frame, list.att ? int{list.att} : int{LA_CHOICE},
                      border);
   if (!w) return nullptr;
+  w->atts = list.atts;
   if (border && list.bdr_att) w->set_border(list.border, list.bdr_att);
   if (!list.title.empty() && list.title_loc > 0)
     sw_title(list.title.c_str(), list.title_att ? list.title_att : TITLE_ATT_BORDER,
