@@ -10,42 +10,8 @@ binary=$1
 library=$2
 resources=$3
 
-dir=$(mktemp -d)
-session="merido"
-socket="merido-e2e-q-$$"
-tmux() { command tmux -L "$socket" "$@"; }
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-cp "$library" "$dir/merido.vvd"
-cp "$resources/help.txt" "$resources/clist.txt" "$dir/"
+. "$(dirname "$0")/tmux_helpers.sh"
 mkdir "$dir/DIR.BFL"  # a folder where the BFILE should go: the write fails
-
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen:" >&2
-  tmux capture-pane -p -t "$session" >&2 2>/dev/null || true
-  exit 1
-}
-wait_for() {
-  i=0
-  while ! tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen never showed: $1"
-    sleep 0.1
-  done
-}
-wait_gone() {
-  i=0
-  while tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen still shows: $1"
-    sleep 0.1
-  done
-}
-keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
 
 tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
   "TERM=xterm-256color '$binary'; echo \$? > '$dir/status'; sleep 60"

@@ -9,42 +9,7 @@ binary=$1
 library=$2
 resources=$3
 
-dir=$(mktemp -d)
-session="signals"
-socket="merido-signals-$$"  # a tmux server of its own
-tmux() { command tmux -L "$socket" "$@"; }
-cleanup() {
-  tmux kill-server 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-cp "$library" "$dir/merido.vvd"
-cp "$resources/help.txt" "$resources/clist.txt" "$dir/"
-
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen:" >&2
-  tmux capture-pane -p -t "$session" >&2 2>/dev/null || true
-  exit 1
-}
-screen() { tmux capture-pane -p -t "$session"; }
-wait_for() {
-  i=0
-  while ! screen | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen never showed: $1"
-    sleep 0.1
-  done
-}
-wait_gone() {
-  i=0
-  while screen | grep -qF -- "$1"; do
-    i=$((i + 1))
-    [ "$i" -le 300 ] || fail "the screen still shows: $1"
-    sleep 0.1
-  done
-}
-keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
+. "$(dirname "$0")/tmux_helpers.sh"
 # A command line typed at the shell in the pane.
 command_line() { tmux send-keys -t "$session" -l "$1"; tmux send-keys -t "$session" Enter; }
 # The running program's process id: the pane's shell's child.
