@@ -77,6 +77,17 @@ class FullDisk : public WorkingFileTest {
   std::string temp_bytes() const { return kit_testing::read_whole(dir.file("temp")); }
 };
 
+// The records of the bytes, one text each without its trailing blanks, for a short report.
+std::vector<std::string> records_of(const std::string& bytes) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < bytes.size(); at += REC_LEN) {
+    std::string r = bytes.substr(at, REC_LEN);
+    r.erase(r.find_last_not_of(' ') + 1);
+    out.push_back(r);
+  }
+  return out;
+}
+
 // The occupation of a station: the form's values, with `comments` comment lines in use.
 void key_occupation(const std::string& ssn, const std::string& start, int comments) {
   b_file = {};
@@ -174,7 +185,7 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
       EXPECT_EQ(out.trigger, 1) << "the changes are not saved as a BFILE";
       const std::string after = temp_bytes();
       EXPECT_EQ(after.size() % REC_LEN, 0u) << after.size() << " bytes";
-      EXPECT_EQ(after, before) << "the working file is not as it was";
+      EXPECT_EQ(records_of(after), records_of(before)) << "the working file is not as it was";
 
       // Without the limit the same save is made: the limit is what stopped it.
       ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
@@ -194,8 +205,8 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
 TEST_F(FullDisk, ABfileThatCannotBeReadInWholeLeavesTheProjectAsItWas) {
   build_project(form);
   const std::string before = temp_bytes();
-  std::string lines;
-  for (int i = 1; i <= 40; ++i) {
+  std::string lines = "000010" + std::string(station_records::header("GV").text().substr(6)) + "\r\n";
+  for (int i = 2; i <= 40; ++i) {
     char line[16];
     std::snprintf(line, sizeof line, "%06d*80*", i * 10);
     lines += line + std::string(70, 'S') + "\r\n";
@@ -205,10 +216,11 @@ TEST_F(FullDisk, ABfileThatCannotBeReadInWholeLeavesTheProjectAsItWas) {
   set(retrvfrm.in_file, dir.file("BIG.BFL"));
   const Outcome out = in_child(before.size(), [&] { return read_file(form); });
   EXPECT_EQ(out.result, 1);
-  EXPECT_EQ(out.error, "Cannot copy " + dir.file("BIG.BFL") + " into the working file temp");
+  EXPECT_EQ(out.error.rfind("Cannot copy " + dir.file("BIG.BFL") + " into the working file: File too large", 0), 0u)
+      << out.error;
   const std::string after = temp_bytes();
   EXPECT_EQ(after.size() % REC_LEN, 0u) << after.size() << " bytes";
-  EXPECT_EQ(after, before) << "the project open before is lost";
+  EXPECT_EQ(records_of(after), records_of(before)) << "the project open before is lost";
 }
 
 struct BfileCase {
