@@ -154,6 +154,15 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
        [&, this] { build_project(form); key_occupation("0400", "1000", 3); fresh(); }, save_data,
        {0, 40, 6 * 80, 6 * 80 + 40},  // the group fits in the last two, its station not
        "The occupation could not be written to the working file temp"},
+      {"a new occupation of a new station held fixed",
+       [&, this] {
+         build_project(form);
+         key_occupation("0400", "1000", 1);
+         b_file.fix_toggle = 1;
+         fresh();
+       },
+       save_data, {5 * 80},  // the group and its station fit, the "*90*" record not
+       "The occupation could not be written to the working file temp"},
       {"an occupation brought back with more comment lines",
        [this] {
          build_project(form);

@@ -31,14 +31,16 @@ command_line() { tmux send-keys -t "$session" -l "$1"; tmux send-keys -t "$sessi
 program_pid() { pgrep -P "$(tmux display -p -t "$session" '#{pane_pid}')" -x merido; }
 
 # Every key of the project is a moment to be killed at: the kill_at-th key is followed by
-# a pause of kill_pause seconds and SIGKILL, and the project's subshell ends there.
+# a pause of kill_pause seconds and SIGKILL, and the project's subshell ends there. The
+# keys of the checks (armed 0) are no such moment.
 step=0
+armed=0
 kill_at=0
 kill_pause=0
 keys() {
   step=$((step + 1))
   tmux send-keys -t "$session" "$@"
-  if [ "$step" -eq "$kill_at" ]; then
+  if [ "$armed" -eq 1 ] && [ "$step" -eq "$kill_at" ]; then
     sleep "$kill_pause"
     kill -KILL "$(program_pid)"
     exit 0
@@ -96,7 +98,7 @@ run_until_killed() {
   rm -f "$dir"/RECOVERED-*
   start
   wait_for "File"
-  (step=0; project; echo "$step" > "$work/keys"; kill -KILL "$(program_pid)") || exit 1
+  (step=0; armed=1; project; echo "$step" > "$work/keys"; kill -KILL "$(program_pid)") || exit 1
   wait_for "ended 137"
   size=$(wc -c < "$dir/temp")
   [ $((size % 80)) -eq 0 ] || fail "killed at key $kill_at: temp holds $size bytes"
@@ -191,7 +193,9 @@ while read -r at pause; do
   run_until_killed
   check_recovery
   made=$((made + 1))
+  echo "kill $made at key $kill_at after ${pause}s: saves done $(cat "$work/done"), begun $(cat "$work/begun"); checked"
 done < "$work/moments"
+[ "$made" -eq $((kills + 1)) ] || fail "$made kills made, not $((kills + 1))"
 
 echo "kills made $made (seed $seed, $total keys), saves cut in the middle $cut_saves, records lost $lost_total"
 [ "$lost_total" -eq 0 ] || fail "$lost_total records lost"
