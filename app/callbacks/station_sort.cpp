@@ -24,12 +24,12 @@ const Column* sort_column(const char* key) {
   return nullptr;
 }
 
-// Writes st_sort back, entry k into slots[k]; a run of adjacent slots goes in one write.
-bool write_back(const std::vector<Offset>& slots) {
+// Writes the entries back, entry k into slots[k]; a run of adjacent slots goes in one write.
+bool write_back(const std::vector<StationSort>& entries, const std::vector<Offset>& slots) {
   std::vector<Record> run;
   std::size_t first = 0;
   for (std::size_t k = 0; k < slots.size(); ++k) {
-    run.push_back(Record::from_text(st_sort[k].full80));
+    run.push_back(Record::from_text(entries[k].full80));
     const bool run_ends = k + 1 == slots.size() || slots[k + 1] != slots[k] + REC_LEN;
     if (!run_ends) continue;
     if (!rewrite_run(tempf, slots[first], run)) return false;
@@ -70,8 +70,14 @@ std::int16_t sort80(Form* fmp) {
     report_failure(fmp, "Cannot read the working file: the stations were not sorted");
     return 1;
   }
+  const std::vector<StationSort> unsorted = st_sort;
   sortlist(st_sort.data(), static_cast<int>(st_sort.size()), sortfrm.sort_key);
-  if (!write_back(slots)) {
+  if (!write_back(st_sort, slots)) {
+    // A write cut short leaves some slots sorted and some not, one station twice and
+    // another gone: the stations go back in their old order (the slots written lie in the
+    // part of the file that could be written).
+    std::clearerr(tempf);
+    write_back(unsorted, slots);
     report_failure(fmp, "Cannot write the sorted station records into the working file");
     return 1;
   }

@@ -1,5 +1,7 @@
 #include "workfile/occupation_save.hpp"
 
+#include <algorithm>
+
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
 #include "workfile/occupation_search.hpp"
@@ -90,6 +92,12 @@ bool save_occupation(const OccupationRecords& r, std::string_view old_date,
                               old_start_utc)
             : std::nullopt;
   if (std::ferror(tempf)) return false;
+  // The most records the save adds: the comment records beyond those the group has, or a
+  // new group and its station; and the fix record.
+  const int comments = static_cast<int>(r.comments.size());
+  const int growth = (place ? std::max(0, comments - place->comments) : comments + 3 + 1) +
+                     (r.fix ? 1 : 0);
+  if (!room_for(tempf, growth)) return false;
   if (!(place ? rewrite_group(*place, r) : insert_group(r))) return false;
   return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf);
 }

@@ -218,6 +218,16 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   return flushed(file);
 }
 
+bool room_for(std::FILE* file, int records) {
+  const Offset end = end_offset(file);
+  if (end < 0 || records < 0) return false;
+  const std::int64_t longer = end + static_cast<std::int64_t>(REC_LEN) * records;
+  if (longer > OFFSET_MAX || !flushed(file)) return false;
+  if (records == 0) return true;
+  const bool reserved = ::posix_fallocate(::fileno(file), 0, longer) == 0;
+  return ::ftruncate(::fileno(file), end) == 0 && reserved;
+}
+
 bool insert_records(std::FILE* file, Offset at, std::span<const Record> records) {
   if (records.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / REC_LEN))
     return false;

@@ -89,5 +89,10 @@ bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records)
 // from `at` are left blank for the caller to fill, and the file is 80 * k bytes longer.
 bool open_gap(std::FILE* file, Offset at, int k);
 
+// Whether the file can grow by `records` records now: its longer length is reserved and
+// given back at once, so the file is as it was either way. A save that grows the file in
+// more than one insertion asks first, so that a full disk cannot stop it half way.
+bool room_for(std::FILE* file, int records);
+
 // Inserts the records at `at`: opens a gap of as many slots and writes them into it.
 bool insert_records(std::FILE* file, Offset at, std::span<const Record> records);
