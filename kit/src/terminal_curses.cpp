@@ -134,7 +134,7 @@ chtype acs_of(LineGlyph g) {
 // Whether the terminal names a line-drawing set of its own.
 bool terminal_has_acs() {
   const char* acsc = tigetstr(const_cast<char*>("acsc"));
-  return acsc && acsc != reinterpret_cast<char*>(-1) && *acsc;
+  return acsc != nullptr && acsc != kNotAString && *acsc != '\0';
 }
 
 }  // namespace
