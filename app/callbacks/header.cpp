@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "callbacks/callbacks.hpp"
@@ -34,7 +35,21 @@ bool datum_checked(Form* fmp) {
 
 }  // namespace
 
+namespace {
+
+// A header of which nothing was keyed: every character a blank or unset.
+bool header_is_empty(const NWPRJFRM& header) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&header);
+  return std::all_of(bytes, bytes + sizeof header, [](unsigned char c) { return c == 0 || c == ' '; });
+}
+
+}  // namespace
+
 std::int16_t save_header(Form* fmp) {
+  if (header_is_empty(nwprjfrm)) {
+    Error("The header is empty: nothing was saved");
+    return 1;
+  }
   // A datum the cursor never entered (a header read from a BFILE) is checked here too:
   // nothing is written under a name the table does not know.
   if (!datum_checked(fmp)) return 1;
@@ -47,8 +62,10 @@ std::int16_t save_header(Form* fmp) {
     Error("The header could not be written to the working file temp");
     return 1;
   }
-  status_message(fmp, "Information saved at this time, press any key to continue",
-                 LineBack::AtOnce);
+  kit::fm_saved(fmp);
+  status_message(fmp,
+                 "Information saved at this time, press any key to continue (4 header records)",
+                 LineBack::UntilNextKey);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

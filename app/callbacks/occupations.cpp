@@ -1,4 +1,5 @@
 // Saving the occupation form b_file into the working file.
+#include <cstdio>
 #include <cstring>
 
 #include "callbacks/callbacks.hpp"
@@ -61,7 +62,11 @@ std::int16_t save_data(Form* fmp) {
   copy_column(records.start, time_layout::date, old_date);
   copy_column(records.start, time_layout::utc, old_start_utc);
   rec_exists = 1;
-  status_message(fmp, "Information saved at this time, press any key to continue",
-                 LineBack::AtOnce);
+  kit::fm_saved(fmp);
+  char text[81];
+  std::snprintf(text, sizeof text,
+                "Information saved at this time, press any key to continue (SSN %.4s, %.6s)",
+                b_file.ssn, b_file.date);
+  status_message(fmp, text, LineBack::UntilNextKey);
   return 1;
 }

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -5,6 +7,7 @@
 #include "program/messages.hpp"
 #include "bfile/print_spooler.hpp"
 #include "program/state.hpp"
+#include "workfile/record_count.hpp"
 
 std::int16_t print_func(Form* fmp) {
   PrintResult result;
@@ -13,7 +16,11 @@ std::int16_t print_func(Form* fmp) {
     kit::refresh();
     result = print_records(tempf);
     if (result.ok) {
-      line.replace("BFILE has been sent to the printer.  Press any key to continue.");
+      char text[81];
+      std::snprintf(text, sizeof text,
+                    "BFILE has been sent to the printer.  Press any key to continue. (%ld lines)",
+                    record_count(tempf));
+      line.replace(text);
       kit::ki();
     }
   }

@@ -140,6 +140,9 @@ std::int16_t read_file(Form* fmp) {
     report_failure(fmp, found.c_str());
   } else {
     std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
+    char text[120];
+    std::snprintf(text, sizeof text, "%s opened: %ld records", retrvfrm.in_file, result.records);
+    status_message(fmp, text, LineBack::UntilNextKey);
   }
   return 1;
 }

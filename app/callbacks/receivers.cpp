@@ -54,8 +54,12 @@ std::int16_t pb_save(Form* fmp) {
     report_failure(fmp, NOT_WRITTEN);
     return 1;
   }
-  status_message(fmp, "Instrument saved at this time, press any key to continue",
-                 LineBack::AtOnce);
+  kit::fm_saved(fmp);
+  char text[81];
+  std::snprintf(text, sizeof text,
+                "Instrument saved at this time, press any key to continue (receiver %.3s)",
+                instrfrm.jsin);
+  status_message(fmp, text, LineBack::UntilNextKey);
   return pb_quit(fmp);
 }
 

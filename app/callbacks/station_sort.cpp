@@ -81,8 +81,11 @@ std::int16_t sort80(Form* fmp) {
     report_failure(fmp, "Cannot write the sorted station records into the working file");
     return 1;
   }
-  // Given back at once, the text would be overwritten by the Sort button's own message
-  // before anyone saw it: it stands until the cursor moves on.
-  status_message(fmp, "Sorting is complete.", LineBack::UntilCursorMoves);
+  char text[81];
+  const std::string_view key(sortfrm.sort_key);
+  const int key_length = static_cast<int>(key.find_last_not_of(' ') + 1);
+  std::snprintf(text, sizeof text, "Sorting is complete. %zu station records by %.*s",
+                st_sort.size(), key_length, sortfrm.sort_key);
+  status_message(fmp, text, LineBack::UntilNextKey);
   return 1;
 }

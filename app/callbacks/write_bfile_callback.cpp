@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "bfile/write_bfile.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/named_form.hpp"
@@ -6,6 +8,7 @@
 #include "program/messages.hpp"
 #include "program/state.hpp"
 #include "workfile/header_records.hpp"
+#include "workfile/record_count.hpp"
 
 namespace {
 
@@ -43,7 +46,12 @@ std::int16_t create_bfile(Form* fmp) {
   }
   save_trigger = 0;
   answer_save_question(SaveAnswer::Written);
-  status_message(fmp, "bfile has been created at this time", LineBack::AtOnce);
+  kit::fm_saved(fmp);
+  // Its lines: one for each record and the closing line.
+  char text[200];
+  std::snprintf(text, sizeof text, "bfile has been created at this time: %s, %ld lines",
+                savefrm.out_file, record_count(tempf) + 1);
+  status_message(fmp, text, LineBack::UntilNextKey);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return -2;
 }

@@ -10,6 +10,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/message_box.hpp"
+#include "kit/note_line.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
@@ -120,6 +121,10 @@ void StatusLine::give_back() {
 
 void status_message(kit::Form* fmp, const char* text, LineBack back,
                     const std::function<void()>& nested) {
+  if (back == LineBack::UntilNextKey) {
+    kit::note_until_key(text);
+    return;
+  }
   StatusLine line(fmp, text);
   if (back == LineBack::AfterKey) kit::ki();
   if (back == LineBack::AfterNested && nested) nested();

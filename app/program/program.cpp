@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "callbacks/callbacks.hpp"
+#include "callbacks/leave_question.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/kit.hpp"
@@ -15,6 +16,7 @@
 #include "kit/memfile.hpp"
 #include "kit/menu.hpp"
 #include "kit/window.hpp"
+#include "program/bar_note.hpp"
 #include "program/state.hpp"
 #include "workfile/working_file.hpp"
 #include "program/notice.hpp"
@@ -77,7 +79,11 @@ std::string run_menu(int rowq, int colq) {
     if (menu != nullptr) {
       // Ctrl-C in any form or menu does what File Quit does.
       kit::set_interrupt_action(quit_gps_func);
+      kit::set_leave_question(ask_before_leaving);
+      kit::set_bar_note(project_bar_note);
       kit::mn_proc(0, menu);
+      kit::set_bar_note(nullptr);
+      kit::set_leave_question(nullptr);
       kit::set_interrupt_action(nullptr);
       kit::fm_free(menu);
     } else {

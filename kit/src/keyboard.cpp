@@ -3,6 +3,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
+#include "note_line_internal.hpp"
 
 namespace kit {
 
@@ -20,8 +21,11 @@ int ki_wait(int timeout_ms) {
     _ki_last = K_ESC;
     return K_ESC;
   }
+  show_note();
+  refresh();
   const KeyEvent ev = read_terminal_key(*t, timeout_ms);
   if (ev.key == K_TIMEOUT) return K_TIMEOUT;
+  take_note_down();
   if (is_mouse_key(ev.key)) g_mouse = ev.mouse;
   _ki_last = ev.key;
   return ev.key;

@@ -10,6 +10,7 @@
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/message_box.hpp"
+#include "note_line_internal.hpp"
 #include "kit/window.hpp"
 
 extern "C" char* program_invocation_short_name;
@@ -180,6 +181,7 @@ bool kit_init() {
 void kit_exit() {
   Context& c = ctx();
   if (c.running) {
+    take_note_down();
     wn_reset();
     c.running = false;
     g_signal_terminal = nullptr;

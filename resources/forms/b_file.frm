@@ -3,7 +3,7 @@
 # screen between the menu bar and the status line; the comment heading stands in the
 # title colour directly under the occupation, so that the buttons keep a blank row
 # between them and the bottom border.
-form b_file title=" Station occupation " help="B_FILE" fm_load=0x2800 fm_flags=0x22
+form b_file title=" Station occupation " help="B_FILE" fm_load=0x2800 fm_flags=0xa2
   ret_level=1 beg=SetToBegining
 window rb=1 cb=0 re=23 ce=79 border=2 att=21 bdr_att=13 title_att=3
 msgwin rows=1 cols=80 att=6
@@ -23,14 +23,14 @@ field lat rb=2 cb=27 picture="99 99 99.99999" link=4 act_att=5 inact_att=4 skip_
 text "Latitude code (N/S)" rb=2 cb=46 att=21 link=5
 field lat_code rb=2 cb=70 picture="U" link=5 act_att=5 inact_att=4 skip_att=17
   help="LAT_CODE" fld_load=0x1 msg="N for north, S for south (F2: the list)"
-  clist kwd="LAT CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LAT_CODE" cl_load=0x4
+  clist kwd="LAT CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LAT_CODE" cl_load=0x4 cl_flags=0x1
 text "Longitude (DDD MM SS)" rb=3 cb=1 att=21 link=6
 field longitude rb=3 cb=27 picture="999 99 99.99999" link=6 act_att=5 inact_att=4 skip_att=17
   help="LONGITUDE" fld_load=0x1 msg="Longitude: degrees, minutes, seconds and 5 decimals, e.g. 076 51 23.45678"
 text "Longitude code (E/W)" rb=3 cb=46 att=21 link=7
 field long_code rb=3 cb=70 picture="U" link=7 act_att=5 inact_att=4 skip_att=17
   help="LONG_CODE" fld_load=0x1 msg="W for west, E for east (F2: the list)"
-  clist kwd="LONG CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LONG_CODE" cl_load=0x4
+  clist kwd="LONG CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LONG_CODE" cl_load=0x4 cl_flags=0x1
 text "Elevation (m)" rb=4 cb=1 att=21 link=8
 field elev rb=4 cb=27 picture="######" link=8 act_att=5 inact_att=4 skip_att=17
   help="ELEV" fld_load=0x1 msg="Elevation of the station in metres, up to 6 characters, e.g. 123.45"
@@ -51,13 +51,13 @@ field sta_order rb=6 cb=70 picture="!" link=13 act_att=5 inact_att=4 skip_att=17
   help="STA_ORDER" fld_load=0x1 msg="Order of the station, 1 character"
 
 text "Date (YYMMDD)" rb=8 cb=1 att=21 link=14
-field date rb=8 cb=27 picture="999999" link=14 act_att=5 inact_att=4 skip_att=17
+field date rb=8 cb=27 picture="999999" link=14 act_att=5 inact_att=4 skip_att=17 datetimefmt="YYMMDD"
   help="DATE" fld_load=0x1 msg="Date of the occupation, 6 digits YYMMDD, e.g. 960301"
 text "Start UTC (HHMM)" rb=9 cb=1 att=21 link=15
-field start_utc rb=9 cb=27 picture="9999" link=15 act_att=5 inact_att=4 skip_att=17
+field start_utc rb=9 cb=27 picture="9999" link=15 act_att=5 inact_att=4 skip_att=17 datetimefmt="HHMM"
   help="START_UTC" fld_load=0x1 msg="Start of the occupation in UTC, 4 digits HHMM, e.g. 1430"
 text "End UTC (HHMM)" rb=9 cb=46 att=21 link=16
-field end_utc rb=9 cb=70 picture="9999" link=16 act_att=5 inact_att=4 skip_att=17
+field end_utc rb=9 cb=70 picture="9999" link=16 act_att=5 inact_att=4 skip_att=17 datetimefmt="HHMM"
   help="END_UTC" fld_load=0x1 msg="End of the occupation in UTC, 4 digits HHMM, e.g. 1815"
 text "Session" rb=10 cb=1 att=21 link=17
 field session rb=10 cb=27 picture="!" link=17 act_att=5 inact_att=4 skip_att=17

@@ -1,5 +1,5 @@
 # One receiver: its number within the job and its description.
-form instrfrm title=" Receiver " help="INSTRFRM" fm_load=0x2800 fm_flags=0x22
+form instrfrm title=" Receiver " help="INSTRFRM" fm_load=0x2800 fm_flags=0xa2
   ret_level=1 beg=SetToBegining
 window rb=5 cb=10 re=16 ce=69 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6

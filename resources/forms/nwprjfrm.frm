@@ -1,11 +1,11 @@
 # The project header. Fields in the order of the header record.
-form nwprjfrm title=" Project header " help="NWPRJFRM" fm_load=0x2800 fm_flags=0x22
+form nwprjfrm title=" Project header " help="NWPRJFRM" fm_load=0x2800 fm_flags=0xa2
   ret_level=1 beg=SetToBegining
 window rb=1 cb=0 re=22 ce=79 border=2 att=21 bdr_att=13 title_att=3
 msgwin rows=1 cols=80 att=6
 
 text "Date created (YYYYMMDD)" rb=1 cb=2 att=21 link=1
-field date_created rb=1 cb=27 picture="99999999" link=1 act_att=5 inact_att=4 skip_att=17
+field date_created rb=1 cb=27 picture="99999999" link=1 act_att=5 inact_att=4 skip_att=17 datetimefmt="YYYYMMDD"
   help="DATE_CREATED" fld_load=0x1 msg="Date the project was created, 8 digits YYYYMMDD, e.g. 19951115"
 text "Job code" rb=1 cb=48 att=21 link=2
 field job_code rb=1 cb=68 picture="!!" link=2 act_att=5 inact_att=4 skip_att=17
@@ -23,10 +23,10 @@ field sub_agency rb=7 cb=27 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
   help="SUB_AGENCY" fld_load=0x1 msg="Full name of the submitting agency, up to 42 characters"
 
 text "Start date (YYMMDD)" rb=9 cb=2 att=21 link=6
-field st_date rb=9 cb=27 picture="999999" link=6 act_att=5 inact_att=4 skip_att=17
+field st_date rb=9 cb=27 picture="999999" link=6 act_att=5 inact_att=4 skip_att=17 datetimefmt="YYMMDD"
   help="ST_DATE" fld_load=0x1 msg="First day of the survey, 6 digits YYMMDD, e.g. 951101"
 text "End date (YYMMDD)" rb=9 cb=48 att=21 link=7
-field end_date rb=9 cb=68 picture="999999" link=7 act_att=5 inact_att=4 skip_att=17
+field end_date rb=9 cb=68 picture="999999" link=7 act_att=5 inact_att=4 skip_att=17 datetimefmt="YYMMDD"
   help="END_DATE" fld_load=0x1 msg="Last day of the survey, 6 digits YYMMDD, e.g. 951130"
 
 text "Responsible person" rb=10 cb=2 att=21 link=8

@@ -12,7 +12,7 @@ text "Session" rb=2 cb=2 att=21 link=2
 field session rb=2 cb=30 picture="!" link=2 act_att=5 inact_att=4 skip_att=17
   help="SESSION" fld_load=0x1 msg="Session of the day, 1 letter or digit, e.g. A"
 text "Date (YYMMDD)" rb=3 cb=2 att=21 link=3
-field date rb=3 cb=30 picture="999999" link=3 act_att=5 inact_att=4 skip_att=17 end=retrv_data
+field date rb=3 cb=30 picture="999999" link=3 act_att=5 inact_att=4 skip_att=17 end=retrv_data datetimefmt="YYMMDD"
   help="DATE" fld_load=0x1 msg="Date of the occupation, 6 digits YYMMDD; then F10 opens the occupation"
 text "F10 opens the occupation form," rb=5 cb=2 att=21
 text "Esc goes back to the menu." rb=6 cb=2 att=21

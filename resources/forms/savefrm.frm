@@ -1,5 +1,5 @@
 # Write the BFILE: the name to write it under.
-form savefrm title=" Write BFILE " help="SAVEFRM" fm_load=0x2800 fm_flags=0x22 ret_level=1
+form savefrm title=" Write BFILE " help="SAVEFRM" fm_load=0x2800 fm_flags=0xa2 ret_level=1
 window rb=8 cb=9 re=15 ce=70 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 

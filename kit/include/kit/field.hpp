@@ -65,6 +65,9 @@ struct FieldRange {
   std::string low, high;
 };
 
+// Choice-list option bits (`cl_flags`).
+constexpr std::uint16_t CL_ONLY = 0x0001;  // the field takes only the values of its list
+
 // A field's choice list: its window and the section of the choice-list file it shows.
 struct ChoiceListDef {
   int row = 0, col = 0, rows = 0, cols = 0;
@@ -105,6 +108,9 @@ struct Field {
   std::string name;
   std::string msg;    // status-line message
   std::string help;   // empty: the region's or form's help applies
+  // A text field's format, checked when the field is left: "YYMMDD" and "YYYYMMDD" take a
+  // real day, "HHMM" a time of day; any other (or none) nothing.
+  std::string value_format;
   Hook beg, end, val, act;
   std::string prompt;  // linked text shown before the field
   int prompt_row = 0, prompt_col = 0;  // in the form's window

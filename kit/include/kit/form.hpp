@@ -28,6 +28,9 @@ constexpr std::uint32_t FMO_NOBEEP = 0x08;    // refused keys do not beep
 constexpr std::uint32_t FMO_INSERT = 0x10;    // fields start in insert mode
 constexpr std::uint32_t FMO_CLRFIRST = 0x20;  // the first key typed into a field clears it
 constexpr std::uint32_t FMO_READONLY = 0x40;  // every field refuses edits, as a protected one
+// The form saves what is keyed into it with its first push button (its Save): F10 presses
+// that button, and leaving by quit after changes not saved asks first (set_leave_question).
+constexpr std::uint32_t FMO_SAVES = 0x80;
 
 // One item of a form in file order: a field (data field, push button, menu item) or a
 // scrollable region.

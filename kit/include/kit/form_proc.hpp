@@ -24,6 +24,20 @@ void sfm_nextitem(std::int16_t code, Form* fmp);
 // The navigation request stored and not yet carried out; 0: none.
 std::int16_t pending_nav_request(const Form* fmp);
 
+// Whether a value of the form has changed since its run began or since fm_saved: a value
+// copied into the record that differs from what was there, an edit not yet copied, or a
+// change made in a form that was run from within this one.
+bool fm_changed(Form* fmp);
+// What the form shows is saved: it counts as unchanged until the next change.
+void fm_saved(Form* fmp);
+
+// The answer to the question asked before a form with FMO_SAVES and changes is left by quit.
+enum class LeaveAnswer { Save, Leave, Back };
+using LeaveQuestion = LeaveAnswer (*)(Form* fmp);
+// Sets the question (null: such a form is left without asking). While it runs, `fmp` is the
+// form being left; the kit's last key is given back afterwards as it was before.
+void set_leave_question(LeaveQuestion ask);
+
 // The field the cursor is on (a region member included), or null.
 Field* _curfldp(Form* fmp);
 

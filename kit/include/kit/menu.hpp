@@ -52,6 +52,12 @@ constexpr std::int16_t MN_CLOSED = -2;
 // error 37 (no menu) or 52 (not a menu).
 std::int16_t mn_proc(int start_item, Form* menu);
 
+// The text a menu bar shows at its right end, beside its items: asked for each time the
+// menu waits for a key, so that it follows what the program's callbacks changed. Null, or
+// an empty text: nothing stands there.
+using BarNote = std::string (*)();
+void set_bar_note(BarNote note);
+
 // Menus built in code. Like the library's menus, they do not own the forms and pull-downs
 // attached to their items: whoever made those frees them.
 

@@ -14,6 +14,7 @@ enum ValMsg : int {
   VM_NOCHOICES = 2,  // "No choices available"
   VM_RANGE = 3,      // the range message of the field just refused
   VM_NUMBER = 4,     // "Not a valid number"
+  VM_CHECK = 5,      // why the value of the field just refused is not taken (field_checks)
   VM_PROGRAM = 20,   // the program's own message; the program points the slot at its text
 };
 

@@ -20,7 +20,9 @@ void move_to(Form& fm, int idx, bool from_back);
 // The next (dir 1) or previous (dir -1) item the cursor can enter, or -1.
 int step_item(const Form& fm, int from, int dir);
 
-void do_quit(Form& fm);
+// Leaves the form as by Esc. With `ask`, a form that saves and has changes asks first
+// (may_leave) and may go on.
+void do_quit(Form& fm, bool ask = true);
 void do_exit(Form& fm);
 void press_button(Form& fm, Field& f);
 void handle_pending(Form& fm);
@@ -29,6 +31,16 @@ void handle_pending(Form& fm);
 // with `top` as the first row shown (-1: as little scrolling as keeps the cursor shown). A
 // member whose value is refused keeps the cursor and the view as they were.
 void region_move(Form& fm, Region& r, int row, int member, int top = -1);
+
+// Whether the edit holds a value that its storage does not.
+bool edit_differs(Form& fm, FieldEdit& e);
+// A form with FMO_SAVES and a push button to save with.
+bool saves(const Form& fm);
+// Moves to the form's save button (the edit is copied on leaving it) and presses it.
+void press_save(Form& fm);
+// Asks the leave question when the form saves and has changes: true when the form is to be
+// left; otherwise it goes on (saved, or back to where the cursor was).
+bool may_leave(Form& fm);
 
 // The forms whose loop is running, innermost last.
 std::vector<Form*>& running_forms();

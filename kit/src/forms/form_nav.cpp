@@ -1,6 +1,7 @@
 // Entering and leaving items, and the ways a form is left.
 #include <algorithm>
 
+#include "forms/field_checks.hpp"
 #include "forms/form_loop.hpp"
 #include "kit/field_value.hpp"
 #include "kit/keys.hpp"
@@ -57,6 +58,11 @@ bool commit_edit(Form& fm, FieldEdit& e) {
     _val_err = VM_RANGE;
     return false;
   }
+  if (!blank && !value_passes_checks(fm, f, text)) {
+    _val_err = VM_CHECK;
+    return false;
+  }
+  if (edit_differs(fm, e)) fm.run->changed = true;
   std::size_t size = 0;
   unsigned char* store = field_storage(fm, f, e.row, &size);
   return text_to_storage(f, text, store, size);
@@ -177,7 +183,8 @@ void region_move(Form& fm, Region& r, int row, int member, int top) {
   enter_field(fm, *r.fields[r.cur_member], r.cur_row);
 }
 
-void do_quit(Form& fm) {
+void do_quit(Form& fm, bool ask) {
+  if (ask && !may_leave(fm)) return;
   if (fm.run->item_active) leave_item(fm, false);
   call_hook(fm.end, fm);
   fm.run->pending_nav = 0;

@@ -223,16 +223,38 @@ void vertical(Form& fm, int dir, int rows) {
   region_move(fm, *reg, clamped, reg->cur_member, top);
 }
 
-// A letter that is the selection character of a push button presses it, when the cursor is
-// not in a field that takes the letter.
+// Enter in a region: the next member of the row, else the first of the next row; from the
+// last row, on to the next item.
+void enter_in_region(Form& fm, Region& reg) {
+  const int n = static_cast<int>(reg.fields.size());
+  for (int m = reg.cur_member + 1; m < n; ++m) {
+    if (reg.fields[m]->is_data() && !(reg.fields[m]->opts & SFO_SKIP)) {
+      region_move(fm, reg, reg.cur_row, m);
+      return;
+    }
+  }
+  if (reg.cur_row + 1 >= reg.data_rows) {
+    move_to(fm, step_item(fm, fm.run->cur_item, 1), false);
+    return;
+  }
+  for (int m = 0; m < n; ++m) {
+    if (reg.fields[m]->is_data() && !(reg.fields[m]->opts & SFO_SKIP)) {
+      region_move(fm, reg, reg.cur_row + 1, m);
+      return;
+    }
+  }
+}
+
+// Alt and a letter that is the selection character of a push button presses it, wherever
+// the cursor is; a plain letter never does, so typing cannot press a button by accident.
 bool select_button(Form& fm, int key) {
-  if (key >= 128 || !std::isalnum(key)) return false;
+  const char letter = alt_char(key);
+  if (letter == 0) return false;
   for (int i = 0; i < static_cast<int>(fm.items.size()); ++i) {
     Field* f = fm.items[i].field.get();
     if (!f || !f->is_button() || f->selch_pos == NO_SELCH || f->selch_pos >= f->picture.size())
       continue;
-    if (std::toupper(static_cast<unsigned char>(f->picture[f->selch_pos])) != std::toupper(key))
-      continue;
+    if (std::toupper(static_cast<unsigned char>(f->picture[f->selch_pos])) != letter) continue;
     if (fm.run->cur_item != i || !fm.run->item_active) {
       move_to(fm, i, false);
       if (fm.run->pending_nav || fm.run->cur_item != i) return true;
@@ -248,7 +270,10 @@ void handle_key(Form& fm, int key) {
   Field* f = e ? e->f : nullptr;
   switch (key) {
     case K_ESC: do_quit(fm); return;
-    case K_F10: do_exit(fm); return;
+    case K_F10:
+      if (saves(fm)) press_save(fm);
+      else do_exit(fm);
+      return;
     case K_F1:
       if (f) show_field_help(fm, *f);
       else show_help({fm.help}, fm.msg_wnp);
@@ -261,6 +286,7 @@ void handle_key(Form& fm, int key) {
     case K_SHIFT_TAB: tab(fm, -1); return;
     case K_ENTER:
       if (f && f->is_button()) press_button(fm, *f);
+      else if (Region* reg = e ? current_region(fm) : nullptr) enter_in_region(fm, *reg);
       else tab(fm, 1);
       return;
     case K_DOWN: vertical(fm, 1, 1); return;
@@ -277,13 +303,17 @@ void handle_key(Form& fm, int key) {
     case K_WHEEL_DOWN: wheel(fm, key == K_WHEEL_UP, last_mouse()); return;
     default: break;
   }
+  if (alt_char(key) != 0) {
+    if (!select_button(fm, key)) refuse(fm);
+    return;
+  }
   if (f && f->is_button()) {
     if (key == K_SPACE) press_button(fm, *f);
-    else if (!select_button(fm, key)) refuse(fm);
+    else refuse(fm);
     return;
   }
   if (!e) {
-    if (!select_button(fm, key) && is_char_key(key)) refuse(fm);
+    if (is_char_key(key)) refuse(fm);
     return;
   }
   switch (edit_key(fm, *e, key)) {
@@ -337,6 +367,7 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   fm.run->edit.reset();
   fm.run->cur_item = -1;
   fm.run->full_redraw = true;
+  fm.run->changed = false;
   // Every run starts with its regions at their first row.
   for (auto& item : fm.items) {
     if (!item.region) continue;
@@ -361,13 +392,15 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
     const int key = ki();
     if (message || _val_err) clear_val_err(fm);
     if (closing_all()) {
-      do_quit(fm);
+      do_quit(fm, false);
       break;
     }
     handle_key(fm, key);
   }
 
   running_forms().pop_back();
+  // What a form run from within another changed is a change of that other form too.
+  if (fm.run->changed && !running_forms().empty()) running_forms().back()->run->changed = true;
   fm.run->item_active = false;
   fm.run->edit.reset();
   if (wnisup(fm.err_wnp)) fm.err_wnp->down();

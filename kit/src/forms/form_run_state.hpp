@@ -29,6 +29,7 @@ struct FormRunState {
   bool item_active = false;      // the cursor is inside cur_item (its begin function ran)
   bool full_redraw = true;       // the background is drawn again before the next key
   std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
+  bool changed = false;          // a value changed since the run began or was saved
 };
 
 }  // namespace kit

@@ -160,6 +160,7 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   f->end.name = r.end.s;
   if (!menu_item) f->val.name = r.val.s;
   f->subform = r.subform.s;
+  if (f->is_data()) f->value_format = r.datetimefmt.s;
   if (menu_item) menu_item_action(r, *f);
   else if (f->is_button()) button_action(r, *f);
   options(o.opts, *f);

@@ -1,6 +1,7 @@
 #include "menu/menu_draw.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/borders.hpp"
 #include "kit/field.hpp"
@@ -13,6 +14,8 @@
 namespace kit {
 
 namespace {
+
+BarNote g_bar_note = nullptr;
 
 char32_t checkmark_glyph(const Form* menu) {
   char mark = menu->checkmark ? menu->checkmark : DEFAULT_CHECKMARK;
@@ -47,6 +50,22 @@ void draw_item(const MenuLevel& level, int index, bool highlighted) {
 void draw_level(const MenuLevel& level) {
   for (int i = 0; i < static_cast<int>(level.items.size()); ++i)
     draw_item(level, i, i == level.cur);
+}
+
+void set_bar_note(BarNote note) { g_bar_note = note; }
+
+void draw_bar_note(const MenuLevel& bar) {
+  Window* w = bar.window();
+  if (!bar.bar || !w || !g_bar_note || bar.items.empty()) return;
+  int from = 0;
+  for (const Field* item : bar.items) from = std::max(from, item->col + label_width(item) + 1);
+  const int row = bar.items.front()->row;
+  const int width = w->inner_cols() - from - 1;  // a blank stays at the right edge
+  if (width <= 0) return;
+  std::string note = g_bar_note();
+  if (static_cast<int>(note.size()) > width) note.resize(width);
+  w->fill(row, from, 1, width + 1, U' ');
+  w->put_text(row, from + width - static_cast<int>(note.size()), note);
 }
 
 void place_pulldown(const MenuLevel& parent, int index, Form* pulldown) {

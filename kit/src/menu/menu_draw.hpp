@@ -12,6 +12,10 @@ void draw_item(const MenuLevel& level, int index, bool highlighted);
 // Draws every item of the level, the highlighted one marked.
 void draw_level(const MenuLevel& level);
 
+// Writes the bar note (set_bar_note) at the right end of the bar's row, right of its last
+// item, over what the last note left there.
+void draw_bar_note(const MenuLevel& bar);
+
 // Moves the window of `pulldown` (not on screen) to where it opens from item `index` of
 // `parent`: under a bar item, beside the item of a pull-down; kept on the screen.
 void place_pulldown(const MenuLevel& parent, int index, Form* pulldown);

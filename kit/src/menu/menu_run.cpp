@@ -36,6 +36,7 @@ bool frame_has(const Window* w, int row, int col) {
 std::int16_t MenuRun::run(int start_item) {
   open(top_, start_item);
   while (!levels_.empty()) {
+    draw_bar_note(levels_.front());
     const int key = ki();
     if (closing_all()) close_to(0);
     else on_key(key);
@@ -122,8 +123,9 @@ void MenuRun::on_key(int key) {
     case K_F1: help(); break;
     case K_MOUSE_CLICK: on_click(); break;
     default:
-      if (is_char_key(key)) {
-        const int i = lv.item_for_key(key);
+      // A selection letter, with Alt or without, selects its item.
+      if (is_char_key(key) || alt_char(key) != 0) {
+        const int i = lv.item_for_key(alt_char(key) != 0 ? alt_char(key) : key);
         if (i < 0) {
           beep();
         } else {

@@ -1,0 +1,78 @@
+// What has changed in a form since its run began or was saved, and the question asked
+// before a form that saves is left with changes.
+#include <cstring>
+#include <vector>
+
+#include "forms/form_loop.hpp"
+#include "kit/field_value.hpp"
+#include "kit/keys.hpp"
+
+namespace kit {
+
+namespace {
+
+LeaveQuestion g_leave_question = nullptr;
+
+// The form's first push button, its Save; -1 when it has none.
+int save_button(const Form& fm) {
+  for (int i = 0; i < static_cast<int>(fm.items.size()); ++i)
+    if (fm.items[i].field && fm.items[i].field->is_button()) return i;
+  return -1;
+}
+
+}  // namespace
+
+// The edit is written into a copy of the storage and the two compared.
+bool edit_differs(Form& fm, FieldEdit& e) {
+  if (!e.typed || !e.f->is_data()) return false;
+  std::size_t size = 0;
+  const unsigned char* store = field_storage(fm, *e.f, e.row, &size);
+  std::vector<unsigned char> copy(store, store + size);
+  if (!text_to_storage(*e.f, edit_text(e), copy.data(), copy.size())) return true;
+  return std::memcmp(copy.data(), store, size) != 0;
+}
+
+bool fm_changed(Form* fmp) {
+  if (!fmp || !fmp->run) return false;
+  if (fmp->run->changed) return true;
+  return fmp->run->item_active && fmp->run->edit && edit_differs(*fmp, *fmp->run->edit);
+}
+
+void fm_saved(Form* fmp) {
+  if (!fmp || !fmp->run) return;
+  fmp->run->changed = false;
+  if (fmp->run->edit) fmp->run->edit->typed = false;
+}
+
+void set_leave_question(LeaveQuestion ask) { g_leave_question = ask; }
+
+bool saves(const Form& fm) { return (fm.flags & FMO_SAVES) && save_button(fm) >= 0; }
+
+void press_save(Form& fm) {
+  const int at = save_button(fm);
+  if (at < 0) return;
+  if (fm.run->cur_item != at || !fm.run->item_active) {
+    move_to(fm, at, false);
+    if (fm.run->pending_nav || fm.run->cur_item != at || !fm.run->item_active) return;
+  }
+  press_button(fm, *fm.items[at].field);
+}
+
+bool may_leave(Form& fm) {
+  if (!saves(fm) || !g_leave_question || !fm_changed(&fm)) return true;
+  const int last_key = _ki_last;
+  const LeaveAnswer answer = g_leave_question(&fm);
+  fm.run->full_redraw = true;
+  if (answer == LeaveAnswer::Save) {
+    press_save(fm);
+  } else {
+    // The fields' end functions see the key that asked to leave, not the answer's.
+    _ki_last = last_key;
+  }
+  if (answer == LeaveAnswer::Leave) return true;
+  // The form goes on: the cursor goes back into an item it was taken out of.
+  if (fm.run->running && !fm.run->pending_nav && !fm.run->item_active) fm.run->pending_nav = NAV_STAY;
+  return false;
+}
+
+}  // namespace kit
