@@ -10,6 +10,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/note_line.hpp"
 #include "kit/keys.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
@@ -194,7 +195,10 @@ TEST_F(OccupationSaveTest, ANewOccupationGoesBeforeTheReceiversAndANewStationAft
   EXPECT_EQ(file(), header() + group(A) + group(B) + group(NEW) + RECEIVERS + station(A) +
                         station(B) + station(NEW) + fix(A));
   EXPECT_EQ(save_trigger, 1);
-  EXPECT_EQ(row(24), "Information saved at this time, press any key to continue");
+  // The confirmation, with what was saved, stands on the last row from the next key wait.
+  EXPECT_EQ(kit::note_text(),
+            "Information saved at this time, press any key to continue (SSN " +
+                std::string(b_file.ssn, 4) + ", " + std::string(b_file.date, 6) + ")");
   EXPECT_EQ(kit::pending_nav_request(form), 0) << "the form stays up";
 }
 

@@ -249,6 +249,8 @@ TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {
   for (int i = 0; i < 12; ++i) key(kit::K_TAB);  // on to the datum, which is empty
   type("NAD");
   key(kit::K_ESC);  // leave the form: nothing is checked or copied
+  expect_shown("What was changed here has not been saved.");
+  key(kit::K_ALT('L'));  // Leave without saving
   menu('F', 'W');
   term->push_check([&] {
     EXPECT_TRUE(shows("Write BFILE")) << screen();

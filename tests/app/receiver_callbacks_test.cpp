@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "callbacks/callbacks.hpp"
+#include "kit/note_line.hpp"
 #include "records/record_layouts.hpp"
 #include "set_member.hpp"
 #include "working_file_fixture.hpp"
@@ -110,7 +111,7 @@ TEST_F(ReceiverTest, TheSaveIsConfirmedOnTheMessageLine) {
   key_receiver("069", "4000SSI");
   kit::upfp(form->msg_wnp);  // on screen, and no item whose message would take the line back
   pb_save(form);
-  EXPECT_EQ(row(24), "Instrument saved at this time, press any key to continue");
+  EXPECT_EQ(kit::note_text(), "Instrument saved at this time, press any key to continue (receiver 069)");
 }
 
 TEST_F(ReceiverTest, ASaveThatCannotWriteSaysSoAndLeavesTheFormUp) {

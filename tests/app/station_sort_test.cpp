@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/note_line.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"
@@ -164,7 +166,10 @@ TEST_P(Sort80Files, SortsTheStationsIntoTheirOwnSlots) {
   const std::vector<std::string> before = records();
 
   EXPECT_EQ(sort80(form), 1);
-  EXPECT_EQ(row(24), "Sorting is complete.");
+  const auto stations = std::count_if(c.stations_and_others.begin(), c.stations_and_others.end(),
+                                      [](const std::string& s) { return s != "--"; });
+  EXPECT_EQ(kit::note_text(),
+            "Sorting is complete. " + std::to_string(stations) + " station records by SSN");
   EXPECT_EQ(error_text(), "");
   EXPECT_EQ(save_trigger, 1);
   const std::vector<std::string> after = records();
@@ -199,7 +204,8 @@ TEST_F(Sort80, SortsMoreStationsThanTheListHoldsAndLosesNone) {
   file.push_back(other("90", "0001"));
   write_file(file);
   EXPECT_EQ(sort80(form), 1);
-  EXPECT_EQ(row(24), "Sorting is complete.");
+  EXPECT_EQ(kit::note_text().rfind("Sorting is complete. 812 station records by SSN", 0), 0u)
+      << kit::note_text();
   EXPECT_EQ(st_sort.size(), static_cast<std::size_t>(count));
   const std::vector<std::string> after = records();
   ASSERT_EQ(after.size(), file.size());

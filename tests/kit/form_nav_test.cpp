@@ -275,11 +275,13 @@ TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
     EXPECT_EQ(term->cursor().row, srow(2));
     EXPECT_EQ(term->cursor().col, scol(5));
   });
-  term->push_key('q');  // Quit's selection character, from the Save button: moves and presses
+  // A plain letter on a button is refused, Quit's own too; Alt and Quit's selection
+  // character, from the Save button, moves there and presses it.
+  term->push_keys({'q', 's', K_ALT('q')});
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
   EXPECT_EQ(trace(), (std::vector<std::string>{"quit"}));
   trace().clear();
-  term->push_keys({K_SPACE, 'Q'});  // Space presses the button the cursor is on
+  term->push_keys({K_SPACE, K_ALT('Q')});  // Space presses the button the cursor is on
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
   EXPECT_EQ(trace(), (std::vector<std::string>{"save", "quit"}));
 }
