@@ -112,6 +112,11 @@ const ProgramScreen kScreens[] = {
      {' ', 'S', 'L'}, {K_ESC, K_ESC, 'F', 'Q'}},
     {"nwprjfrm_new_project", "File - New project P.BFL, F10: form nwprjfrm chained after new_file",
      {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10}, {K_ESC, 'F', 'Q'}},
+    {"leave_question", "Project - Header, a date typed, Esc: the question before the change is dropped",
+     {' ', 'P', 'H', '1', '9', K_ESC}, {K_ALT('L'), 'F', 'Q'}},
+    {"nwprjfrm_saved", "File - New project P.BFL, the header keyed and saved: the confirmation "
+     "and the bar's note",
+     project_with_header(), {'F', 'Q', K_TAB, K_ENTER}},
     {"sfilefrm", "File - Quit with the header saved but no BFILE written: form sfilefrm",
      then(project_with_header(), {'F', 'Q'}), {K_TAB, K_ENTER}},
 };

@@ -1,0 +1,183 @@
+// The whole program at the keyboard: forms that save ask before changes are dropped and save
+// by F10, typing never presses a button, checks on leaving a field, what was done stands on
+// the last row, and the bar says which BFILE is open and whether it holds unwritten changes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit_testing/scratch_dir.hpp"
+#include "program/state.hpp"
+#include "program_run.hpp"
+#include "records/form_records.hpp"
+
+namespace {
+
+constexpr char kQuestion[] = "What was changed here has not been saved.";
+constexpr char kHeaderSaved[] =
+    "Information saved at this time, press any key to continue (4 header records)";
+
+class Keyboard : public ProgramRun {
+ protected:
+  std::size_t temp_size() { return kit_testing::read_whole(dir.file("temp")).size(); }
+  // The right end of the menu bar.
+  void expect_bar_note(const std::string& note) {
+    term->push_check([this, note] {
+      const std::string bar = term->line(0);
+      EXPECT_EQ(bar.substr(bar.size() - note.size() - 1), note + " ") << bar;
+    });
+  }
+  void expect_last_row(const std::string& text) {
+    term->push_check([this, text] { EXPECT_EQ(term->line(24).substr(0, text.size()), text) << screen(); });
+  }
+  // Occupation - Enter or edit, F10 on to b_file, Tab to the item `tabs` on from the first.
+  void occupation_form(int tabs) {
+    menu('O', 'E');
+    key(kit::K_F10);
+    for (int i = 0; i < tabs; ++i) key(kit::K_TAB);
+  }
+};
+
+struct HeaderLeaveCase {
+  const char* name;
+  std::vector<int> answer;  // keys after the question is shown
+  std::size_t temp_size;    // bytes of the working file afterwards
+};
+
+class HeaderLeaving : public Keyboard, public ::testing::WithParamInterface<HeaderLeaveCase> {};
+
+TEST_P(HeaderLeaving, EscAfterAValueTypedAsksAndDoesWhatIsAnswered) {
+  const HeaderLeaveCase& c = GetParam();
+  key(' ');
+  menu('P', 'H');
+  type("19951115");
+  key(kit::K_ESC);
+  expect_shown(kQuestion);
+  for (int k : c.answer) key(k);
+  term->push_check([this] { EXPECT_FALSE(shows("Project header")) << screen(); });
+  menu('F', 'Q');
+  if (c.temp_size > 0) key(kit::K_ALT('L'));  // sfilefrm: leave without writing
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(temp_size(), c.temp_size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaderLeaving,
+    ::testing::Values(HeaderLeaveCase{"save", {kit::K_ENTER}, 320},
+                      HeaderLeaveCase{"save_by_its_letter", {kit::K_ALT('S')}, 320},
+                      HeaderLeaveCase{"leave_without_saving", {kit::K_ALT('L')}, 0},
+                      // Back keeps the form and what was typed; leaving it then asks again.
+                      HeaderLeaveCase{"back_then_leave",
+                                      {kit::K_ESC, kit::K_ESC, kit::K_ALT('L')},
+                                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
+  key(' ');
+  menu('P', 'H');
+  key(kit::K_ESC);  // nothing typed: no question
+  term->push_check([this] { EXPECT_FALSE(shows(kQuestion)) << screen(); });
+  menu('P', 'H');
+  type("19951115");
+  key(kit::K_TAB);
+  type("GV");
+  key(kit::K_F10);
+  expect_last_row(kHeaderSaved);
+  expect_bar_note("(no name) *");
+  menu('F', 'Q');
+  key(kit::K_ALT('L'));
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(temp_size(), 320u);
+  EXPECT_STREQ(nwprjfrm.job_code, "GV");
+}
+
+TEST_F(Keyboard, AnEmptyHeaderIsNotSaved) {
+  key(' ');
+  menu('P', 'H');
+  key(kit::K_F10);
+  expect_last_row("The header is empty: nothing was saved");
+  key(kit::K_ESC);
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(temp_size(), 0u);
+  EXPECT_EQ(save_trigger, 0);
+}
+
+TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
+  key(' ');
+  term->push_check([this] {  // no project: nothing right of the items
+    EXPECT_EQ(term->line(0).find_first_not_of(' ', 52), std::string::npos) << term->line(0);
+  });
+  new_project("P.BFL");
+  key_header();
+  expect_last_row(kHeaderSaved);
+  expect_bar_note("P.BFL *");
+  write_bfile();
+  expect_last_row("bfile has been created at this time: P.BFL, 5 lines");
+  expect_bar_note("P.BFL");
+  menu('F', 'O');
+  key(kit::K_ALT('L'));  // sfilefrm: leave without writing
+  key(kit::K_ENTER);     // P.BFL is still the name: read it
+  expect_last_row("P.BFL opened: 4 records");
+  key(kit::K_ENTER);  // Done
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+}
+
+TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing) {
+  key(' ');
+  occupation_form(23);  // the first comment line
+  type("FIRST");
+  key(kit::K_ENTER);
+  type("SECOND");
+  key(kit::K_ENTER);
+  type("THIRD");
+  key(kit::K_ENTER);  // from the last line on to Save
+  type("qs");         // on the Save button: neither Quit nor Save
+  term->push_check([this] {
+    EXPECT_TRUE(shows("Station occupation")) << screen();
+    EXPECT_NE(term->line(18).find("FIRST"), std::string::npos) << screen();
+    EXPECT_NE(term->line(19).find("SECOND"), std::string::npos) << screen();
+    EXPECT_NE(term->line(20).find("THIRD"), std::string::npos) << screen();
+    EXPECT_EQ(term->beeps(), 2);
+  });
+  key(kit::K_ESC);  // the comment lines are changes: the question
+  expect_shown(kQuestion);
+  key(kit::K_ALT('L'));
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(temp_size(), 0u);
+}
+
+TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) {
+  key(' ');
+  occupation_form(22);  // the weather toggle
+  key(' ');
+  key(kit::K_TAB);  // the weather form
+  expect_shown("Weather");
+  type("21.5");
+  key(kit::K_F10);  // back to the occupation with the reading
+  key(kit::K_ESC);
+  expect_shown(kQuestion);
+  key(kit::K_ENTER);  // Save
+  menu('F', 'Q');
+  key(kit::K_ALT('L'));
+  EXPECT_EQ(run(), 1);
+  EXPECT_NE(kit_testing::read_whole(dir.file("temp")).find("21.5"), std::string::npos);
+}
+
+TEST_F(Keyboard, AFieldLeftWithAnImpossibleValueKeepsTheCursorAndSaysWhy) {
+  key(' ');
+  menu('P', 'H');
+  type("19951332");
+  key(kit::K_TAB);
+  expect_last_row("19951332 is not a real day: YYYYMMDD, month 01-12 and a day that the month has");
+  type("19951130");  // the cursor is still in the field: typed over
+  key(kit::K_TAB);
+  key(kit::K_F10);
+  menu('F', 'Q');
+  key(kit::K_ALT('L'));
+  EXPECT_EQ(run(), 1);
+  EXPECT_STREQ(nwprjfrm.date_created, "19951130");
+}
+
+}  // namespace
