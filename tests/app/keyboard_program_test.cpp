@@ -29,6 +29,14 @@ class Keyboard : public ProgramRun {
   void expect_last_row(const std::string& text) {
     term->push_check([this, text] { EXPECT_EQ(term->line(24).substr(0, text.size()), text) << screen(); });
   }
+  // The header's date created, and a datum from its list (a header is saved only with one).
+  void date_and_datum() {
+    type("19951115");
+    for (int i = 0; i < 12; ++i) key(kit::K_TAB);
+    key(kit::K_F2);
+    key(kit::K_DOWN);
+    key(kit::K_ENTER);
+  }
   // Occupation - Enter or edit, F10 on to b_file, Tab to the item `tabs` on from the first.
   void occupation_form(int tabs) {
     menu('O', 'E');
@@ -49,7 +57,7 @@ TEST_P(HeaderLeaving, EscAfterAValueTypedAsksAndDoesWhatIsAnswered) {
   const HeaderLeaveCase& c = GetParam();
   key(' ');
   menu('P', 'H');
-  type("19951115");
+  date_and_datum();
   key(kit::K_ESC);
   expect_shown(kQuestion);
   for (int k : c.answer) key(k);
@@ -77,9 +85,7 @@ TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
   key(kit::K_ESC);  // nothing typed: no question
   term->push_check([this] { EXPECT_FALSE(shows(kQuestion)) << screen(); });
   menu('P', 'H');
-  type("19951115");
-  key(kit::K_TAB);
-  type("GV");
+  date_and_datum();
   key(kit::K_F10);
   expect_last_row(kHeaderSaved);
   expect_bar_note("(no name) *");
@@ -87,7 +93,7 @@ TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(temp_size(), 320u);
-  EXPECT_STREQ(nwprjfrm.job_code, "GV");
+  EXPECT_STREQ(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83  ");
 }
 
 TEST_F(Keyboard, AnEmptyHeaderIsNotSaved) {
@@ -135,9 +141,7 @@ TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing)
   type("qs");         // on the Save button: neither Quit nor Save
   term->push_check([this] {
     EXPECT_TRUE(shows("Station occupation")) << screen();
-    EXPECT_NE(term->line(18).find("FIRST"), std::string::npos) << screen();
-    EXPECT_NE(term->line(19).find("SECOND"), std::string::npos) << screen();
-    EXPECT_NE(term->line(20).find("THIRD"), std::string::npos) << screen();
+    for (const char* line : {" 1 FIRST ", " 2 SECOND ", " 3 THIRD "}) EXPECT_TRUE(shows(line)) << screen();
     EXPECT_EQ(term->beeps(), 2);
   });
   key(kit::K_ESC);  // the comment lines are changes: the question
@@ -158,7 +162,8 @@ TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) 
   key(kit::K_F10);  // back to the occupation with the reading
   key(kit::K_ESC);
   expect_shown(kQuestion);
-  key(kit::K_ENTER);  // Save
+  key(kit::K_ENTER);  // Save: the occupation is written and the form left
+  term->push_check([this] { EXPECT_FALSE(shows("Station occupation")) << screen(); });
   menu('F', 'Q');
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);
@@ -171,11 +176,12 @@ TEST_F(Keyboard, AFieldLeftWithAnImpossibleValueKeepsTheCursorAndSaysWhy) {
   type("19951332");
   key(kit::K_TAB);
   expect_last_row("19951332 is not a real day: YYYYMMDD, month 01-12 and a day that the month has");
-  type("19951130");  // the cursor is still in the field: typed over
+  key(kit::K_HOME);  // the cursor is still in the field
+  type("19951130");
   key(kit::K_TAB);
-  key(kit::K_F10);
-  menu('F', 'Q');
+  key(kit::K_ESC);
   key(kit::K_ALT('L'));
+  menu('F', 'Q');
   EXPECT_EQ(run(), 1);
   EXPECT_STREQ(nwprjfrm.date_created, "19951130");
 }

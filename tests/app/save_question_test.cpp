@@ -85,6 +85,8 @@ TEST_F(SaveQuestion, ANewProjectTakesNothingOfTheOldOneAndNeverOverwritesIt) {
   key(kit::K_ENTER);  // Write BFILE
   expect_shown("The working file holds no record: P1.BFL not written");
   key(kit::K_ESC);
+  expect_shown("What was changed here has not been saved.");  // the name keyed, not written
+  key(kit::K_ALT('L'));
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(kit_testing::read_whole(dir.file("P1.BFL")), p1_bfile());

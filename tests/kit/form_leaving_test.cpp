@@ -42,6 +42,14 @@ std::int16_t save_and_leave(Form* fmp) {
   return 1;
 }
 
+// A save that works and keeps the form open; `fail_saves` makes it fail.
+bool fail_saves = false;
+std::int16_t save_and_stay(Form* fmp) {
+  trace().push_back(fail_saves ? "save failed" : "save");
+  if (!fail_saves) fm_saved(fmp);
+  return 1;
+}
+
 std::int16_t request_quit(Form* fmp) {
   trace().push_back("quit");
   sfm_nextitem(NAV_QUIT, fmp);
@@ -120,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"saved_then_nothing_left_to_ask", {'n', 'e', 'w', K_ALT('s')}, {}, NAV_QUIT,
                   {"save"}, "new"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The answer Save leaves the form once it is saved, also when its Save keeps it open; a
+// save that fails keeps it, and the question comes again.
+TEST_F(Leaving, SaveAnsweredLeavesWhenTheSaveWorked) {
+  make_saving_form();
+  fm->items[2].field->act.fn = save_and_stay;
+  for (const bool fails : {false, true}) {
+    fail_saves = fails;
+    trace().clear();
+    answers().assign({LeaveAnswer::Save, LeaveAnswer::Leave});
+    term->push_keys({fails ? 'y' : 'x', K_ESC});  // a change each time
+    if (fails) term->push_key(K_ESC);
+    EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
+    EXPECT_EQ(trace(), fails ? (std::vector<std::string>{"asked", "save failed", "asked"})
+                             : (std::vector<std::string>{"asked", "save"}));
+    EXPECT_EQ(answers().size(), fails ? 0u : 1u);
+  }
+  fail_saves = false;
+  answers().clear();
+}
 
 TEST_F(Leaving, AFormThatDoesNotSaveLeavesByF10AndEscWithoutAsking) {
   make_saving_form(false);

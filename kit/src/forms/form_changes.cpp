@@ -65,6 +65,12 @@ bool may_leave(Form& fm) {
   fm.run->full_redraw = true;
   if (answer == LeaveAnswer::Save) {
     press_save(fm);
+    if (!fm.run->running) return false;  // the save's own result ended the form
+    // Saved: the form is left, as was asked, also when its Save keeps it open.
+    if (!fm_changed(&fm) && (fm.run->pending_nav == 0 || fm.run->pending_nav == NAV_QUIT)) {
+      fm.run->pending_nav = 0;
+      return true;
+    }
   } else {
     // The fields' end functions see the key that asked to leave, not the answer's.
     _ki_last = last_key;

@@ -39,7 +39,7 @@ bool saves(const Form& fm);
 // Moves to the form's save button (the edit is copied on leaving it) and presses it.
 void press_save(Form& fm);
 // Asks the leave question when the form saves and has changes: true when the form is to be
-// left; otherwise it goes on (saved, or back to where the cursor was).
+// left (without saving, or saved); otherwise it goes on (back, or a save that failed).
 bool may_leave(Form& fm);
 
 // The forms whose loop is running, innermost last.
