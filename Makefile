@@ -25,13 +25,14 @@ test-clang:
 	fi
 
 # `make run` builds the program without sanitizers, puts the form library, help.txt and
-# clist.txt into ./run and starts the program there. The program always ends with status 1.
+# clist.txt into ./run and starts the program there. The program always ends with status 1;
+# `make run` fails when it ended otherwise or said that it could not start.
 RUN_DIR ?= run
 
 run: build-run
 	mkdir -p $(RUN_DIR)
 	cp build/run/merido.vvd resources/help.txt resources/clist.txt $(RUN_DIR)/
-	cd $(RUN_DIR) && $(abspath build/run)/app/merido; test $$? -eq 1
+	cd $(RUN_DIR) && $(abspath tools/run/run_checked.sh) $(abspath build/run)/app/merido
 
 build-run:
 	cmake --preset run
