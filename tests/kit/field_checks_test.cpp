@@ -33,7 +33,7 @@ TEST_P(FieldChecks, ARefusedValueKeepsTheCursorAndSaysWhy) {
   fld_def(2, 10, "W:", "XXXX", FT_TEXT, fm);
   f->value_format = c.format;
   kit_testing::ScratchDir dir;
-  MFile* lists = test::load_sized(dir.write("clist.txt", "*UNIT\nMB\nIN\nMM\n"));
+  MFile* lists = test::load_sized(dir.write("clist.txt", "*UNIT\nMB millibars\nIN inches\nMM\n"));
   ASSERT_NE(lists, nullptr);
   fm->clist_mfp = lists;
   if (*c.format == '\0') {

@@ -82,9 +82,11 @@ bool list_passes(Form& fm, const Field& f, const std::string& text) {
   const std::vector<std::string> values = choice_values(fm.clist_mfp, f.clist->section);
   if (values.empty()) return true;  // nothing to check against
   std::string listed;
+  // A choice may say more after its value (as "C  degrees Celsius"): the field takes, and
+  // the message names, what fits the field.
   for (const std::string& v : values) {
     if (fit_choice(v, f.length) == fit_choice(text, f.length)) return true;
-    listed += (listed.empty() ? "" : ", ") + trimmed(v);
+    listed += (listed.empty() ? "" : ", ") + trimmed(fit_choice(v, f.length));
   }
   return refuse_with(trimmed(text) + " is not one of " + listed + " (F2: the list)");
 }
