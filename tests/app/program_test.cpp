@@ -231,7 +231,7 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   new_project("P.BFL");
   key_header();
   menu('F', 'P');
-  confirm("BFILE has been sent to the printer.  Press any key to continue.");
+  confirm("BFILE has been sent to the printer.  Press any key to continue. (4 lines)");
   menu('F', 'Q');
   key(kit::K_TAB);
   key(kit::K_ENTER);  // leave without writing
