@@ -49,17 +49,23 @@ OpenedBfile open_bfile(const char* name) {
   return {nullptr, refusal};
 }
 
-// What a BFILE read with problems was found to hold, for the status line.
+// What a BFILE read with problems was found to hold, for the status line. The list goes
+// first: a name that would push it past the line's 79 characters loses its folder, then
+// goes altogether.
 std::string problems_found(const char* name, const BfileReadResult& r) {
-  std::string text = name;
-  text += ":";
-  const auto add = [&](const std::string& what) { text += (text.back() == ':' ? " " : ", ") + what; };
+  std::string found;
+  const auto add = [&](const std::string& what) { found += (found.empty() ? "" : ", ") + what; };
   if (r.cut_lines > 0) add(std::to_string(r.cut_lines) + " long line(s) cut to 80 columns");
   if (r.short_lines > 0) add(std::to_string(r.short_lines) + " short line(s)");
   if (r.cr_line_ends > 0) add("CR-only line ends");
   if (r.no_header) add("no header record first");
   if (r.no_closing_line) add("no closing line");
-  return text;
+  constexpr std::size_t line = 79;
+  const std::string full = name;
+  const std::string base = full.substr(full.find_last_of('/') + 1);
+  for (const std::string& shown : {full, base})
+    if (shown.size() + 2 + found.size() <= line) return shown + ": " + found;
+  return found;
 }
 
 // The project in the working file is left: what belonged to it goes with it.

@@ -164,6 +164,34 @@ TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {
   }
 }
 
+// The problems found always stand whole on the one line of 79 characters: a name that
+// leaves no room loses its folder, and one that still leaves none is not shown.
+TEST_F(OpenFileTest, ProblemsFoundFitTheLine) {
+  const std::string long_line = "000020*80*" + std::string(90, 'L');
+  const std::string problems = "3 long line(s) cut to 80 columns, CR-only line ends";
+  const std::string folder = "folder-with-a-long-name";
+  const std::string file = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.BFL";
+  std::filesystem::create_directory(dir.file(folder));
+  const struct {
+    std::string named;
+    std::string said;
+  } table[] = {
+      {"P.BFL", "P.BFL: " + problems},
+      {folder + "/P.BFL", "P.BFL: " + problems},
+      {file, problems},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.named);
+    kit::_val_err = 0;
+    kit_testing::write_whole(dir.file(c.named), "000010*GV*GEOMVECT\r" + long_line + "\r" + long_line +
+                                                    "\r" + long_line + "\r000050*GV*\r");
+    name(c.named);
+    EXPECT_EQ(read_file(form), 1);
+    EXPECT_EQ(error_text(), c.said);
+    EXPECT_LE(error_text().size(), 79u);
+  }
+}
+
 TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
   name(dir.file("NOSUCH.BFL"));
   kit::_ki_last = kit::K_ESC;
