@@ -117,19 +117,19 @@ std::int16_t read_file(Form* fmp) {
   BfileReadResult result;
   if (fresh.file() != nullptr) result = load_bfile(opened.file, fresh.file(), project, project_century);
   std::fclose(opened.file);
+  // "Not opened" comes first, so that the project left as it was is said within the line.
   std::string failure;
   if (fresh.file() == nullptr) {
-    failure = "Cannot make a new working file: " + fresh.error();
+    failure = "cannot make a new working file: " + fresh.error();
   } else if (result.read_failed) {
-    failure = "Cannot read " + std::string(retrvfrm.in_file) + ": " + std::strerror(result.error);
+    failure = std::string("cannot read it: ") + std::strerror(result.error);
   } else if (result.write_failed) {
-    failure = "Cannot copy " + std::string(retrvfrm.in_file) + " into the working file: " +
-              std::strerror(result.error);
+    failure = std::string("cannot copy it into the working file: ") + std::strerror(result.error);
   } else if (!fresh.replace_working_file()) {
-    failure = "Cannot replace the working file temp: " + fresh.error();
+    failure = "cannot replace the working file temp: " + fresh.error();
   }
   if (!failure.empty()) {
-    report_failure(fmp, (failure + "; the project stays as it was").c_str());
+    report_failure(fmp, (std::string(retrvfrm.in_file) + " not opened: " + failure).c_str());
     if (!leaving) kit::sfm_nextitem(kit::NAV_FIRST, fmp);
     return 1;
   }

@@ -123,7 +123,7 @@ TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
     read_file(form);
     const bool kept = std::string(nwprjfrm.job_code) == "OL" &&
                       std::string(savefrm.out_file) == "OLD.BFL" &&
-                      error_text().find("Cannot copy BIG.BFL into the working file: File too large") == 0;
+                      error_text() == "BIG.BFL not opened: cannot copy it into the working file: File too large";
     ::_exit(kept ? 0 : 1);
   }
   int status = 0;
