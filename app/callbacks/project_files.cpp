@@ -49,9 +49,17 @@ OpenedBfile open_bfile(const char* name) {
   return {nullptr, refusal};
 }
 
-// What a BFILE read with problems was found to hold, for the status line. The list goes
-// first: a name that would push it past the line's 79 characters loses its folder, then
-// goes altogether.
+// `name` followed by `rest`, within the status line's 79 characters where it can be: a name
+// that leaves no room loses its folder, then goes altogether (`bare` stands alone then).
+std::string on_one_line(const std::string& name, const std::string& rest, const std::string& bare) {
+  constexpr std::size_t line = 79;
+  const std::string base = name.substr(name.find_last_of('/') + 1);
+  for (const std::string& shown : {name, base})
+    if (shown.size() + rest.size() <= line) return shown + rest;
+  return bare;
+}
+
+// What a BFILE read with problems was found to hold, for the status line.
 std::string problems_found(const char* name, const BfileReadResult& r) {
   std::string found;
   const auto add = [&](const std::string& what) { found += (found.empty() ? "" : ", ") + what; };
@@ -60,12 +68,7 @@ std::string problems_found(const char* name, const BfileReadResult& r) {
   if (r.cr_line_ends > 0) add("CR-only line ends");
   if (r.no_header) add("no header record first");
   if (r.no_closing_line) add("no closing line");
-  constexpr std::size_t line = 79;
-  const std::string full = name;
-  const std::string base = full.substr(full.find_last_of('/') + 1);
-  for (const std::string& shown : {full, base})
-    if (shown.size() + 2 + found.size() <= line) return shown + ": " + found;
-  return found;
+  return on_one_line(name, ": " + found, found);
 }
 
 // The project in the working file is left: what belonged to it goes with it.
@@ -129,7 +132,8 @@ std::int16_t read_file(Form* fmp) {
     failure = "cannot replace the working file temp: " + fresh.error();
   }
   if (!failure.empty()) {
-    report_failure(fmp, (std::string(retrvfrm.in_file) + " not opened: " + failure).c_str());
+    const std::string said = on_one_line(retrvfrm.in_file, " not opened: " + failure, "Not opened: " + failure);
+    report_failure(fmp, said.c_str());
     if (!leaving) kit::sfm_nextitem(kit::NAV_FIRST, fmp);
     return 1;
   }
