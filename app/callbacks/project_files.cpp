@@ -49,17 +49,26 @@ OpenedBfile open_bfile(const char* name) {
   return {nullptr, refusal};
 }
 
+// `name` followed by `rest`, within the status line's 79 characters where it can be: a name
+// that leaves no room loses its folder, then goes altogether (`bare` stands alone then).
+std::string on_one_line(const std::string& name, const std::string& rest, const std::string& bare) {
+  constexpr std::size_t line = 79;
+  const std::string base = name.substr(name.find_last_of('/') + 1);
+  for (const std::string& shown : {name, base})
+    if (shown.size() + rest.size() <= line) return shown + rest;
+  return bare;
+}
+
 // What a BFILE read with problems was found to hold, for the status line.
 std::string problems_found(const char* name, const BfileReadResult& r) {
-  std::string text = name;
-  text += ":";
-  const auto add = [&](const std::string& what) { text += (text.back() == ':' ? " " : ", ") + what; };
+  std::string found;
+  const auto add = [&](const std::string& what) { found += (found.empty() ? "" : ", ") + what; };
   if (r.cut_lines > 0) add(std::to_string(r.cut_lines) + " long line(s) cut to 80 columns");
   if (r.short_lines > 0) add(std::to_string(r.short_lines) + " short line(s)");
   if (r.cr_line_ends > 0) add("CR-only line ends");
   if (r.no_header) add("no header record first");
   if (r.no_closing_line) add("no closing line");
-  return text;
+  return on_one_line(name, ": " + found, found);
 }
 
 // The project in the working file is left: what belonged to it goes with it.
@@ -111,19 +120,20 @@ std::int16_t read_file(Form* fmp) {
   BfileReadResult result;
   if (fresh.file() != nullptr) result = load_bfile(opened.file, fresh.file(), project, project_century);
   std::fclose(opened.file);
+  // "Not opened" comes first, so that the project left as it was is said within the line.
   std::string failure;
   if (fresh.file() == nullptr) {
-    failure = "Cannot make a new working file: " + fresh.error();
+    failure = "cannot make a new working file: " + fresh.error();
   } else if (result.read_failed) {
-    failure = "Cannot read " + std::string(retrvfrm.in_file) + ": " + std::strerror(result.error);
+    failure = std::string("cannot read it: ") + std::strerror(result.error);
   } else if (result.write_failed) {
-    failure = "Cannot copy " + std::string(retrvfrm.in_file) + " into the working file: " +
-              std::strerror(result.error);
+    failure = std::string("cannot copy it into the working file: ") + std::strerror(result.error);
   } else if (!fresh.replace_working_file()) {
-    failure = "Cannot replace the working file temp: " + fresh.error();
+    failure = "cannot replace the working file temp: " + fresh.error();
   }
   if (!failure.empty()) {
-    report_failure(fmp, (failure + "; the project stays as it was").c_str());
+    const std::string said = on_one_line(retrvfrm.in_file, " not opened: " + failure, "Not opened: " + failure);
+    report_failure(fmp, said.c_str());
     if (!leaving) kit::sfm_nextitem(kit::NAV_FIRST, fmp);
     return 1;
   }

@@ -47,13 +47,16 @@ field orcl_survey rb=13 cb=27 picture="!!" link=12 act_att=5 inact_att=4 skip_at
   help="ORCL_SURVEY" fld_load=0x1 msg="Order and class of the survey, 2 characters"
 
 text "Datum (F2: the list)" rb=15 cb=2 att=21 link=13
+# A datum taken from the list moves on (0x8), so that its check fills the ellipsoid at once.
 field datum_name rb=15 cb=27 picture="!!!!!!!!!!!!!!!!!!!!!!!!!" link=13 act_att=5 inact_att=4 skip_att=17
+  fld_flags=0x8
   end=TypeSurveyVal help="DATUM_NAME" fld_load=0x1
   msg="Geodetic datum: press F2 and choose one of the four names"
   clist kwd="DATUM" rb=9 cb=26 rows=4 title=" Datum " act_att=16 att=15 bdr_att=15 help="DATUM_NAME" cl_load=0x4
 text "Ellipsoid" rb=16 cb=2 att=21 link=14
+# The ellipsoid is the datum's own: shown, skipped (0x4), never typed into.
 field ellipsoid rb=16 cb=27 picture="!!!!!!!!!!!!!!!" link=14 act_att=5 inact_att=4 skip_att=17
-  help="ELLIPSOID" fld_load=0x1 msg="Ellipsoid name, up to 15 characters (the datum's own is written on saving)"
+  fld_flags=0x4 help="ELLIPSOID" fld_load=0x1 msg="Ellipsoid of the datum, filled in when a datum is chosen"
 
 button " Save " rb=18 cb=28 act=save_header act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="SAVE" fld_load=0x1 msg="Write the header records into the working file"

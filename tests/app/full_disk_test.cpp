@@ -225,8 +225,8 @@ TEST_F(FullDisk, ABfileThatCannotBeReadInWholeLeavesTheProjectAsItWas) {
   set(retrvfrm.in_file, dir.file("BIG.BFL"));
   const Outcome out = in_child(before.size(), [&] { return read_file(form); });
   EXPECT_EQ(out.result, 1);
-  EXPECT_EQ(out.error.rfind("Cannot copy " + dir.file("BIG.BFL") + " into the working file: File too large", 0), 0u)
-      << out.error;
+  // The folder of the name would push the reason off the line: the name goes without it.
+  EXPECT_EQ(out.error, "BIG.BFL not opened: cannot copy it into the working file: File too large");
   const std::string after = temp_bytes();
   EXPECT_EQ(after.size() % REC_LEN, 0u) << after.size() << " bytes";
   EXPECT_EQ(records_of(after), records_of(before)) << "the project open before is lost";

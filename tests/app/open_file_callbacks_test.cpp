@@ -123,7 +123,7 @@ TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
     read_file(form);
     const bool kept = std::string(nwprjfrm.job_code) == "OL" &&
                       std::string(savefrm.out_file) == "OLD.BFL" &&
-                      error_text().find("Cannot copy BIG.BFL into the working file: File too large") == 0;
+                      error_text() == "BIG.BFL not opened: cannot copy it into the working file: File too large";
     ::_exit(kept ? 0 : 1);
   }
   int status = 0;
@@ -161,6 +161,34 @@ TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {
     EXPECT_EQ(error_text(), c.found.empty() ? "" : "P.BFL: " + c.found);
     EXPECT_STREQ(savefrm.out_file, c.found.empty() ? "P.BFL" : "");
     EXPECT_EQ(working_file().substr(0, 80), c.found == "no header record first" ? station : full);
+  }
+}
+
+// The problems found always stand whole on the one line of 79 characters: a name that
+// leaves no room loses its folder, and one that still leaves none is not shown.
+TEST_F(OpenFileTest, ProblemsFoundFitTheLine) {
+  const std::string long_line = "000020*80*" + std::string(90, 'L');
+  const std::string problems = "3 long line(s) cut to 80 columns, CR-only line ends";
+  const std::string folder = "folder-with-a-long-name";
+  const std::string file = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.BFL";
+  std::filesystem::create_directory(dir.file(folder));
+  const struct {
+    std::string named;
+    std::string said;
+  } table[] = {
+      {"P.BFL", "P.BFL: " + problems},
+      {folder + "/P.BFL", "P.BFL: " + problems},
+      {file, problems},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.named);
+    kit::_val_err = 0;
+    kit_testing::write_whole(dir.file(c.named), "000010*GV*GEOMVECT\r" + long_line + "\r" + long_line +
+                                                    "\r" + long_line + "\r000050*GV*\r");
+    name(c.named);
+    EXPECT_EQ(read_file(form), 1);
+    EXPECT_EQ(error_text(), c.said);
+    EXPECT_LE(error_text().size(), 79u);
   }
 }
 

@@ -74,9 +74,7 @@ class ProgramRun : public ::testing::Test {
     key(kit::K_DOWN);
     key(kit::K_DOWN);
     key(kit::K_DOWN);
-    key(kit::K_ENTER);
-    key(kit::K_TAB);
-    key(kit::K_TAB);
+    key(kit::K_ENTER);  // taken: the cursor moves on over the ellipsoid to Save
     key(kit::K_ENTER);  // Save: the confirmation gives the line back at once
   }
 

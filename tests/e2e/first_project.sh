@@ -41,10 +41,8 @@ wait_for "WORLD GEODETIC SYS.-84"
 keys Down
 keys Down
 keys Down
-keys Enter
-wait_for "WORLD GEODETIC SYS.-84"
-keys Tab            # datum checked on leaving
-keys Tab            # ellipsoid, on to the Save button
+keys Enter          # taken: the datum is checked and the cursor moves on to Save
+wait_for "WGS-84"   # the datum's ellipsoid, shown at once
 keys Enter          # Save: the form ends
 wait_gone "Project header"
 

@@ -31,10 +31,8 @@ new_project() {
   keys F2
   wait_for "NORTH AMERICAN DATUM-83"
   keys Down
-  keys Enter
-  wait_for "NORTH AMERICAN DATUM-83"
-  keys Tab   # the datum is checked on leaving
-  keys Tab   # ellipsoid, on to Save
+  keys Enter  # taken: the datum is checked, the cursor moves on to Save
+  wait_for "GEOD. SYS. 80"
   keys Enter
   wait_gone "Project header"
 }

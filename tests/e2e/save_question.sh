@@ -32,9 +32,8 @@ for value in 19951115 10 "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 95
   keys -l "$value"; keys Tab
 done
 keys -l "WORLD GEODETIC SYS.-84"
-keys Tab            # the datum checked: the table's name, and its ellipsoid filled
+keys Tab            # the datum checked: the table's name, its ellipsoid filled, on to Save
 wait_for "WGS-84"
-keys Tab            # on to Save
 keys Enter
 wait_gone "Project header"
 

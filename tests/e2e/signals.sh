@@ -48,9 +48,8 @@ key_project() {
   keys Down
   keys Down
   keys Down
-  keys Enter
-  keys Tab
-  keys Tab
+  keys Enter  # taken: on to Save
+  wait_for "WGS-84"
   keys Enter  # Save
   wait_gone "Project header"
 }

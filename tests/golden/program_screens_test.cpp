@@ -42,7 +42,7 @@ std::vector<int> project_with_header() {
     for (const char* p = value; *p; ++p) keys.push_back(*p);
     keys.push_back(K_TAB);
   }
-  for (int k : {K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_TAB, K_TAB, K_ENTER}) keys.push_back(k);
+  for (int k : {K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_ENTER}) keys.push_back(k);
   return keys;
 }
 

@@ -174,6 +174,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ByteChoiceCase{"char_no_clears", FT_CHAR, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without FLD_CHOICE_MOVES_ON the cursor stays in the field after a choice (the next letter
+// types over its first character); with it, the choice ends the field as Tab does.
+TEST_F(ChoiceFields, AChoiceMovesOnOnlyWhenTheFieldSaysSo) {
+  make_form();
+  fm->clist_mfp = clist;
+  for (const bool moves_on : {false, true}) {
+    Field* f = fld_def(1 + moves_on, 10, nullptr, "XXXX", FT_TEXT, fm);
+    f->clist = ChoiceListDef{};
+    f->clist->section = "*STATES";
+    if (moves_on) f->flags |= FLD_CHOICE_MOVES_ON;
+  }
+  fld_def(3, 10, nullptr, "XX", FT_TEXT, fm);
+  char rec[13] = "";
+  ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
+  term->push_keys({K_F2, K_DOWN, K_ENTER, 'Q', K_TAB, K_F2, K_DOWN, K_ENTER, 'Z', K_F10});
+  EXPECT_EQ(fm_proc(0, fm), NAV_EXIT);
+  EXPECT_STREQ(rec, "QK  ");
+  EXPECT_STREQ(rec + 5, "AK  ");
+  EXPECT_STREQ(rec + 10, "Z");
+}
+
 TEST_F(ChoiceFields, NoSuchSectionShowsNoChoicesAvailable) {
   char rec[5] = "ab";
   choice_form("*NONE", rec);

@@ -102,6 +102,18 @@ TEST_F(ObjectsTest, FieldRecordTakenOver) {
             (std::vector<std::string>{"b", "e", "v"}));
 }
 
+// A field the library marks skipped starts with the run-time skip option; its data binding is
+// as any field's.
+TEST_F(ObjectsTest, SkippedFieldStartsSkipped) {
+  auto skipped = field_obj("shown", 2, 4, 2, 20);
+  skipped.fld.fld_flags = static_cast<std::int32_t>(FLD_SKIP);
+  Form* fm = load({field_obj("typed", 2, 4), skipped}, 16);
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(field(fm, 0)->opts & SFO_SKIP, 0u);
+  EXPECT_EQ(field(fm, 1)->opts & SFO_SKIP, SFO_SKIP);
+  EXPECT_EQ(field(fm, 1)->offset, 5u);
+}
+
 TEST_F(ObjectsTest, OptionalFieldRecords) {
   auto text = field_obj("t", 2, 4);
   lib::LtClist cl;

@@ -35,6 +35,10 @@ enum FieldType : int {
 bool field_type_enabled(int fld_type);
 
 // Field option bits (the library's `fld_flags` word).
+constexpr std::uint32_t FLD_SKIP = 0x00000004;     // starts skipped (SFO_SKIP): the cursor
+                                                   // passes over it and it takes no keys
+constexpr std::uint32_t FLD_CHOICE_MOVES_ON = 0x00000008;  // a choice taken from its list
+                                                           // moves the cursor on, as Tab does
 constexpr std::uint32_t FLD_TOGGLE = 0x00000200;   // the field has two-state toggle texts
 constexpr std::uint32_t FLD_NOSTORE = 0x02000000;  // takes no room in the data record
 

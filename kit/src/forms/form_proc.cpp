@@ -57,15 +57,16 @@ void take_choice_byte(const Field& f, const std::string& choice, FieldEdit& e) {
   e.byte = static_cast<unsigned char>(pic_accept(inputs.empty() ? PIC_ANY : inputs[0], ch));
 }
 
-void offer_choices(Form& fm, FieldEdit& e) {
+// Opens the field's choice list; true when a choice was taken into the field.
+bool offer_choices(Form& fm, FieldEdit& e) {
   Field& f = *e.f;
   if (!f.clist || !f.is_data()) {
     refuse(fm);
-    return;
+    return false;
   }
   if (f.is_protected() || (fm.flags & FMO_READONLY)) {
     _val_err = VM_PROTECTED;
-    return;
+    return false;
   }
   ChoicePlace place;
   // The list's own place counts within the form's window; none given: below the field.
@@ -86,7 +87,9 @@ void offer_choices(Form& fm, FieldEdit& e) {
     if (f.type == FT_BOOL || f.type == FT_CHAR) take_choice_byte(f, res.text, e);
     else e.buf.set_text(res.text);
     e.typed = true;
+    return true;
   }
+  return false;
 }
 
 // What lies under a screen cell: item index, and for a region the data row and member.
@@ -279,7 +282,7 @@ void handle_key(Form& fm, int key) {
       else show_help({fm.help}, fm.msg_wnp);
       return;
     case K_F2:
-      if (e) offer_choices(fm, *e);
+      if (e && offer_choices(fm, *e) && (f->flags & FLD_CHOICE_MOVES_ON)) tab(fm, 1);
       return;
     case K_INSERT: fm.run->insert_mode = !fm.run->insert_mode; return;
     case K_TAB: tab(fm, 1); return;

@@ -145,6 +145,7 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   f->picture = o.pic.picture.s;
   f->length = f->is_data() ? r.piclen : static_cast<int>(f->picture.size());
   f->flags = static_cast<std::uint32_t>(r.fld_flags);
+  if (f->flags & FLD_SKIP) f->opts |= SFO_SKIP;
   f->load = static_cast<std::uint32_t>(r.fld_load);
   f->act_att = r.act_att;
   f->inact_att = r.inact_att;
