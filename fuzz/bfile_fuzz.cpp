@@ -1,0 +1,106 @@
+// libFuzzer target: arbitrary bytes as a BFILE read into the working file.
+// After each input the working file must hold whole 80-character records and nothing else
+// (no line end, no NUL), as many as the reader says it copied, and they must be the first
+// lines of the input as records (each line's first 80 characters, a CR line end dropped,
+// blank-filled, a NUL or CR inside it a blank; empty lines hold none): the reader may stop
+// early at the closing line, but never copies a record the input does not hold. Every text
+// of the header record it fills stays terminated.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bfile/read_bfile.hpp"
+#include "records/form_records.hpp"
+#include "records/record.hpp"
+
+namespace {
+
+// The records the input's lines would give if the reader never stopped.
+std::vector<std::string> records_of_lines(std::string_view bytes) {
+  std::vector<std::string> records;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    std::string record(line.substr(0, REC_LEN));
+    for (char& c : record)
+      if (c == '\0' || c == '\r') c = ' ';
+    record.resize(REC_LEN, ' ');
+    records.push_back(record);
+  }
+  return records;
+}
+
+std::string contents(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char block[4096];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, n);
+  return text;
+}
+
+template <std::size_t N>
+void expect_terminated(const char (&text)[N]) {
+  if (std::memchr(text, '\0', N) == nullptr) std::abort();
+}
+
+void expect_header_terminated(const NWPRJFRM& p) {
+  expect_terminated(p.date_created);
+  expect_terminated(p.job_code);
+  expect_terminated(p.prj_title);
+  expect_terminated(p.sub_ag_abb);
+  expect_terminated(p.sub_agency);
+  expect_terminated(p.st_date);
+  expect_terminated(p.end_date);
+  expect_terminated(p.cop_name);
+  expect_terminated(p.cop_init);
+  expect_terminated(p.type_survey);
+  expect_terminated(p.st_code);
+  expect_terminated(p.orcl_survey);
+  expect_terminated(p.datum_name);
+  expect_terminated(p.ellipsoid);
+}
+
+// A stream emptied for the next input.
+std::FILE* emptied(std::FILE*& file) {
+  if (file == nullptr) file = std::tmpfile();
+  if (file == nullptr || ::ftruncate(::fileno(file), 0) != 0) std::abort();
+  std::rewind(file);
+  return file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static std::FILE* bfile = nullptr;
+  static std::FILE* work = nullptr;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  emptied(bfile);
+  if (std::fwrite(data, 1, size, bfile) != size || std::fflush(bfile) != 0) std::abort();
+  std::rewind(bfile);
+  emptied(work);
+
+  NWPRJFRM project{};
+  char century[3] = {};
+  const BfileReadResult result = load_bfile(bfile, work, project, century);
+  if (result.write_failed) std::abort();  // a scratch file takes what it is given
+
+  const std::string held = contents(work);
+  if (held.size() != static_cast<std::size_t>(result.records) * REC_LEN) std::abort();
+  if (held.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) std::abort();
+  const std::vector<std::string> lines = records_of_lines(bytes);
+  if (static_cast<std::size_t>(result.records) > lines.size()) std::abort();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(result.records); ++i)
+    if (held.compare(i * REC_LEN, REC_LEN, lines[i]) != 0) std::abort();
+  expect_header_terminated(project);
+  if (std::memchr(century, '\0', sizeof century) == nullptr) std::abort();
+  return 0;
+}
