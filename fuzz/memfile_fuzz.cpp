@@ -27,9 +27,14 @@
 
 namespace {
 
-void check(bool holds) {
-  if (!holds) std::abort();
-}
+// A broken rule names itself before the fuzzer records the input.
+#define check(holds)                                                                \
+  do {                                                                              \
+    if (!(holds)) {                                                                 \
+      std::fprintf(stderr, "memfile_fuzz.cpp:%d: %s does not hold\n", __LINE__, #holds); \
+      std::abort();                                                                 \
+    }                                                                               \
+  } while (0)
 
 struct View {
   std::string name;
@@ -74,7 +79,8 @@ void check_selected(const kit::MFile& mf, const std::string& name) {
 }
 
 // The names of the file's sections in file order, each once, and whether each can be
-// selected (the first keyword line of that name decides).
+// selected (the first keyword line of that name decides). A name holding a NUL is left
+// out: the selection takes the name as a C string.
 struct Section {
   std::string name;
   bool selectable;
@@ -85,6 +91,7 @@ std::vector<Section> sections_of(const kit::MFile& mf) {
   for (const kit::MLine& line : mf.lines) {
     if (!kit::mf_is_keyword(line.text)) continue;
     const std::string name(kit::mf_keyword_name(line.text));
+    if (name.find('\0') != std::string::npos) continue;  // no C string names it
     if (std::none_of(sections.begin(), sections.end(), [&](const Section& s) { return s.name == name; }))
       sections.push_back({name, kit::mf_out_kind(line.text) != kit::MF_NOT_KEPT});
   }
