@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes as a BFILE read into the working file.
 // After each input the working file must hold whole 80-character records and nothing else
 // (no line end, no NUL), as many as the reader says it copied, and they must be the first
-// lines of the input as records (each line's first 80 characters, a CR line end dropped,
+// lines of the input as records (each line's first 80 characters, its line end dropped,
 // blank-filled, a NUL or CR inside it a blank; empty lines hold none): the reader may stop
 // early at the closing line, but never copies a record the input does not hold. Every text
 // of the header record it fills stays terminated.
@@ -21,21 +21,39 @@
 
 namespace {
 
-// The records the input's lines would give if the reader never stopped.
+// The records the input's lines would give if the reader never stopped. A line ends at LF,
+// CR LF, a CR at the end of the file, or a CR alone after 80 characters; a CR alone inside
+// a shorter line is a character of it.
 std::vector<std::string> records_of_lines(std::string_view bytes) {
   std::vector<std::string> records;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::string record(line.substr(0, REC_LEN));
-    for (char& c : record)
-      if (c == '\0' || c == '\r') c = ' ';
-    record.resize(REC_LEN, ' ');
-    records.push_back(record);
+  std::string line;
+  bool any = false;
+  const auto end_line = [&] {
+    if (!line.empty()) {
+      std::string record = line.substr(0, REC_LEN);
+      for (char& c : record)
+        if (c == '\0' || c == '\r') c = ' ';
+      record.resize(REC_LEN, ' ');
+      records.push_back(record);
+    }
+    line.clear();
+    any = false;
+  };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    any = true;
+    if (c == '\n') {
+      end_line();
+    } else if (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] == '\n')) {
+      ++i;
+      end_line();
+    } else if (c == '\r' && line.size() >= REC_LEN) {
+      end_line();
+    } else {
+      line.push_back(c);
+    }
   }
+  if (any) end_line();
   return records;
 }
 

@@ -50,18 +50,23 @@ const std::vector<std::vector<int>> kForms = {
     {},                  // the menu bar itself
 };
 
-// Keys other than printable characters.
-const int kSpecialKeys[] = {K_TAB,   K_SHIFT_TAB, K_ENTER, K_ESC,   K_UP,       K_DOWN,
-                            K_LEFT,  K_RIGHT,     K_HOME,  K_END,   K_BACKSPACE, K_DELETE,
-                            K_INSERT, K_PGUP,     K_PGDN,  K_F1,    K_F2,       K_F10,
-                            K_F(3),  K_WHEEL_UP,  K_WHEEL_DOWN, K_CTRL_HOME, K_CTRL_END};
-constexpr int kSpecialCount = static_cast<int>(std::size(kSpecialKeys));
+// Keys other than printable characters: editing and moving, the function keys, the wheel,
+// and Alt with a letter or a digit.
+const std::vector<int> kSpecialKeys = [] {
+  std::vector<int> keys = {K_TAB,    K_SHIFT_TAB, K_ENTER, K_ESC,   K_UP,        K_DOWN,
+                           K_LEFT,   K_RIGHT,     K_HOME,  K_END,   K_BACKSPACE, K_DELETE,
+                           K_INSERT, K_PGUP,      K_PGDN,  K_F1,    K_F2,        K_F10,
+                           K_F(3),   K_WHEEL_UP,  K_WHEEL_DOWN, K_CTRL_HOME, K_CTRL_END};
+  for (int k = K_ALT_A; k <= K_ALT_Z; ++k) keys.push_back(k);
+  for (int k = K_ALT_0; k <= K_ALT_9; ++k) keys.push_back(k);
+  return keys;
+}();
 
 // A byte as a key: the low values the special keys, the rest printable characters other
 // than '/', so that no file name typed reaches outside the scratch folder.
 int key_of(std::uint8_t byte) {
-  if (byte < 2 * kSpecialCount) return kSpecialKeys[byte % kSpecialCount];
-  const int c = ' ' + (byte - 2 * kSpecialCount) % 95;
+  if (byte < kSpecialKeys.size()) return kSpecialKeys[byte];
+  const int c = ' ' + static_cast<int>(byte - kSpecialKeys.size()) % 95;
   return c == '/' ? '.' : c;
 }
 
@@ -77,8 +82,9 @@ std::vector<int> project_with_header() {
   return keys;
 }
 
-// Out of any form and pull-down, File - Quit, and "Leave without writing" when asked.
-const std::vector<int> kLeaving = {K_ESC, K_ESC, K_ESC, K_ESC, 'F', 'Q', 'L'};
+// Out of any form and pull-down, File - Quit, and "Leave without writing" when asked (Alt-L,
+// or Tab to it and Enter).
+const std::vector<int> kLeaving = {K_ESC, K_ESC, K_ESC, K_ESC, 'F', 'Q', K_ALT_L, K_TAB, K_ENTER};
 
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
