@@ -108,6 +108,10 @@ Folder& folder() {
       made.files[name] = read_all(fs::path(MERIDO_SOURCE_DIR) / "resources" / name);
     for (const auto& [name, bytes] : made.files)
       if (bytes.empty()) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(folder().path, ignored);
+    });
     return made;
   }();
   return f;
