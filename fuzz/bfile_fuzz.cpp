@@ -5,8 +5,12 @@
 // blank-filled, a NUL or CR inside it a blank; empty lines hold none): the reader may stop
 // early at the closing line, but never copies a record the input does not hold. Every text
 // of the header record it fills stays terminated.
+// The first byte of the input says where its other bytes go: when it is odd, behind a header
+// record and records of filler that end the second byte's count of bytes before the end of
+// the reader's first block, so that the input's lines cross the block's end.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bfile/line_reader.hpp"
 #include "bfile/read_bfile.hpp"
 #include "records/form_records.hpp"
 #include "records/record.hpp"
@@ -87,6 +92,21 @@ void expect_header_terminated(const NWPRJFRM& p) {
   expect_terminated(p.ellipsoid);
 }
 
+// A header record and records of filler, `length` bytes in all (length >= 82).
+std::string filler(std::size_t length) {
+  const auto line = [](std::string text) {
+    text.resize(REC_LEN, ' ');
+    return text + "\r\n";
+  };
+  std::string bytes = line("000010*AB*GEOMVECTNGS");
+  while (length - bytes.size() >= 2 * (REC_LEN + 2)) bytes += line("000020*80*0001FILLER");
+  const std::size_t rest = length - bytes.size();  // a shorter last line, or an empty one
+  if (rest >= REC_LEN + 2) bytes += line("000030*80*0002FILLER");
+  bytes += std::string(length - bytes.size() - std::min<std::size_t>(length - bytes.size(), 2), 'X');
+  bytes += std::string("\r\n").substr(0, length - bytes.size());
+  return bytes;
+}
+
 // A stream emptied for the next input.
 std::FILE* emptied(std::FILE*& file) {
   if (file == nullptr) file = std::tmpfile();
@@ -100,9 +120,16 @@ std::FILE* emptied(std::FILE*& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static std::FILE* bfile = nullptr;
   static std::FILE* work = nullptr;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  std::string stream;
+  if (data[0] % 2 == 1 && size >= 2)
+    stream = filler(LineReader::BLOCK - data[1]) + std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
+  else
+    stream.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string_view bytes = stream;
   emptied(bfile);
-  if (std::fwrite(data, 1, size, bfile) != size || std::fflush(bfile) != 0) std::abort();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), bfile) != bytes.size() || std::fflush(bfile) != 0)
+    std::abort();
   std::rewind(bfile);
   emptied(work);
 
