@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets (CMakePresets.json).
 # `make test` builds and runs every test twice, under AddressSanitizer and UBSan: with GCC in
-# build/test and with clang in build/test-clang (the clang build also runs the fuzz target for
-# a minute). Without clang++ the clang half is reported as skipped, and fails in CI.
+# build/test and with clang in build/test-clang (the clang build also runs the fuzz targets,
+# a minute each, side by side under ctest -j). Without clang++ the clang half is reported as skipped, and fails in CI.
 JOBS ?= $(shell nproc)
 
 .PHONY: test test-gcc test-clang run build-run lint format clean
