@@ -71,8 +71,11 @@ void BM_RewriteOccupation(benchmark::State& state) {
   tempf = nullptr;
 }
 BENCHMARK(BM_RewriteOccupation)
-    ->Arg(1000)->Arg(10000)->Arg(100000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SortStations(benchmark::State& state) {
   constexpr int STATIONS = 700;

@@ -23,7 +23,8 @@ using bench::ScratchWorkingFile;
 OccupationRecords new_occupation() {
   OccupationRecords r;
   r.occupation = Record::from_text("      *25*A001");
-  r.comments = {Record::from_text("      *26*FIRST LINE"), Record::from_text("      *26*SECOND LINE")};
+  r.comments = {Record::from_text("      *26*FIRST LINE"),
+                Record::from_text("      *26*SECOND LINE")};
   r.start = Record::from_text("      *27*A0019603011230");
   r.end = Record::from_text("      *27*A0019603011530");
   r.station = Record::from_text("      *80*A001 NEW STATION");
@@ -60,7 +61,10 @@ void BM_SaveNewOccupation(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(moved));
 }
 BENCHMARK(BM_SaveNewOccupation)
-    ->Arg(1000)->Arg(10000)->Arg(100000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

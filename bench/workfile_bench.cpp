@@ -38,8 +38,11 @@ void BM_ScanWorkingFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_ScanWorkingFile)
-    ->Arg(1000)->Arg(10000)->Arg(100000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // An occupation group (the "*25*", two "*26*" and both "*27*") inserted behind the four
 // header records, so that every other record moves five slots; the floor is one read of
@@ -65,8 +68,11 @@ void BM_InsertGroupNearStart(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(moved));
 }
 BENCHMARK(BM_InsertGroupNearStart)
-    ->Arg(1000)->Arg(10000)->Arg(100000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Overwriting one slot in place, each time a different one across the file.
 void BM_OverwriteInPlace(benchmark::State& state) {

@@ -102,7 +102,8 @@ std::string filler(std::size_t length) {
   while (length - bytes.size() >= 2 * (REC_LEN + 2)) bytes += line("000020*80*0001FILLER");
   const std::size_t rest = length - bytes.size();  // a shorter last line, or an empty one
   if (rest >= REC_LEN + 2) bytes += line("000030*80*0002FILLER");
-  bytes += std::string(length - bytes.size() - std::min<std::size_t>(length - bytes.size(), 2), 'X');
+  bytes += std::string(length - bytes.size() - std::min<std::size_t>(length - bytes.size(), 2),
+                       'X');
   bytes += std::string("\r\n").substr(0, length - bytes.size());
   return bytes;
 }
@@ -123,9 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   std::string stream;
   if (data[0] % 2 == 1 && size >= 2)
-    stream = filler(LineReader::BLOCK - data[1]) + std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
-  else
-    stream.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+    stream = filler(LineReader::BLOCK - data[1]) +
+             std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
+  else stream.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string_view bytes = stream;
   emptied(bfile);
   if (std::fwrite(bytes.data(), 1, bytes.size(), bfile) != bytes.size() || std::fflush(bfile) != 0)

@@ -36,26 +36,26 @@ constexpr int kMaxLeavingRounds = 20;
 
 // The menu keys that reach each form (after the disclaimer).
 const std::vector<std::vector<int>> kForms = {
-    {'F', 'N'},          // new_file, chained to nwprjfrm
-    {'F', 'O'},          // retrvfrm
-    {'F', 'W'},          // savefrm
-    {'F', 'P'},          // print
-    {'P', 'H'},          // nwprjfrm
-    {'O', 'E'},          // r_b_file
-    {'O', 'E', K_F10},   // b_file, chained after r_b_file
-    {'R', 'E'},          // instrfrm
-    {'R', 'D'},          // rinstrfm, chained to instrfrm
-    {'S', 'L'},          // the station list
-    {'S', 'S'},          // sortfrm
-    {},                  // the menu bar itself
+    {'F', 'N'},         // new_file, chained to nwprjfrm
+    {'F', 'O'},         // retrvfrm
+    {'F', 'W'},         // savefrm
+    {'F', 'P'},         // print
+    {'P', 'H'},         // nwprjfrm
+    {'O', 'E'},         // r_b_file
+    {'O', 'E', K_F10},  // b_file, chained after r_b_file
+    {'R', 'E'},         // instrfrm
+    {'R', 'D'},         // rinstrfm, chained to instrfrm
+    {'S', 'L'},         // the station list
+    {'S', 'S'},         // sortfrm
+    {},                 // the menu bar itself
 };
 
 // Keys other than printable characters: editing and moving, the function keys, the wheel,
 // and Alt with a letter or a digit.
 const std::vector<int> kSpecialKeys = [] {
-  std::vector<int> keys = {K_TAB,    K_SHIFT_TAB, K_ENTER, K_ESC,   K_UP,        K_DOWN,
-                           K_LEFT,   K_RIGHT,     K_HOME,  K_END,   K_BACKSPACE, K_DELETE,
-                           K_INSERT, K_PGUP,      K_PGDN,  K_F1,    K_F2,        K_F10,
+  std::vector<int> keys = {K_TAB,    K_SHIFT_TAB, K_ENTER,      K_ESC,       K_UP,        K_DOWN,
+                           K_LEFT,   K_RIGHT,     K_HOME,       K_END,       K_BACKSPACE, K_DELETE,
+                           K_INSERT, K_PGUP,      K_PGDN,       K_F1,        K_F2,        K_F10,
                            K_F(3),   K_WHEEL_UP,  K_WHEEL_DOWN, K_CTRL_HOME, K_CTRL_END};
   for (int k = K_ALT_A; k <= K_ALT_Z; ++k) keys.push_back(k);
   for (int k = K_ALT_0; k <= K_ALT_9; ++k) keys.push_back(k);

@@ -20,13 +20,16 @@ namespace {
 
 std::int16_t go_on(kit::Form*) { return 1; }
 
-const kit::FUNCLIS kCallbacks[] = {{"f", go_on}, {"save_data", go_on}, {"pb_quit", go_on}, {nullptr, nullptr}};
+const kit::FUNCLIS kCallbacks[] = {
+    {"f", go_on}, {"save_data", go_on}, {"pb_quit", go_on}, {nullptr, nullptr}};
 
 // Every data field and region of a bound form lies inside the record.
 void check_binding(const kit::Form* fm, std::size_t size) {
   for (const auto& item : fm->items) {
-    if (item.field && item.field->size && item.field->offset + item.field->size > size) std::abort();
-    if (const kit::Region* r = item.region.get(); r && r->bound && !r->keeps_own_data() &&
+    if (item.field && item.field->size && item.field->offset + item.field->size > size)
+      std::abort();
+    if (const kit::Region* r = item.region.get();
+        r && r->bound && !r->keeps_own_data() &&
         r->offset + r->row_size * static_cast<std::size_t>(r->data_rows) > size)
       std::abort();
   }
@@ -49,7 +52,8 @@ void drive_reader(const std::uint8_t* data, std::size_t size) {
   (void)lib::read_directory(src, dir);
   for (std::size_t i = 0; i < dir.size() && i < 8; ++i)
     if (dir[i].name_len > 0 && dir[i].name_len <= 16)
-      names.emplace_back(reinterpret_cast<const char*>(dir[i].name.data()), static_cast<std::size_t>(dir[i].name_len));
+      names.emplace_back(reinterpret_cast<const char*>(dir[i].name.data()),
+                         static_cast<std::size_t>(dir[i].name_len));
   for (const std::string& n : names) {
     const char* name = n.c_str();
     if (kit::Form* fm = kit::dl_fmget(name, rec_a.data(), 64, kCallbacks, nullptr, l)) {

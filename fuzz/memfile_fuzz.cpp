@@ -28,12 +28,12 @@
 namespace {
 
 // A broken rule names itself before the fuzzer records the input.
-#define check(holds)                                                                \
-  do {                                                                              \
-    if (!(holds)) {                                                                 \
+#define check(holds)                                                                     \
+  do {                                                                                   \
+    if (!(holds)) {                                                                      \
       std::fprintf(stderr, "memfile_fuzz.cpp:%d: %s does not hold\n", __LINE__, #holds); \
-      std::abort();                                                                 \
-    }                                                                               \
+      std::abort();                                                                      \
+    }                                                                                    \
   } while (0)
 
 struct View {
@@ -44,7 +44,8 @@ struct View {
 };
 
 View view_of(const kit::MFile& mf) {
-  return {mf.kwdp ? std::string(mf.kwdp) : std::string(), mf.kwdp == nullptr, mf.vln_beg, mf.vln_q, mf.vc_q};
+  return {mf.kwdp ? std::string(mf.kwdp) : std::string(), mf.kwdp == nullptr, mf.vln_beg, mf.vln_q,
+          mf.vc_q};
 }
 
 std::vector<std::string> view_lines(const kit::MFile& mf) {
@@ -92,7 +93,8 @@ std::vector<Section> sections_of(const kit::MFile& mf) {
     if (!kit::mf_is_keyword(line.text)) continue;
     const std::string name(kit::mf_keyword_name(line.text));
     if (name.find('\0') != std::string::npos) continue;  // no C string names it
-    if (std::none_of(sections.begin(), sections.end(), [&](const Section& s) { return s.name == name; }))
+    if (std::none_of(sections.begin(), sections.end(),
+                     [&](const Section& s) { return s.name == name; }))
       sections.push_back({name, kit::mf_out_kind(line.text) != kit::MF_NOT_KEPT});
   }
   return sections;
@@ -123,7 +125,8 @@ void select_each(kit::MFile* mf) {
     check(values == view_lines(*mf));
   }
   for (const std::string& name : missing) {
-    if (std::any_of(sections.begin(), sections.end(), [&](const Section& s) { return s.name == name; }))
+    if (std::any_of(sections.begin(), sections.end(),
+                    [&](const Section& s) { return s.name == name; }))
       continue;
     const View before = view_of(*mf);
     check(!kit::mf_kwdset(name.c_str(), mf));

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-LineReader::LineReader(std::FILE* file) : file_(file), block_(std::make_unique_for_overwrite<char[]>(BLOCK)) {}
+LineReader::LineReader(std::FILE* file)
+    : file_(file), block_(std::make_unique_for_overwrite<char[]>(BLOCK)) {}
 
 // A line that crosses the end of the block (or ends the file), read a character at a time
 // as the block is refilled under it; its kept characters are copied aside.

@@ -65,7 +65,8 @@ inline bool LineReader::next_in_block() {
   const auto* lf = static_cast<const char*>(std::memchr(start, '\n', size_ - position_));
   if (lf == nullptr) return false;
   const auto before_lf = static_cast<std::size_t>(lf - start);
-  const std::size_t length = before_lf > 0 && start[before_lf - 1] == '\r' ? before_lf - 1 : before_lf;
+  const std::size_t length = before_lf > 0 && start[before_lf - 1] == '\r' ? before_lf - 1
+                                                                           : before_lf;
   if (length > static_cast<std::size_t>(REC_LEN)) {
     const auto* cr = static_cast<const char*>(std::memchr(start + REC_LEN, '\r', length - REC_LEN));
     if (cr != nullptr) {

@@ -8,7 +8,7 @@
 #include "records/record.hpp"
 
 constexpr long BFILE_MAX_SEQUENCE = 999999;  // the sequence number has six columns
-constexpr std::size_t BFILE_LINE_LEN = 82;    // a record's line with its CR LF
+constexpr std::size_t BFILE_LINE_LEN = 82;   // a record's line with its CR LF
 
 // Writes the record's line (as bfile_line) into the BFILE_LINE_LEN bytes at `line`, without
 // a terminator; false, writing nothing, when the number does not fit its six columns.

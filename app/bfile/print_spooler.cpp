@@ -120,8 +120,8 @@ std::string first_line(const std::string& said) {
 
 // Writes `bytes` to the spooler before the deadline, keeping its output read meanwhile.
 // False when it stopped reading (`*stuck` false) or the time ran out (`*stuck` true).
-bool feed(Spooler& spooler, std::string_view bytes, Clock::time_point deadline,
-          std::string& said, bool* stuck) {
+bool feed(Spooler& spooler, std::string_view bytes, Clock::time_point deadline, std::string& said,
+          bool* stuck) {
   while (!bytes.empty()) {
     pollfd fds[2] = {{spooler.input.get(), POLLOUT, 0}, {spooler.output.get(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, remaining_ms(deadline));

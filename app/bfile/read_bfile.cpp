@@ -23,7 +23,8 @@ constexpr std::size_t RECORDS_PER_BLOCK = 4096;
 // Records on their way into the working file, written in blocks of whole records.
 class RecordWriter {
  public:
-  explicit RecordWriter(std::FILE* file) : file_(file), block_(std::make_unique_for_overwrite<char[]>(CAPACITY)) {}
+  explicit RecordWriter(std::FILE* file)
+      : file_(file), block_(std::make_unique_for_overwrite<char[]>(CAPACITY)) {}
 
   // Adds the line as Record::from_text makes it a record (blank-filled to 80, a NUL, CR or
   // LF a blank); `plain` tells that the line holds none of them. False when a block could

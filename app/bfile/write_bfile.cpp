@@ -121,8 +121,7 @@ BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code)
 
   // The new file lies in the target's folder, so that the rename cannot cross file systems.
   const std::filesystem::path folder = target_path.parent_path();
-  std::string pattern =
-      (folder / ("." + target_path.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (folder / ("." + target_path.filename().string() + ".XXXXXX")).string();
   const SignalsHeld held;
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return failure("Cannot write " + name + ": " + reason(errno));

@@ -40,7 +40,8 @@ namespace {
 // A header of which nothing was keyed: every character a blank or unset.
 bool header_is_empty(const NWPRJFRM& header) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&header);
-  return std::all_of(bytes, bytes + sizeof header, [](unsigned char c) { return c == 0 || c == ' '; });
+  return std::all_of(bytes, bytes + sizeof header,
+                     [](unsigned char c) { return c == 0 || c == ' '; });
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ kit::LeaveAnswer ask_before_leaving(kit::Form*) {
       kit::fm_def(9, 14, 7, 52, kit::LA_FORM, kit::_bdr_dln));
   if (!form) return kit::LeaveAnswer::Back;
   kit::sw_title(" Leave the form? ", kit::TITLE_ATT_BORDER, kit::TL_TOP_CENTRE, form->wnp);
-  form->texts.push_back({1, 5, "What was changed here has not been saved.", kit::LA_FORM, 0, false});
+  form->texts.push_back(
+      {1, 5, "What was changed here has not been saved.", kit::LA_FORM, 0, false});
   add_button(form.get(), 5, " Save ", answer_save);
   add_button(form.get(), 14, " Leave without saving ", answer_leave);
   add_button(form.get(), 39, " Back ", answer_back);

@@ -1,11 +1,11 @@
 #include <cstdio>
 
+#include "bfile/print_spooler.hpp"
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "program/messages.hpp"
-#include "bfile/print_spooler.hpp"
 #include "program/state.hpp"
 #include "workfile/record_count.hpp"
 

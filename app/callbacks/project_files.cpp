@@ -37,7 +37,8 @@ OpenedBfile open_bfile(const char* name) {
   }
   struct stat info {};
   std::string refusal;
-  if (::fstat(fd, &info) != 0) refusal = "Cannot open " + std::string(name) + ": " + std::strerror(errno);
+  if (::fstat(fd, &info) != 0)
+    refusal = "Cannot open " + std::string(name) + ": " + std::strerror(errno);
   else if (S_ISDIR(info.st_mode)) refusal = std::string(name) + " is a directory, not a BFILE";
   else if (!S_ISREG(info.st_mode)) refusal = std::string(name) + " is not a regular file";
   if (refusal.empty()) {
@@ -118,7 +119,8 @@ std::int16_t read_file(Form* fmp) {
   NWPRJFRM project{};
   char project_century[3] = {};
   BfileReadResult result;
-  if (fresh.file() != nullptr) result = load_bfile(opened.file, fresh.file(), project, project_century);
+  if (fresh.file() != nullptr)
+    result = load_bfile(opened.file, fresh.file(), project, project_century);
   std::fclose(opened.file);
   // "Not opened" comes first, so that the project left as it was is said within the line.
   std::string failure;
@@ -132,7 +134,8 @@ std::int16_t read_file(Form* fmp) {
     failure = "cannot replace the working file temp: " + fresh.error();
   }
   if (!failure.empty()) {
-    const std::string said = on_one_line(retrvfrm.in_file, " not opened: " + failure, "Not opened: " + failure);
+    const std::string said = on_one_line(retrvfrm.in_file, " not opened: " + failure,
+                                         "Not opened: " + failure);
     report_failure(fmp, said.c_str());
     if (!leaving) kit::sfm_nextitem(kit::NAV_FIRST, fmp);
     return 1;

@@ -17,4 +17,3 @@ SaveAnswer ask_to_write_bfile();
 // The question's push buttons record the answer here: create_bfile after a write that
 // succeeded, quit for "Leave without writing". Outside the question it changes nothing.
 void answer_save_question(SaveAnswer answer);
-

@@ -1,6 +1,6 @@
 #include "callbacks/callbacks.hpp"
-#include "kit/form.hpp"
 #include "callbacks/save_question.hpp"
+#include "kit/form.hpp"
 #include "program/state.hpp"
 
 std::int16_t quit(Form* fmp) {

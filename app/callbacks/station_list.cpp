@@ -54,8 +54,8 @@ kit::Form* list_form(int stations) {
   kit::sfm_opt(0x34, false, form);
   kit::sfm_opt(0x4a, true, form);
   const int rows = std::clamp(stations, 1, ST_LIST_MAX);
-  kit::Region* region =
-      kit::sr_def(1, 0, 10, 55, 1, nullptr, rows, st_list, sizeof(StationList), form);
+  kit::Region* region = kit::sr_def(1, 0, 10, 55, 1, nullptr, rows, st_list, sizeof(StationList),
+                                    form);
   kit::Field* line = region == nullptr ? nullptr
                                        : kit::srf_def(1, nullptr, 1, kit::pic_def('X', LINE_WIDTH),
                                                       kit::FT_TEXT, st_list, region);
@@ -65,8 +65,7 @@ kit::Form* list_form(int stations) {
   }
   kit::sf_opt(0x208, true, line);
   kit::sf_att(3, 3, 1, line);
-  kit::sw_title(list_title(stations).c_str(), kit::TITLE_ATT_BORDER, kit::TL_TOP_CENTRE,
-                form->wnp);
+  kit::sw_title(list_title(stations).c_str(), kit::TITLE_ATT_BORDER, kit::TL_TOP_CENTRE, form->wnp);
   return form;
 }
 

@@ -1,7 +1,7 @@
-#include "program/disclaimer_text.hpp"
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/window.hpp"
+#include "program/disclaimer_text.hpp"
 #include "program/program.hpp"
 
 void show_disclaimer(kit::Window* window) {

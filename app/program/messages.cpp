@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int MESSAGE_WIDTH = 80;
-constexpr int MESSAGE_CUT = 79;   // characters of a message that are shown
+constexpr int MESSAGE_CUT = 79;  // characters of a message that are shown
 constexpr int WORK_BUFFER = 200;
 
 // The text of the program's validation message; 80 blanks until the first Error.

@@ -22,13 +22,13 @@ void error_popup(const char* text);
 
 // When a status-line message gives the line back.
 enum class LineBack {
-  AtOnce,      // right after showing the text
-  AfterKey,    // after one key
-  AfterNested,      // after `nested` has run (a form run while the text stands)
+  AtOnce,            // right after showing the text
+  AfterKey,          // after one key
+  AfterNested,       // after `nested` has run (a form run while the text stands)
   UntilCursorMoves,  // a line that was on screen keeps the text until the form writes the
                      // next item's message there; one that was off screen goes off at once
-  UntilNextKey  // the text stands on the screen's last row until the next key, also when
-                // the form has gone by then (what a form did before it closed)
+  UntilNextKey       // the text stands on the screen's last row until the next key, also when
+                     // the form has gone by then (what a form did before it closed)
 };
 
 // Shows `text` on the message line of `fmp` and gives the line back as `back` says: a

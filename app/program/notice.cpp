@@ -21,7 +21,8 @@ void notice_popup(const std::vector<std::string>& lines) {
   if (w == nullptr) return;
   w->up();
   int row = 0;
-  for (const std::string& line : lines) w->put_text(row++, 1, std::string_view(line).substr(0, inner));
+  for (const std::string& line : lines)
+    w->put_text(row++, 1, std::string_view(line).substr(0, inner));
   w->put_text(row + 1, 1, prompt);
   kit::beep();
   kit::ki();

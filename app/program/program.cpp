@@ -17,11 +17,11 @@
 #include "kit/menu.hpp"
 #include "kit/window.hpp"
 #include "program/bar_note.hpp"
-#include "program/state.hpp"
-#include "workfile/working_file.hpp"
 #include "program/notice.hpp"
 #include "program/recovery.hpp"
+#include "program/state.hpp"
 #include "program/working_file_lost.hpp"
+#include "workfile/working_file.hpp"
 
 kit::Window* win = nullptr;
 kit::MFile* clist_mfp = nullptr;
@@ -53,7 +53,7 @@ void say(const std::string& text) { std::fprintf(stderr, "merido: %s\n", text.c_
 
 std::tm local_time_now() {
   const std::time_t now = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&now, &local);
   return local;
 }
@@ -143,7 +143,8 @@ int run_program(const std::filesystem::path& folder) {
   int colq = 0;
   // A help file that is missing or empty has no lines to load (the kit reports the missing
   // one itself); the program goes on without field help.
-  if (kit::mf_size("help.txt", &rowq, &colq) > 0 && rowq > 0) help_mfp = kit::help_mf("help.txt", rowq);
+  if (kit::mf_size("help.txt", &rowq, &colq) > 0 && rowq > 0)
+    help_mfp = kit::help_mf("help.txt", rowq);
 
   const std::string failure = run_menu(rowq, colq);
 

@@ -88,8 +88,8 @@ Recovery keep_left_records(const char* path, const std::tm& now) {
   }
   if (size == 0) return Recovery{};
   result.file = recovered_name(now);
-  const BfileResult written =
-      write_bfile(work.get(), result.file.c_str(), header_job_code(work.get()).c_str());
+  const BfileResult written = write_bfile(work.get(), result.file.c_str(),
+                                          header_job_code(work.get()).c_str());
   if (!written.ok) {
     result.error = written.error;
     return result;

@@ -27,8 +27,9 @@ void mark_run_ended();
 std::string recovered_name(const std::tm& now);
 
 // When the run before did not end (its mark is there), keeps the records of the working
-// file `path` (in the current folder) as a BFILE named by recovered_name. The closing line gets the job code of the header record when the file
-// begins with one. The working file itself is only read.
+// file `path` (in the current folder) as a BFILE named by recovered_name. The closing line gets the
+// job code of the header record when the file begins with one. The working file itself is only
+// read.
 Recovery keep_left_records(const char* path, const std::tm& now);
 
 // The lines that tell the user what became of the records (none when there were none).

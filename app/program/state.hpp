@@ -8,13 +8,13 @@
 
 constexpr int ST_LIST_MAX = 700;  // lines of the station list
 
-extern std::FILE* tempf;            // the open working file
-extern std::int16_t save_trigger;   // the working file holds changes not yet written as a BFILE
-extern std::int16_t fileopen;       // a project is open in the working file
-extern char century[3];             // first two characters of the project's creation date
-extern char old_date[7];            // key of the occupation brought back for editing
+extern std::FILE* tempf;           // the open working file
+extern std::int16_t save_trigger;  // the working file holds changes not yet written as a BFILE
+extern std::int16_t fileopen;      // a project is open in the working file
+extern char century[3];            // first two characters of the project's creation date
+extern char old_date[7];           // key of the occupation brought back for editing
 extern char old_start_utc[5];
-extern std::int16_t rec_exists;     // the retrieved station already has another occupation
+extern std::int16_t rec_exists;  // the retrieved station already has another occupation
 extern StationList st_list[ST_LIST_MAX];
 // The station records of the last sort; as many as the working file held.
 extern std::vector<StationSort> st_sort;

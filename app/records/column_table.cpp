@@ -14,16 +14,14 @@ Record write_record(const RecordTable& table, const RecordSources& sources) {
     switch (field.kind) {
       case FieldKind::Member:
         if (const char* value = field.member(sources)) {
-          put_text(record, field.column, field_text(value, std::min<std::size_t>(
-                                                               field.capacity,
-                                                               static_cast<std::size_t>(field.column.width))));
+          put_text(
+              record, field.column,
+              field_text(value, std::min<std::size_t>(
+                                    field.capacity, static_cast<std::size_t>(field.column.width))));
         }
         break;
-      case FieldKind::Fixed:
-        put_text(record, field.column, field.fixed);
-        break;
-      case FieldKind::Computed:
-        break;
+      case FieldKind::Fixed: put_text(record, field.column, field.fixed); break;
+      case FieldKind::Computed: break;
     }
   }
   return record;

@@ -38,8 +38,8 @@ struct Field {
   Column column;
   FieldKind kind;
   char* (*member)(const RecordSources&) = nullptr;  // Member: the member's first byte
-  std::size_t capacity = 0;                        // Member: the bytes the member holds
-  std::string_view fixed = {};                     // Fixed: the text
+  std::size_t capacity = 0;                         // Member: the bytes the member holds
+  std::string_view fixed = {};                      // Fixed: the text
 };
 
 // One record kind. The header record has no code of its own: its columns 8-9 hold the job

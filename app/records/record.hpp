@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-constexpr int REC_LEN = 80;       // characters of every record
-constexpr int REC_BUF = 81;       // a record buffer: the record and its terminator
+constexpr int REC_LEN = 80;  // characters of every record
+constexpr int REC_BUF = 81;  // a record buffer: the record and its terminator
 
 // A record that is always exactly 80 characters, with no NUL and no line end inside, so
 // that no write can shift the records behind it out of their slots.

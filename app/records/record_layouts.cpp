@@ -51,13 +51,11 @@ Record comment_record(const COMMENT& c) {
 }
 
 Record start_record(const B_FILE& o, const WEATHRFM& w) {
-  return write_record(start_layout::TABLE, {.occupation = in(o),
-                                            .weather = in(w)});
+  return write_record(start_layout::TABLE, {.occupation = in(o), .weather = in(w)});
 }
 
 Record end_record(const B_FILE& o, const WEATHRFM& w) {
-  return write_record(end_layout::TABLE, {.occupation = in(o),
-                                          .weather = in(w)});
+  return write_record(end_layout::TABLE, {.occupation = in(o), .weather = in(w)});
 }
 
 Record receiver_record(const INSTRFRM& r) {
@@ -69,6 +67,5 @@ Record station_record(const B_FILE& o) {
 }
 
 Record fix_record(const B_FILE& o, const NWPRJFRM& p) {
-  return write_record(fix_layout::TABLE, {.project = in(p),
-                                          .occupation = in(o)});
+  return write_record(fix_layout::TABLE, {.project = in(p), .occupation = in(o)});
 }

@@ -3,8 +3,8 @@
 // Each value is cut at its field's width and blank-filled to it, so every field starts in
 // its own column whatever was keyed.
 #include "records/datum_table.hpp"
-#include "records/record.hpp"
 #include "records/form_records.hpp"
+#include "records/record.hpp"
 
 // The header record: job code in columns 8-9, "GEOMVECT", agency abbreviation and name,
 // creation date in columns 73-80.

@@ -5,7 +5,7 @@
 
 #include "records/form_records.hpp"
 
-#define MEMBER_AT(type, member, offset, size)                                   \
+#define MEMBER_AT(type, member, offset, size)                                     \
   static_assert(offsetof(type, member) == (offset), #type "." #member " offset"); \
   static_assert(sizeof(type::member) == (size), #type "." #member " size")
 

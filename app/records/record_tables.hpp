@@ -227,8 +227,7 @@ inline constexpr RecordTable TABLE{"*90*", "90", FIELDS};
 
 // Every table, for the tests that go through all of them.
 inline constexpr const RecordTable* ALL_TABLES[] = {
-    &header_layout::TABLE,     &title_layout::TABLE,    &project_layout::TABLE,
-    &datum_layout::TABLE,      &occupation_layout::TABLE, &comment_layout::TABLE,
-    &start_layout::TABLE,      &end_layout::TABLE,      &receiver_layout::TABLE,
-    &station_layout::TABLE,    &fix_layout::TABLE,
+    &header_layout::TABLE,     &title_layout::TABLE,   &project_layout::TABLE, &datum_layout::TABLE,
+    &occupation_layout::TABLE, &comment_layout::TABLE, &start_layout::TABLE,   &end_layout::TABLE,
+    &receiver_layout::TABLE,   &station_layout::TABLE, &fix_layout::TABLE,
 };

@@ -33,8 +33,8 @@ char* substr(const char* source, char* destination, std::size_t destination_size
   const std::size_t source_length = std::strlen(source);
   // Compared as unsigned, so a negative start lies beyond the end too.
   if (length > 0 && static_cast<std::size_t>(static_cast<unsigned>(start)) < source_length) {
-    copied = std::min({static_cast<std::size_t>(length), source_length - start,
-                       destination_size - 1});
+    copied = std::min(
+        {static_cast<std::size_t>(length), source_length - start, destination_size - 1});
     std::memcpy(destination, source + start, copied);
   }
   destination[copied] = '\0';

@@ -33,9 +33,9 @@ bool begins_with_header(std::FILE* work) { return header_block_length(work) == 4
 bool write_header_records(std::FILE* work, NWPRJFRM& project) {
   pad_string(project.sub_agency, 42);
   pad_string(project.prj_title, 70);
-  const std::array<Record, 4> records = {
-      header_record(project), title_record(project), project_record(project),
-      datum_record(datum[datum_ellip(project.datum_name)])};
+  const std::array<Record, 4> records = {header_record(project), title_record(project),
+                                         project_record(project),
+                                         datum_record(datum[datum_ellip(project.datum_name)])};
   // One header block: the records there are rewritten, only the missing ones make room (a
   // file that does not begin with a header record gets all four in front of its records).
   const int present = header_block_length(work);

@@ -5,8 +5,8 @@ constexpr std::string_view TIME_CODE = "27";
 }
 
 bool is_occupation_start(std::string_view record, Offset offset, std::string_view previous) {
-  const bool after_time_record =
-      offset >= REC_LEN && has_code(previous, offset - REC_LEN, TIME_CODE);
+  const bool after_time_record = offset >= REC_LEN &&
+                                 has_code(previous, offset - REC_LEN, TIME_CODE);
   return has_code(record, offset, TIME_CODE) && !after_time_record;
 }
 

@@ -41,8 +41,8 @@ bool rewrite_group(const GroupPlace& place, const OccupationRecords& r) {
   const std::vector<Record> group = group_of(r);
   if (!rewrite_run(tempf, place.occupation, group)) return false;
   const Offset behind = place.occupation + REC_LEN * static_cast<Offset>(group.size());
-  const Offset station =
-      find_station(tempf, column_text(r.station.text(), station_layout::ssn), behind);
+  const Offset station = find_station(tempf, column_text(r.station.text(), station_layout::ssn),
+                                      behind);
   return station < 0 || write_at(tempf, station, r.station);
 }
 
@@ -87,10 +87,9 @@ bool save_occupation(const OccupationRecords& r, std::string_view old_date,
   // Without the key of an occupation brought back (or just saved) no group can match.
   const bool keyed = old_date.size() == static_cast<std::size_t>(time_layout::date.width) &&
                      old_start_utc.size() == static_cast<std::size_t>(time_layout::utc.width);
-  const auto place =
-      keyed ? find_occupation(tempf, column_text(r.start.text(), time_layout::ssn), old_date,
-                              old_start_utc)
-            : std::nullopt;
+  const auto place = keyed ? find_occupation(tempf, column_text(r.start.text(), time_layout::ssn),
+                                             old_date, old_start_utc)
+                           : std::nullopt;
   if (std::ferror(tempf)) return false;
   // The most records the save adds: the comment records beyond those the group has, or a
   // new group and its station; and the fix record.

@@ -60,7 +60,8 @@ bool RecordScan::block_serves_next() const {
   if (block_size_ == 0 || block_writes_ != writes_made) return false;
   const std::int64_t block_end = block_start_ + static_cast<std::int64_t>(block_size_);
   // A record takes at most 81 bytes (79 characters and a CR LF line end).
-  return next_ >= block_start_ && (block_ends_file_ ? next_ <= block_end : next_ + REC_BUF <= block_end);
+  return next_ >= block_start_ &&
+         (block_ends_file_ ? next_ <= block_end : next_ + REC_BUF <= block_end);
 }
 
 bool RecordScan::read_block() {
@@ -73,7 +74,8 @@ bool RecordScan::read_block() {
   const int fd = ::fileno(file_);
   std::size_t n = 0;
   while (n < SCAN_BLOCK) {
-    const ssize_t got = ::pread(fd, block_.get() + n, SCAN_BLOCK - n, next_ + static_cast<off_t>(n));
+    const ssize_t got = ::pread(fd, block_.get() + n, SCAN_BLOCK - n,
+                                next_ + static_cast<off_t>(n));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       if (!seek_to(file_, next_)) return false;
@@ -105,8 +107,8 @@ bool RecordScan::next() {
     return false;
   }
   const char* bytes = block_.get() + (next_ - block_start_);
-  const std::size_t available =
-      static_cast<std::size_t>(block_start_ + static_cast<std::int64_t>(block_size_) - next_);
+  const std::size_t available = static_cast<std::size_t>(
+      block_start_ + static_cast<std::int64_t>(block_size_) - next_);
   // As a line read of at most 80 characters: it stops after a LF, and a CR directly before
   // a LF is part of the line end. A record holds neither, so it is copied whole.
   std::size_t used = 0;  // bytes of the file the record took

@@ -58,9 +58,9 @@ class RecordScan {
   Offset next_ = 0;
   Offset current_ = -1;
   std::unique_ptr<char[]> block_;
-  std::int64_t block_start_ = 0;  // offset in the file of the block's first byte
-  std::size_t block_size_ = 0;    // bytes the block holds; 0 when it holds nothing
-  bool block_ends_file_ = false;  // the block was read up to the end of the file
+  std::int64_t block_start_ = 0;    // offset in the file of the block's first byte
+  std::size_t block_size_ = 0;      // bytes the block holds; 0 when it holds nothing
+  bool block_ends_file_ = false;    // the block was read up to the end of the file
   std::uint64_t block_writes_ = 0;  // the write count when the block was read
   char record_[REC_BUF] = {};
   std::size_t length_ = 0;  // characters of the record before its first NUL

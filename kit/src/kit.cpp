@@ -1,17 +1,17 @@
 #include "kit/kit.hpp"
 
 #include <atomic>
-#include <iterator>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/message_box.hpp"
-#include "note_line_internal.hpp"
 #include "kit/window.hpp"
+#include "note_line_internal.hpp"
 
 extern "C" char* program_invocation_short_name;
 
@@ -22,8 +22,8 @@ namespace {
 struct LastError {
   int number = 0;
   std::string name;
-  bool shown = false;    // shown in a pop-up
-  bool printed = true;   // written on standard error
+  bool shown = false;   // shown in a pop-up
+  bool printed = true;  // written on standard error
 };
 
 struct Context {
@@ -119,10 +119,10 @@ void print_last_error() {
   LastError& e = ctx().last;
   if (e.printed || e.number == 0) return;
   e.printed = true;
-  std::fprintf(stderr, "%s: %s\n", ctx().program_name.empty()
-                                       ? program_invocation_short_name
-                                       : ctx().program_name.c_str(),
-               kit_error_message().c_str());
+  std::fprintf(
+      stderr, "%s: %s\n",
+      ctx().program_name.empty() ? program_invocation_short_name : ctx().program_name.c_str(),
+      kit_error_message().c_str());
   std::fflush(stderr);
 }
 

@@ -6,11 +6,20 @@ namespace kit {
 
 enum class LineGlyph {
   None,  // not a line-drawing character
-  HLine, VLine,
-  TopLeft, TopRight, BottomLeft, BottomRight,
-  TeeRight, TeeLeft, TeeDown, TeeUp,  // the way the middle arm points
+  HLine,
+  VLine,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  TeeRight,
+  TeeLeft,
+  TeeDown,
+  TeeUp,  // the way the middle arm points
   Cross,
-  Block, Board, Checker,  // full block, light shade, heavier shades
+  Block,
+  Board,
+  Checker,  // full block, light shade, heavier shades
 };
 
 LineGlyph line_glyph(char32_t ch);

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -40,7 +40,7 @@ constexpr int kDeadReads = 100;
 const char* const kNotAString = reinterpret_cast<char*>(-1);
 
 // Code-page colour order (blue = 1, red = 4) to curses order (red = 1, blue = 4).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short curses_colour(int c) { return static_cast<short>(kCursesColour[c & 7] + (c & 8)); }
@@ -72,7 +72,8 @@ bool can_show_forms() {
   const bool unspecific = tigetflag(const_cast<char*>("gn")) > 0;
   del_curterm(cur_term);
   if (!addressing || paper || unspecific) {
-    std::fprintf(stderr, "The terminal type \"%s\" cannot show the forms: it has no cursor addressing.\n%s",
+    std::fprintf(stderr,
+                 "The terminal type \"%s\" cannot show the forms: it has no cursor addressing.\n%s",
                  term.c_str(), needed);
     return false;
   }
@@ -154,7 +155,7 @@ struct CursesTerminal::State {
   CursorState cursor;
   bool small = false;
   int dead_reads = 0;
-  bool button_down = false;  // a press was reported and its release not yet seen
+  bool button_down = false;                     // a press was reported and its release not yet seen
   int ctrl_keys[6] = {-1, -1, -1, -1, -1, -1};  // kLFT5 kRIT5 kHOM5 kEND5 kPRV5 kNXT5
 
   bool too_small() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLS; }
@@ -177,9 +178,7 @@ struct CursesTerminal::State {
     short pair = 0;
     const int fg = attr_fg(cell.att), bg = attr_bg(cell.att);
     switch (colours) {
-      case Colours::Sixteen:
-        pair = static_cast<short>(bg * 16 + fg);
-        break;
+      case Colours::Sixteen: pair = static_cast<short>(bg * 16 + fg); break;
       case Colours::Eight:
         pair = static_cast<short>((bg & 7) * 8 + (fg & 7));
         if (fg & 8) attrs |= A_BOLD;
@@ -275,7 +274,7 @@ struct CursesTerminal::State {
   // Ctrl-S and Ctrl-Q are keys too, not flow control. Ctrl-Z still suspends: curses gives
   // the terminal back, and on `fg` sets this mode again and draws the whole screen.
   static void keys_not_signals() {
-    termios mode {};
+    termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
     mode.c_cc[VINTR] = _POSIX_VDISABLE;
     mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
@@ -367,16 +366,20 @@ bool CursesTerminal::start() {
       s.colours = Colours::Sixteen;
       for (int bg = 0; bg < 16; ++bg)
         for (int fg = 0; fg < 16; ++fg)
-          if (bg || fg) init_pair(static_cast<short>(bg * 16 + fg), curses_colour(fg), curses_colour(bg));
+          if (bg || fg)
+            init_pair(static_cast<short>(bg * 16 + fg), curses_colour(fg), curses_colour(bg));
     } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
       s.colours = Colours::Eight;
       for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < 8; ++fg)
-          if (bg || fg) init_pair(static_cast<short>(bg * 8 + fg), curses_colour(fg), curses_colour(bg));
+          if (bg || fg)
+            init_pair(static_cast<short>(bg * 8 + fg), curses_colour(fg), curses_colour(bg));
     }
   }
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, &s.old_mask);
+  mousemask(
+      BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED,
+      &s.old_mask);
   s.find_ctrl_keys();
   s.define_common_keys();
   s.resized();

@@ -38,9 +38,7 @@ std::size_t ScriptTerminal::pending_keys() const {
   return n;
 }
 
-std::size_t ScriptTerminal::pending_checks() const {
-  return script_.size() - pending_keys();
-}
+std::size_t ScriptTerminal::pending_checks() const { return script_.size() - pending_keys(); }
 
 void ScriptTerminal::clear_script() { script_.clear(); }
 

@@ -49,8 +49,11 @@ bool size_ok(int row, int col, int rows, int cols) {
 }  // namespace
 
 Window::Window(int row_, int col_, int rows_, int cols_, int att_, int border_style)
-    : row(row_), col(col_), rows(std::clamp(rows_, 0, WN_MAX_SIZE)),
-      cols(std::clamp(cols_, 0, WN_MAX_SIZE)), att(att_),
+    : row(row_),
+      col(col_),
+      rows(std::clamp(rows_, 0, WN_MAX_SIZE)),
+      cols(std::clamp(cols_, 0, WN_MAX_SIZE)),
+      att(att_),
       border(border_style > 0 && border_style < BORDER_STYLES ? border_style : BDR_NONE),
       bdr_att(att_) {
   cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
@@ -100,8 +103,8 @@ void Window::show_rect(int frow, int fcol, int nrows, int ncols) {
 void Window::put_frame(int frow, int fcol, char32_t ch, int att_) {
   if (frow < 0 || frow >= rows || fcol < 0 || fcol >= cols) return;
   const int a = att_ == ATT_OWN ? att : att_;
-  cells_[static_cast<std::size_t>(frow * cols + fcol)] =
-      WCell{ch, static_cast<std::uint16_t>(a < 0 ? 0 : a)};
+  cells_[static_cast<std::size_t>(frow * cols + fcol)] = WCell{
+      ch, static_cast<std::uint16_t>(a < 0 ? 0 : a)};
   show_frame_cell(frow, fcol);
 }
 

@@ -62,18 +62,20 @@ class OwnCups {
     const std::string backend = root_.file("bin/backend/merido-test");
     // Without arguments a backend says what devices it offers; with them it prints the job
     // (from the file in $6, or its standard input) to the file its device URI names.
-    write_whole(backend,
-                "#!/bin/sh\n"
-                "if [ $# -eq 0 ]; then echo 'direct merido-test \"Unknown\" \"MERIDO test\"'; exit 0; fi\n"
-                "out=${DEVICE_URI#merido-test:}\n"
-                "if [ -n \"$6\" ]; then cat \"$6\" >> \"$out\"; else cat >> \"$out\"; fi\n");
+    write_whole(
+        backend,
+        "#!/bin/sh\n"
+        "if [ $# -eq 0 ]; then echo 'direct merido-test \"Unknown\" \"MERIDO test\"'; exit 0; fi\n"
+        "out=${DEVICE_URI#merido-test:}\n"
+        "if [ -n \"$6\" ]; then cat \"$6\" >> \"$out\"; else cat >> \"$out\"; fi\n");
     ::chmod(backend.c_str(), 0700);  // a backend only its owner may run runs as that owner
     write_whole(root_.file("etc/cupsd.conf"),
-                "Listen " + socket_ + "\nBrowsing No\nWebInterface No\nLogLevel warn\n"
-                "DefaultAuthType None\n"
-                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n"
-                "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+                "Listen " + socket_ +
+                    "\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+                    "DefaultAuthType None\n"
+                    "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                    "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n"
+                    "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
     write_whole(root_.file("etc/cups-files.conf"),
                 "ServerRoot " + root_.file("etc") + "\nRequestRoot " + root_.file("spool") +
                     "\nTempDir " + root_.file("tmp") + "\nCacheDir " + root_.file("cache") +
@@ -103,7 +105,8 @@ class OwnCups {
   // Waits until the daemon answers on its socket.
   bool ready() const {
     for (int i = 0; i < 200; ++i) {
-      if (fs::exists(socket_) && shell("CUPS_SERVER=" + socket_ + " lpstat -r >/dev/null 2>&1") == 0)
+      if (fs::exists(socket_) &&
+          shell("CUPS_SERVER=" + socket_ + " lpstat -r >/dev/null 2>&1") == 0)
         return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -116,7 +119,9 @@ class OwnCups {
   pid_t pid_ = -1;
 };
 
-bool cups_installed() { return ::access(CUPSD, X_OK) == 0 && shell("command -v lp >/dev/null") == 0; }
+bool cups_installed() {
+  return ::access(CUPSD, X_OK) == 0 && shell("command -v lp >/dev/null") == 0;
+}
 
 // Waits until `path` holds at least `size` bytes.
 std::string wait_for_output(const std::string& path, std::size_t size) {

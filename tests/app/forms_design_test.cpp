@@ -170,7 +170,7 @@ TEST_P(NamedCallback, StandsOnItsItem) {
     if ((button ? trimmed(o.pic.picture.s) : o.fld.name.s) == n.item) found = &o;
   });
   ASSERT_NE(found, nullptr) << n.item;
-  const std::string& actual = slot == "beg" ? found->fld.beg.s
+  const std::string& actual = slot == "beg"   ? found->fld.beg.s
                               : slot == "end" ? found->fld.end.s
                                               : found->fld.act.s;
   EXPECT_EQ(actual, n.callback);

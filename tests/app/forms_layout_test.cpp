@@ -114,7 +114,9 @@ const std::vector<std::string> kItems = {
     "r_b_file", "sortfrm",   "instrfrm",  "rinstrfm", "weathrfm"};
 
 INSTANTIATE_TEST_SUITE_P(ProgramLibrary, ItemLayout, testing::ValuesIn(kItems),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 // The items checked above are exactly the items of the library.
 TEST(ItemLayoutCoverage, EveryItemIsChecked) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "records/datum_table.hpp"
 #include "kit/field.hpp"
 #include "kit/memfile.hpp"
 #include "program_library.hpp"
+#include "records/datum_table.hpp"
 
 namespace {
 
@@ -25,10 +25,10 @@ using kit::lib::Object;
 // The program's callback list and the forms of its forms table (main.cpp defines them;
 // the tests do not link it).
 const std::set<std::string> kCallbacks = {
-    "create_bfile", "list_stat_func", "pb_quit", "pb_save", "PrevFileCheck", "print_func", "quit",
-    "quit_gps_func", "read_file", "retrv_data", "retrv_instr", "save_data", "save_header",
-    "SetToBegining", "SetSrToBegining", "sort80", "start_project", "TypeSurveyVal",
-    "ws_flag_func"};
+    "create_bfile", "list_stat_func", "pb_quit",       "pb_save",       "PrevFileCheck",
+    "print_func",   "quit",           "quit_gps_func", "read_file",     "retrv_data",
+    "retrv_instr",  "save_data",      "save_header",   "SetToBegining", "SetSrToBegining",
+    "sort80",       "start_project",  "TypeSurveyVal", "ws_flag_func"};
 const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
                                            "b_file",   "r_b_file", "sortfrm", "instrfrm",
                                            "rinstrfm", "new_file"};
@@ -52,7 +52,9 @@ std::set<std::string> sections_of(const std::string& file) {
   return names;
 }
 
-std::string resource(const char* name) { return std::string(MERIDO_SOURCE_DIR) + "/resources/" + name; }
+std::string resource(const char* name) {
+  return std::string(MERIDO_SOURCE_DIR) + "/resources/" + name;
+}
 
 // Every name an item of the library uses, with where it stands.
 struct Uses {
@@ -90,13 +92,15 @@ Uses uses_of(const kit::lib::Library& lib) {
       if (kItemActions.count(f.act.s) == 0) add(u.callbacks, f.act.s, where);
       if (f.act.s == "FORMCALL") add(u.forms, f.subform.s, where);
       const bool opens_pulldown = (f.fld_load & (LtFld::LOAD_NOMENU2 | LtFld::LOAD_NOMENU4)) == 0;
-      if (f.fld_type == kit::FT_MENUITEM && (f.act.s == "MENUCALL" || (f.act.s.empty() && opens_pulldown)))
+      if (f.fld_type == kit::FT_MENUITEM &&
+          (f.act.s == "MENUCALL" || (f.act.s.empty() && opens_pulldown)))
         add(u.menus, f.subform.s, where);
       if (f.fld_load & LtFld::LOAD_HELPKWD) add(u.help, "*" + f.help.s, where);
       for (const auto& opt : o.opts) {
         if (const auto* cl = std::get_if<LtClist>(&opt)) {
           add(u.choices, "*" + cl->kwd.s, where);
-          if (cl->cl_load & LtClist::LOAD_HELPKWD) add(u.help, "*" + cl->help.s, where + " choices");
+          if (cl->cl_load & LtClist::LOAD_HELPKWD)
+            add(u.help, "*" + cl->help.s, where + " choices");
         } else if (const auto* mt = std::get_if<LtMtog>(&opt)) {
           add(u.choices, "*" + mt->kwd.s, where);
         }

@@ -23,9 +23,9 @@
 namespace {
 
 struct Outcome {
-  int result = 0;        // what the callback returned
-  int trigger = 0;       // save_trigger afterwards
-  std::string error;     // the form's error window
+  int result = 0;     // what the callback returned
+  int trigger = 0;    // save_trigger afterwards
+  std::string error;  // the form's error window
 };
 
 // The uid a child takes when it runs as root, so that a folder's missing write permission
@@ -52,8 +52,8 @@ class FullDisk : public WorkingFileTest {
       if (as_user && ::geteuid() == 0 && ::setuid(NOBODY) != 0) ::_exit(3);
       kit::_val_err = 0;
       const int result = save();
-      const std::string report =
-          std::to_string(result) + "\n" + std::to_string(save_trigger) + "\n" + error_text();
+      const std::string report = std::to_string(result) + "\n" + std::to_string(save_trigger) +
+                                 "\n" + error_text();
       if (::write(pipe_fds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size()))
         ::_exit(4);
       ::_exit(0);
@@ -98,7 +98,8 @@ void key_occupation(const std::string& ssn, const std::string& start, int commen
   set(b_file.end_utc, "1800");
   set(b_file.session, "A");
   set(b_file.jsin, "067");
-  for (int i = 0; i < comments; ++i) set(b_file.comments[i].comments, "COMMENT " + std::to_string(i));
+  for (int i = 0; i < comments; ++i)
+    set(b_file.comments[i].comments, "COMMENT " + std::to_string(i));
 }
 
 void key_receiver(const std::string& jsin) {
@@ -134,9 +135,9 @@ void build_project(kit::Form* form) {
 
 struct SaveCase {
   const char* what;
-  std::function<void()> before;        // the file and the forms before the save
+  std::function<void()> before;  // the file and the forms before the save
   std::function<std::int16_t(kit::Form*)> save;
-  std::vector<long> limits;           // bytes more than the file holds (negative: fewer)
+  std::vector<long> limits;  // bytes more than the file holds (negative: fewer)
   const char* must_say;
 };
 
@@ -148,10 +149,18 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
     rec_exists = 0;
   };
   const std::vector<SaveCase> cases = {
-      {"the header, first save", [] { key_header(); }, save_header, {0, 40, 200},
+      {"the header, first save",
+       [] { key_header(); },
+       save_header,
+       {0, 40, 200},
        "The header could not be written to the working file temp"},
       {"a new occupation of a new station",
-       [&, this] { build_project(form); key_occupation("0400", "1000", 3); fresh(); }, save_data,
+       [&, this] {
+         build_project(form);
+         key_occupation("0400", "1000", 3);
+         fresh();
+       },
+       save_data,
        {0, 40, 6 * 80, 6 * 80 + 40},  // the group fits in the last two, its station not
        "The occupation could not be written to the working file temp"},
       {"a new occupation of a new station held fixed",
@@ -161,7 +170,8 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
          b_file.fix_toggle = 1;
          fresh();
        },
-       save_data, {5 * 80},  // the group and its station fit, the "*90*" record not
+       save_data,
+       {5 * 80},  // the group and its station fit, the "*90*" record not
        "The occupation could not be written to the working file temp"},
       {"an occupation brought back with more comment lines",
        [this] {
@@ -170,11 +180,24 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
          set(old_date, "951106");
          set(old_start_utc, "1400");
        },
-       save_data, {0, 40, 80 + 40}, "The occupation could not be written to the working file temp"},
-      {"a new receiver", [this] { build_project(form); key_receiver("068"); }, pb_save, {0, 40},
+       save_data,
+       {0, 40, 80 + 40},
+       "The occupation could not be written to the working file temp"},
+      {"a new receiver",
+       [this] {
+         build_project(form);
+         key_receiver("068");
+       },
+       pb_save,
+       {0, 40},
        "The receiver could not be written to the working file temp"},
       {"the sort of the stations",  // written in place: the limit lies inside their run
-       [this] { build_project(form); set(sortfrm.sort_key, "SSN"); }, sort80, {-80 - 40, -40},
+       [this] {
+         build_project(form);
+         set(sortfrm.sort_key, "SSN");
+       },
+       sort80,
+       {-80 - 40, -40},
        "Cannot write the sorted station records into the working file"},
   };
   for (const SaveCase& c : cases) {
@@ -214,7 +237,8 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
 TEST_F(FullDisk, ABfileThatCannotBeReadInWholeLeavesTheProjectAsItWas) {
   build_project(form);
   const std::string before = temp_bytes();
-  std::string lines = "000010" + std::string(station_records::header("GV").text().substr(6)) + "\r\n";
+  std::string lines = "000010" + std::string(station_records::header("GV").text().substr(6)) +
+                      "\r\n";
   for (int i = 2; i <= 40; ++i) {
     char line[16];
     std::snprintf(line, sizeof line, "%06d*80*", i * 10);
@@ -234,7 +258,7 @@ TEST_F(FullDisk, ABfileThatCannotBeReadInWholeLeavesTheProjectAsItWas) {
 
 struct BfileCase {
   const char* what;
-  bool full;       // under a limit lower than the BFILE; else into a folder without write access
+  bool full;  // under a limit lower than the BFILE; else into a folder without write access
 };
 
 // Write BFILE on a full disk and into a folder that may not be written: the error is shown,
@@ -248,12 +272,13 @@ TEST_F(FullDisk, AWriteBfileThatFailsKeepsTheOldBfileAndTheUnsavedMark) {
   const std::string target = (folder / "P.BFL").string();
   kit_testing::write_whole(target, old);
   set(savefrm.out_file, target);
-  for (const BfileCase& c : {BfileCase{"full disk", true}, BfileCase{"folder without write access", false}}) {
+  for (const BfileCase& c :
+       {BfileCase{"full disk", true}, BfileCase{"folder without write access", false}}) {
     SCOPED_TRACE(c.what);
     ::chmod(folder.c_str(), c.full ? 0755 : 0555);
     save_trigger = 1;
-    const Outcome out =
-        in_child(c.full ? 1000 : RLIM_INFINITY, [&] { return create_bfile(form); }, !c.full);
+    const Outcome out = in_child(
+        c.full ? 1000 : RLIM_INFINITY, [&] { return create_bfile(form); }, !c.full);
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(out.result, 1) << "the form stays up";
     EXPECT_EQ(out.error.rfind("Cannot write " + target, 0), 0u) << out.error;

@@ -14,8 +14,8 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
 #include "program/state.hpp"
-#include "workfile/working_file.hpp"
 #include "set_member.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 

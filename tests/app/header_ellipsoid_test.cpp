@@ -41,16 +41,15 @@ TEST_P(HeaderEllipsoid, FollowsTheDatumAndTakesNoKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Datums, HeaderEllipsoid,
-    ::testing::Values(
-        DatumCase{"from_the_list",
-                  {kit::K_F2, kit::K_DOWN, kit::K_DOWN, kit::K_DOWN, kit::K_ENTER},
-                  "WGS-84",
-                  "WORLD GEODETIC SYS.-84   WGS-84          "},
-        DatumCase{"typed_and_left",
-                  {'N', 'O', 'R', 'T', 'H', ' ', 'A', 'M', 'E', 'R', 'I', 'C', 'A', 'N', ' ', 'D',
-                   'A', 'T', 'U', 'M', '-', '8', '3', kit::K_TAB},
-                  "GEOD. SYS. 80",
-                  "NORTH AMERICAN DATUM-83  GEOD. SYS. 80   "}),
+    ::testing::Values(DatumCase{"from_the_list",
+                                {kit::K_F2, kit::K_DOWN, kit::K_DOWN, kit::K_DOWN, kit::K_ENTER},
+                                "WGS-84",
+                                "WORLD GEODETIC SYS.-84   WGS-84          "},
+                      DatumCase{"typed_and_left",
+                                {'N', 'O', 'R', 'T', 'H', ' ', 'A', 'M', 'E', 'R', 'I', 'C',
+                                 'A', 'N', ' ', 'D', 'A', 'T', 'U', 'M', '-', '8', '3', kit::K_TAB},
+                                "GEOD. SYS. 80",
+                                "NORTH AMERICAN DATUM-83  GEOD. SYS. 80   "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

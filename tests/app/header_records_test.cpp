@@ -1,5 +1,5 @@
-#include "records/record_text.hpp"
 #include "workfile/header_records.hpp"
+#include "records/record_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,9 @@ TEST(WriteHeaderRecords, EmptyFileGetsExactlyTheFourRecords) {
   EXPECT_EQ(bytes.substr(0, 80), header_record(p).text());
   EXPECT_EQ(bytes.substr(80, 80), title_record(p).text());
   EXPECT_EQ(bytes.substr(160, 80), project_record(p).text());
-  EXPECT_EQ(bytes.substr(240, 80), "      *13*WORLD GEODETIC SYS.-84   WGS-84          6378137000335281067 " +
-                                       std::string(9, ' '));
+  EXPECT_EQ(bytes.substr(240, 80),
+            "      *13*WORLD GEODETIC SYS.-84   WGS-84          6378137000335281067 " +
+                std::string(9, ' '));
   EXPECT_EQ(std::strlen(p.sub_agency), 42u) << "blank-filled in the record itself";
   EXPECT_EQ(std::strlen(p.prj_title), 70u);
   EXPECT_TRUE(begins_with_header(work.get()));

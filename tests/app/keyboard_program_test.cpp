@@ -27,7 +27,8 @@ class Keyboard : public ProgramRun {
     });
   }
   void expect_last_row(const std::string& text) {
-    term->push_check([this, text] { EXPECT_EQ(term->line(24).substr(0, text.size()), text) << screen(); });
+    term->push_check(
+        [this, text] { EXPECT_EQ(term->line(24).substr(0, text.size()), text) << screen(); });
   }
   // The header's date created, and a datum from its list (a header is saved only with one).
   void date_and_datum() {
@@ -74,9 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderLeaveCase{"save_by_its_letter", {kit::K_ALT('S')}, 320},
                       HeaderLeaveCase{"leave_without_saving", {kit::K_ALT('L')}, 0},
                       // Back keeps the form and what was typed; leaving it then asks again.
-                      HeaderLeaveCase{"back_then_leave",
-                                      {kit::K_ESC, kit::K_ESC, kit::K_ALT('L')},
-                                      0}),
+                      HeaderLeaveCase{
+                          "back_then_leave", {kit::K_ESC, kit::K_ESC, kit::K_ALT('L')}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
@@ -141,7 +141,8 @@ TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing)
   type("qs");         // on the Save button: neither Quit nor Save
   term->push_check([this] {
     EXPECT_TRUE(shows("Station occupation")) << screen();
-    for (const char* line : {" 1 FIRST ", " 2 SECOND ", " 3 THIRD "}) EXPECT_TRUE(shows(line)) << screen();
+    for (const char* line : {" 1 FIRST ", " 2 SECOND ", " 3 THIRD "})
+      EXPECT_TRUE(shows(line)) << screen();
     EXPECT_EQ(term->beeps(), 2);
   });
   key(kit::K_ESC);  // the comment lines are changes: the question

@@ -36,7 +36,8 @@ TEST_F(ErrorTest, PutsTheFormattedTextIntoSlotTwentyAndCallsTheHooks) {
   kit::_finitfp = kit::no_hook;
   kit::_fexitfp = kit::no_hook;
   EXPECT_EQ(kit::_val_err, 20);
-  EXPECT_EQ(std::string(kit::_kit_valmsg[20]), name + " not found.") << "a 42-character name is shown whole";
+  EXPECT_EQ(std::string(kit::_kit_valmsg[20]), name + " not found.")
+      << "a 42-character name is shown whole";
   EXPECT_EQ(hook_calls, (std::vector<std::string>{"in Error", "out Error"}));
 }
 
@@ -49,10 +50,13 @@ TEST_F(ErrorTest, CutsAt79AndKeepsOnlyTheLastText) {
 
 TEST_F(ErrorTest, IsShownInTheErrorWindowOfTheRunningForm) {
   kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
-  kit::pb_def(1, 2, " Check ", [](kit::Form*) -> std::int16_t {
-    Error("%s not found.", "P.BFL");
-    return 1;
-  }, form);
+  kit::pb_def(
+      1, 2, " Check ",
+      [](kit::Form*) -> std::int16_t {
+        Error("%s not found.", "P.BFL");
+        return 1;
+      },
+      form);
   term->push_key(kit::K_ENTER);
   term->push_check([&] { EXPECT_EQ(row(24), "P.BFL not found."); });
   term->push_key(kit::K_ESC);
@@ -63,11 +67,14 @@ TEST_F(ErrorTest, IsShownInTheErrorWindowOfTheRunningForm) {
 
 TEST_F(ErrorTest, TwoCallsBeforeTheNextKeyShowOnlyTheSecond) {
   kit::Form* form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
-  kit::pb_def(1, 2, " Check ", [](kit::Form*) -> std::int16_t {
-    Error("%s not found.", "A-LONG-FILE-NAME-THAT-IS-NOT-THERE.BFL");
-    Error("%s  is an invalid value ", "WGS");
-    return 1;
-  }, form);
+  kit::pb_def(
+      1, 2, " Check ",
+      [](kit::Form*) -> std::int16_t {
+        Error("%s not found.", "A-LONG-FILE-NAME-THAT-IS-NOT-THERE.BFL");
+        Error("%s  is an invalid value ", "WGS");
+        return 1;
+      },
+      form);
   term->push_key(kit::K_ENTER);
   term->push_check([&] {
     kit::refresh();
@@ -94,7 +101,8 @@ TEST_F(ErrorTest, ThePopupIsTheKitsErrorPopup) {
   auto take = [this](Shown& shown) {
     term->push_check([this, &shown] {
       shown.text = term->text();
-      for (int row = 0; row < kit::SCREEN_ROWS; ++row) shown.attributes.push_back(term->attr_row(row));
+      for (int row = 0; row < kit::SCREEN_ROWS; ++row)
+        shown.attributes.push_back(term->attr_row(row));
     });
     term->push_key(' ');
   };
@@ -105,7 +113,8 @@ TEST_F(ErrorTest, ThePopupIsTheKitsErrorPopup) {
   take(by_program);
   error_popup("Form not found in the library: gps_menu");
 
-  EXPECT_NE(by_kit.text.find("Form not found in the library: gps_menu"), std::string::npos) << by_kit.text;
+  EXPECT_NE(by_kit.text.find("Form not found in the library: gps_menu"), std::string::npos)
+      << by_kit.text;
   EXPECT_EQ(by_program.text, by_kit.text);
   EXPECT_EQ(by_program.attributes, by_kit.attributes);
   kit::refresh();
@@ -151,7 +160,8 @@ struct MessageForm {
     form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
     kit::Field* first = kit::pb_def(1, 2, " Act ", action, form);
     if (first_msg) first->msg = first_msg;
-    kit::pb_def(1, 12, " Other ", [](kit::Form*) -> std::int16_t { return 1; }, form);
+    kit::pb_def(
+        1, 12, " Other ", [](kit::Form*) -> std::int16_t { return 1; }, form);
   }
   ~MessageForm() { kit::fm_free(form); }
 };

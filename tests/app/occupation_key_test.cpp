@@ -6,19 +6,24 @@
 #include <vector>
 
 #include "kit_testing/temp_file.hpp"
-#include "working_file_fixture.hpp"
 #include "workfile/occupation_key.hpp"
+#include "working_file_fixture.hpp"
 
 namespace {
 
 TEST(OccupationKey, OnlyAStarRecord27AfterAnyOtherRecordStartsAnOccupation) {
   // Two sessions back to back: the end of the first carries the start time of the second.
   const std::vector<Record> file = {
-      header("27"),                 rec("10", "TITLE"),
-      rec("25", "0012106160A"),     rec("27", "00129603011200"),
-      rec("27", "00129603011300"),  rec("25", "0012106160B"),
-      rec("26", "CLOUDY"),          rec("27", "00129603011300"),
-      rec("27", "00129603011400"),  rec("80", "00129603011300"),
+      header("27"),
+      rec("10", "TITLE"),
+      rec("25", "0012106160A"),
+      rec("27", "00129603011200"),
+      rec("27", "00129603011300"),
+      rec("25", "0012106160B"),
+      rec("26", "CLOUDY"),
+      rec("27", "00129603011300"),
+      rec("27", "00129603011400"),
+      rec("80", "00129603011300"),
   };
   const std::vector<Offset> expected = {3 * REC_LEN, 7 * REC_LEN};
 

@@ -10,17 +10,17 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
-#include "kit/note_line.hpp"
 #include "kit/keys.hpp"
+#include "kit/note_line.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_kit.hpp"
 #include "program/state.hpp"
 #include "records/comment_line.hpp"
 #include "records/datum_table.hpp"
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
-#include "kit_testing/scratch_dir.hpp"
-#include "kit_testing/script_kit.hpp"
 #include "set_member.hpp"
 #include "workfile/working_file.hpp"
 
@@ -101,8 +101,8 @@ INSTRFRM receiver_form(const std::string& jsin) {
   set(r.ins_man, "TRIMBLE");
   return r;
 }
-const Records RECEIVERS =
-    one(receiver_record(receiver_form("066"))) + one(receiver_record(receiver_form("067")));
+const Records RECEIVERS = one(receiver_record(receiver_form("066"))) +
+                          one(receiver_record(receiver_form("067")));
 
 // Two stations with an occupation each, and the occupations of a new and of the first.
 const Occ A{"0010", "960301", "0800", "1000", {"OLD A"}};
@@ -196,9 +196,9 @@ TEST_F(OccupationSaveTest, ANewOccupationGoesBeforeTheReceiversAndANewStationAft
                         station(B) + station(NEW) + fix(A));
   EXPECT_EQ(save_trigger, 1);
   // The confirmation, with what was saved, stands on the last row from the next key wait.
-  EXPECT_EQ(kit::note_text(),
-            "Information saved at this time, press any key to continue (SSN " +
-                std::string(b_file.ssn, 4) + ", " + std::string(b_file.date, 6) + ")");
+  EXPECT_EQ(kit::note_text(), "Information saved at this time, press any key to continue (SSN " +
+                                  std::string(b_file.ssn, 4) + ", " + std::string(b_file.date, 6) +
+                                  ")");
   EXPECT_EQ(kit::pending_nav_request(form), 0) << "the form stays up";
 }
 
@@ -309,10 +309,10 @@ TEST_F(OccupationSaveTest, ASecondSaveRewritesTheOccupationJustSaved) {
     moved.end = "2359";
     moved.comments = {"SECOND SAVE"};
     save(moved);
-    const Records stations =
-        c.brought_back ? station(A) + station(B) : station(A) + station(B) + station(NEW);
-    const Records groups =
-        c.brought_back ? group(A) + group(moved) : group(A) + group(B) + group(moved);
+    const Records stations = c.brought_back ? station(A) + station(B)
+                                            : station(A) + station(B) + station(NEW);
+    const Records groups = c.brought_back ? group(A) + group(moved)
+                                          : group(A) + group(B) + group(moved);
     EXPECT_EQ(file(), header() + groups + stations);
   }
 }

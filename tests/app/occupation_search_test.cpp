@@ -16,7 +16,8 @@ std::string rec(const std::string& text) { return std::string(Record::from_text(
 std::string file_of(int count, std::initializer_list<std::pair<int, std::string>> put) {
   std::string bytes;
   for (int i = 0; i < count; ++i) bytes += rec("      *99*");
-  for (const auto& [slot, text] : put) bytes.replace(static_cast<std::size_t>(slot) * 80, 80, rec(text));
+  for (const auto& [slot, text] : put)
+    bytes.replace(static_cast<std::size_t>(slot) * 80, 80, rec(text));
   return bytes;
 }
 

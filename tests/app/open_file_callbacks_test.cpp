@@ -18,12 +18,12 @@
 #include "kit/library.hpp"
 #include "kit/valmsg.hpp"
 #include "kit_testing/scratch_dir.hpp"
-#include "set_member.hpp"
 #include "kit_testing/script_kit.hpp"
-#include "program/state.hpp"
 #include "program/program.hpp"
-#include "workfile/working_file.hpp"
+#include "program/state.hpp"
 #include "records/record.hpp"
+#include "set_member.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 
@@ -46,9 +46,7 @@ class OpenFileTest : public kit_testing::ScriptKit {
     std::filesystem::current_path(started_in);
     ScriptKit::TearDown();
   }
-  void name(const std::string& file) {
-    set(retrvfrm.in_file, file);
-  }
+  void name(const std::string& file) { set(retrvfrm.in_file, file); }
   std::string error_text() const { return kit::_val_err == 20 ? kit::_kit_valmsg[20] : ""; }
   std::string working_file() const { return kit_testing::read_whole(dir.file("temp")); }
 
@@ -104,7 +102,8 @@ TEST_F(OpenFileTest, WhatCannotBeABfileIsRefusedWithItsReason) {
 TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
   std::string bfile = std::string(Record::from_text("000010*GV*GEOMVECTNEW").text()) + "\r\n";
   for (int i = 0; i < 100; ++i)
-    bfile += std::string(Record::from_text("000020*80*" + std::to_string(1000 + i)).text()) + "\r\n";
+    bfile += std::string(Record::from_text("000020*80*" + std::to_string(1000 + i)).text()) +
+             "\r\n";
   bfile += "001020*GV*\r\n";
   kit_testing::write_whole(dir.file("BIG.BFL"), bfile);
   const std::string held = std::string(Record::from_text("      *OL*GEOMVECTOLD").text());
@@ -121,9 +120,9 @@ TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
     rlimit small{4000, 4000};
     ::setrlimit(RLIMIT_FSIZE, &small);
     read_file(form);
-    const bool kept = std::string(nwprjfrm.job_code) == "OL" &&
-                      std::string(savefrm.out_file) == "OLD.BFL" &&
-                      error_text() == "BIG.BFL not opened: cannot copy it into the working file: File too large";
+    const bool kept =
+        std::string(nwprjfrm.job_code) == "OL" && std::string(savefrm.out_file) == "OLD.BFL" &&
+        error_text() == "BIG.BFL not opened: cannot copy it into the working file: File too large";
     ::_exit(kept ? 0 : 1);
   }
   int status = 0;
@@ -183,8 +182,9 @@ TEST_F(OpenFileTest, ProblemsFoundFitTheLine) {
   for (const auto& c : table) {
     SCOPED_TRACE(c.named);
     kit::_val_err = 0;
-    kit_testing::write_whole(dir.file(c.named), "000010*GV*GEOMVECT\r" + long_line + "\r" + long_line +
-                                                    "\r" + long_line + "\r000050*GV*\r");
+    kit_testing::write_whole(dir.file(c.named), "000010*GV*GEOMVECT\r" + long_line + "\r" +
+                                                    long_line + "\r" + long_line +
+                                                    "\r000050*GV*\r");
     name(c.named);
     EXPECT_EQ(read_file(form), 1);
     EXPECT_EQ(error_text(), c.said);
@@ -201,9 +201,9 @@ TEST_F(OpenFileTest, MissingFileLeftByEscEndsTheFormQuietly) {
 }
 
 TEST_F(OpenFileTest, AnExistingFileLeftByEscIsStillRead) {
-  kit_testing::write_whole(dir.file("P.BFL"),
-                           std::string(Record::from_text("000010*GV*GEOMVECTNGS").text()) +
-                               "\r\n000020*GV*\r\n");
+  kit_testing::write_whole(
+      dir.file("P.BFL"),
+      std::string(Record::from_text("000010*GV*GEOMVECTNGS").text()) + "\r\n000020*GV*\r\n");
   name(dir.file("P.BFL"));
   kit::_ki_last = kit::K_ESC;
   EXPECT_EQ(read_file(form), 1);
@@ -233,16 +233,19 @@ TEST_F(OpenFileTest, TheBfileReplacesWhatTheWorkingFileHeld) {
 
 TEST_F(OpenFileTest, LinesCutTo80ColumnsAreSaidOnce) {
   const std::string long_line = "000020*80*" + std::string(90, 'L');
-  kit_testing::write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
+  kit_testing::write_whole(
+      dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n" + long_line + "\n000040*GV*\n");
   name(dir.file("L.BFL"));
   EXPECT_EQ(read_file(form), 1);
-  EXPECT_EQ(error_text(), dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns, 1 short line(s)");
+  EXPECT_EQ(error_text(),
+            dir.file("L.BFL") + ": 2 long line(s) cut to 80 columns, 1 short line(s)");
   EXPECT_EQ(working_file().size(), 240u);
 }
 
 TEST_F(OpenFileTest, LinesCutWhileLeavingByEscAreSaidAtOnce) {
   const std::string long_line = "000020*80*" + std::string(90, 'L');
-  kit_testing::write_whole(dir.file("L.BFL"), "000010*GV*GEOMVECT\n" + long_line + "\n000030*GV*\n");
+  kit_testing::write_whole(dir.file("L.BFL"),
+                           "000010*GV*GEOMVECT\n" + long_line + "\n000030*GV*\n");
   name("L.BFL");  // the test runs in the scratch folder
   kit::_ki_last = kit::K_ESC;
   const std::string said = "L.BFL: 1 long line(s) cut to 80 columns";

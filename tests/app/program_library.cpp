@@ -29,8 +29,9 @@ const kit::lib::Item* find_item(const kit::lib::Library& lib, std::string_view n
   return nullptr;
 }
 
-void for_each_object(const kit::lib::Item& item,
-                     const std::function<void(const kit::lib::Object&, const kit::lib::Object*)>& fn) {
+void for_each_object(
+    const kit::lib::Item& item,
+    const std::function<void(const kit::lib::Object&, const kit::lib::Object*)>& fn) {
   for (const auto& obj : item.objects) {
     fn(obj, nullptr);
     for (const auto& member : obj.members) fn(member, &obj);

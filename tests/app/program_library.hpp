@@ -21,8 +21,8 @@ const kit::lib::Item* find_item(const kit::lib::Library& lib, std::string_view n
 
 // Every object of an item in file order, region members right after their region; `region`
 // is the region a member belongs to (null at the top level).
-void for_each_object(const kit::lib::Item& item,
-                     const std::function<void(const kit::lib::Object& obj,
-                                              const kit::lib::Object* region)>& fn);
+void for_each_object(
+    const kit::lib::Item& item,
+    const std::function<void(const kit::lib::Object& obj, const kit::lib::Object* region)>& fn);
 
 }  // namespace merido_test

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "program/state.hpp"
 #include "program_run.hpp"
 #include "records/form_records.hpp"
-#include "program/state.hpp"
 
 namespace {
 
@@ -29,7 +29,8 @@ struct Columns {
 void expect_columns(const std::string& line, const std::vector<Columns>& columns) {
   ASSERT_EQ(line.size(), 80u) << line;
   for (const Columns& c : columns)
-    EXPECT_EQ(line.substr(c.first - 1, c.width), c.text) << "columns " << c.first << "-" << c.first + c.width - 1;
+    EXPECT_EQ(line.substr(c.first - 1, c.width), c.text)
+        << "columns " << c.first << "-" << c.first + c.width - 1;
 }
 
 class Program : public ProgramRun {};
@@ -240,7 +241,8 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   const std::string printed = kit_testing::read_whole(dir.file("printed"));
   const std::string work = kit_testing::read_whole(dir.file("temp"));
   ASSERT_EQ(printed.size(), 4 * 82u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(printed.substr(82 * i, 82), work.substr(80 * i, 80) + "\r\n");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(printed.substr(82 * i, 82), work.substr(80 * i, 80) + "\r\n");
 }
 
 TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {

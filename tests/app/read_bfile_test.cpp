@@ -1,5 +1,5 @@
-#include "records/record_text.hpp"
 #include "bfile/read_bfile.hpp"
+#include "records/record_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kit_testing/scratch_dir.hpp"
-#include "kit_testing/temp_file.hpp"
 #include "bfile/line_reader.hpp"
 #include "bfile/write_bfile.hpp"
-#include "workfile/header_records.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/temp_file.hpp"
 #include "records/record_layouts.hpp"
 #include "set_member.hpp"
+#include "workfile/header_records.hpp"
 
 namespace {
 
@@ -116,8 +116,8 @@ TEST(LoadBfile, AProjectWithoutJobCodeReadsBackUpToItsClosingLine) {
 TEST(LoadBfile, EveryLineBecomesExactlyOneRecord) {
   const std::string header = "000010*AB*GEOMVECT";
   const std::string long_line = "000030*80*" + std::string(80, 'x');  // 90 characters
-  const Loaded back = load(line(header) + "000020*10*SHORT\n" + line(long_line) +
-                           line(long_line) + line("000050*AB*") + line("000060*80*AFTER"));
+  const Loaded back = load(line(header) + "000020*10*SHORT\n" + line(long_line) + line(long_line) +
+                           line("000050*AB*") + line("000060*80*AFTER"));
   EXPECT_EQ(back.result.records, 4);
   EXPECT_EQ(back.result.cut_lines, 2);
   ASSERT_EQ(back.work.size(), 4 * 80u);
@@ -143,7 +143,8 @@ TEST(LoadBfile, EveryJobCodeReadsBackWhole) {
                                 rec("90", "0001");
     kit_testing::TempFile all(records);
     kit_testing::ScratchDir dir;
-    ASSERT_TRUE(write_bfile(all.get(), dir.file("P.BFL").c_str(), header_job_code(all.get()).c_str()).ok);
+    ASSERT_TRUE(
+        write_bfile(all.get(), dir.file("P.BFL").c_str(), header_job_code(all.get()).c_str()).ok);
     const Loaded back = load(kit_testing::read_whole(dir.file("P.BFL")));
     EXPECT_EQ(back.result.records, 7);
     EXPECT_FALSE(back.result.has_problems());
@@ -174,8 +175,8 @@ TEST(LoadBfile, AClosingLineIsOnlyALineShapedAsOne) {
 }
 
 TEST(LoadBfile, WithoutHeaderStopsAtTheFirstLineTooShortForColumnEight) {
-  const Loaded back =
-      load(line("000010*80*0001") + line("000020*80*0002") + line("") + line("000030*80*0003"));
+  const Loaded back = load(line("000010*80*0001") + line("000020*80*0002") + line("") +
+                           line("000030*80*0003"));
   EXPECT_EQ(back.result.records, 2);
   EXPECT_STREQ(back.project.job_code, "");
 }
@@ -265,25 +266,47 @@ TEST(LoadBfile, EveryLineEndReadsTheSameOnEitherSideOfABlockEnd) {
   const std::string after = line("000099*AB*") + line("000100*80*AFTER");
   struct Case {
     const char* name;
-    std::string lines;          // the lines around the block end
-    std::size_t deciding;       // where in them the deciding character stands
+    std::string lines;     // the lines around the block end
+    std::size_t deciding;  // where in them the deciding character stands
     std::vector<std::string> records;
     long cut_lines, short_lines, cr_line_ends;
-    bool closed;                // false: the file ends with these lines
+    bool closed;  // false: the file ends with these lines
   };
   const Case cases[] = {
-      {"LF alone", "000030*80*SHORT\n", 15, {Record::from_text("000030*80*SHORT").c_str()}, 0, 1, 0, true},
+      {"LF alone",
+       "000030*80*SHORT\n",
+       15,
+       {Record::from_text("000030*80*SHORT").c_str()},
+       0,
+       1,
+       0,
+       true},
       {"CR LF after a full line", line(full), 80, {full}, 0, 0, 0, true},
       {"CR alone after a full line", full + "\r" + line(next), 80, {full, next}, 0, 0, 1, true},
-      {"CR inside a short line", "000030*80*X\rY\r\n", 11, {Record::from_text("000030*80*X Y").c_str()}, 0, 1, 0, true},
+      {"CR inside a short line",
+       "000030*80*X\rY\r\n",
+       11,
+       {Record::from_text("000030*80*X Y").c_str()},
+       0,
+       1,
+       0,
+       true},
       {"long line", line(long_line), 80, {long_line.substr(0, 80)}, 1, 0, 0, true},
-      {"CR alone ending a long line", long_line + "\r" + line(next), 100, {long_line.substr(0, 80), next}, 1, 0, 1, true},
+      {"CR alone ending a long line",
+       long_line + "\r" + line(next),
+       100,
+       {long_line.substr(0, 80), next},
+       1,
+       0,
+       1,
+       true},
       {"closing line", line("000040*AB*") + line("000050*80*AFTER"), 9, {}, 0, 0, 0, true},
       {"last CR of the file", full + "\r", 80, {full}, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     for (int shift = -3; shift <= 3; ++shift) {
-      SCOPED_TRACE(std::string(c.name) + ", deciding character at the block end " + std::to_string(shift));
+      SCOPED_TRACE(std::string(c.name) + ", deciding character at the block end " +
+                   std::to_string(shift));
       // Full records before them, of 82 bytes (CR LF) or 81 (LF), up to the chosen byte.
       const auto at = static_cast<std::size_t>(static_cast<long>(LineReader::BLOCK) + shift);
       const std::size_t before = at - c.deciding - (header.size() + 2);

@@ -90,13 +90,13 @@ TEST_F(ReceiverTest, ANewReceiverGoesAfterTheLastReceiverOccupationOrDatumRecord
 
 TEST_F(ReceiverTest, AReceiverOfAKnownNumberIsRewrittenInEveryRecordOfThatNumber) {
   const std::vector<Record> others = project_records() + std::vector{GROUP_25, START_27, END_27};
-  write_file(others + std::vector{receiver("067", "A"), receiver("068", "B"),
-                                  receiver("067", "C"), STATION_80});
+  write_file(others + std::vector{receiver("067", "A"), receiver("068", "B"), receiver("067", "C"),
+                                  STATION_80});
   key_receiver("067", "4000SST");
   EXPECT_EQ(pb_save(form), 1);
   const Record replaced = receiver("067", "4000SST");
-  EXPECT_EQ(file_records(), texts(others + std::vector{replaced, receiver("068", "B"), replaced,
-                                                       STATION_80}));
+  EXPECT_EQ(file_records(),
+            texts(others + std::vector{replaced, receiver("068", "B"), replaced, STATION_80}));
 }
 
 TEST_F(ReceiverTest, ANumberShorterThanItsColumnsReplacesTheRecordItWasWrittenAs) {
@@ -111,7 +111,8 @@ TEST_F(ReceiverTest, TheSaveIsConfirmedOnTheMessageLine) {
   key_receiver("069", "4000SSI");
   kit::upfp(form->msg_wnp);  // on screen, and no item whose message would take the line back
   pb_save(form);
-  EXPECT_EQ(kit::note_text(), "Instrument saved at this time, press any key to continue (receiver 069)");
+  EXPECT_EQ(kit::note_text(),
+            "Instrument saved at this time, press any key to continue (receiver 069)");
 }
 
 TEST_F(ReceiverTest, ASaveThatCannotWriteSaysSoAndLeavesTheFormUp) {
@@ -172,9 +173,15 @@ TEST_F(ReceiverTest, RetrvInstrBringsBackTheLastRecordOfTheNumber) {
 }
 
 TEST_F(ReceiverTest, RetrvInstrTakesEveryColumnButTheFixedTexts) {
-  write_file(project_records() + std::vector{rec("70", "067" "TRM" "1000" "MM" "TRIMBLE NAVIGATION"
-                                                       "4000SSI GEODETIC SURV." "MODEL 12"
-                                                       "SN12345678")});
+  write_file(project_records() + std::vector{rec("70",
+                                                 "067"
+                                                 "TRM"
+                                                 "1000"
+                                                 "MM"
+                                                 "TRIMBLE NAVIGATION"
+                                                 "4000SSI GEODETIC SURV."
+                                                 "MODEL 12"
+                                                 "SN12345678")});
   set(rinstrfm.jsin, "067");
   retrv_instr(form);
   EXPECT_STREQ(instrfrm.equip_code, "TRM");

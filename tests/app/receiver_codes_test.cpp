@@ -1,5 +1,5 @@
-#include "records/record_text.hpp"
 #include "records/receiver_codes.hpp"
+#include "records/record_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,16 @@ TEST_P(InstrumentCodeTest, ReplacesKnownNumbersOnly) {
   EXPECT_STREQ(code, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InstrumentCodeTest,
-                         testing::Values(CodeCase{"050", "X"}, CodeCase{"051", "M"},
-                                         CodeCase{"052", "M"}, CodeCase{"053", "T"},
-                                         CodeCase{"054", "T"}, CodeCase{"055", "R"},
-                                         CodeCase{"056", "W"}, CodeCase{"057", "I"},
-                                         CodeCase{"058", " "}, CodeCase{"059", "O"},
-                                         CodeCase{"060", "N"}, CodeCase{"061", "S"},
-                                         CodeCase{"062", "L"}, CodeCase{"063", "A"},
-                                         CodeCase{"064", "G"}, CodeCase{"065", "V"},
-                                         CodeCase{"066", "C"}, CodeCase{"067", "D"},
-                                         CodeCase{"049", "049"}, CodeCase{"068", "068"},
-                                         CodeCase{"67", "67"}, CodeCase{"", ""},
-                                         CodeCase{"D", "D"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstrumentCodeTest,
+    testing::Values(CodeCase{"050", "X"}, CodeCase{"051", "M"}, CodeCase{"052", "M"},
+                    CodeCase{"053", "T"}, CodeCase{"054", "T"}, CodeCase{"055", "R"},
+                    CodeCase{"056", "W"}, CodeCase{"057", "I"}, CodeCase{"058", " "},
+                    CodeCase{"059", "O"}, CodeCase{"060", "N"}, CodeCase{"061", "S"},
+                    CodeCase{"062", "L"}, CodeCase{"063", "A"}, CodeCase{"064", "G"},
+                    CodeCase{"065", "V"}, CodeCase{"066", "C"}, CodeCase{"067", "D"},
+                    CodeCase{"049", "049"}, CodeCase{"068", "068"}, CodeCase{"67", "67"},
+                    CodeCase{"", ""}, CodeCase{"D", "D"}));
 
 TEST(InstrumentCodes, EveryRowIsAThreeDigitNumberWithOneLetter) {
   for (const item& row : INSTR_CODES) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "program/state.hpp"
 #include "kit_testing/scratch_dir.hpp"
+#include "program/state.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {

@@ -275,10 +275,8 @@ TEST(Layouts, StationRecord) {
 }
 
 TEST(Layouts, FixRecord) {
-  expect_columns(fix_record(sample_occupation(), sample_project()), {{1, 10, "      *90*"},
-                                                                     {11, 4, "0012"},
-                                                                     {15, 6, "NGS   "},
-                                                                     {21, 60, blanks(60)}});
+  expect_columns(fix_record(sample_occupation(), sample_project()),
+                 {{1, 10, "      *90*"}, {11, 4, "0012"}, {15, 6, "NGS   "}, {21, 60, blanks(60)}});
 }
 
 TEST(Layouts, DatumRecordsOfRowsOneAndTwo) {
@@ -293,8 +291,11 @@ TEST(Layouts, OccupationRecordCarriesTheDayOfTheYearOfItsDate) {
     const char* date;
     const char* day;
     const char* year_digit;
-  } cases[] = {{"960201", "032", "6"}, {"950201", "032", "5"}, {"960301", "061", "6"},
-               {"950301", "060", "5"}, {"961231", "366", "6"}};
+  } cases[] = {{"960201", "032", "6"},
+               {"950201", "032", "5"},
+               {"960301", "061", "6"},
+               {"950301", "060", "5"},
+               {"961231", "366", "6"}};
   for (const auto& c : cases) {
     B_FILE o = sample_occupation();
     set(o.date, c.date);

@@ -15,9 +15,7 @@ struct Sources {
   WEATHRFM weather{};
   INSTRFRM receiver{};
   COMMENT comment{};
-  RecordSources pointers() {
-    return {&project, &occupation, &weather, &receiver, &comment};
-  }
+  RecordSources pointers() { return {&project, &occupation, &weather, &receiver, &comment}; }
 };
 
 // A text for field `index` that differs from every other field's and changes from column to
@@ -25,7 +23,8 @@ struct Sources {
 std::string sample_text(std::size_t index, int width) {
   static const std::string chars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string text;
-  for (int k = 0; k < width; ++k) text += chars[(index * 7 + static_cast<std::size_t>(k)) % chars.size()];
+  for (int k = 0; k < width; ++k)
+    text += chars[(index * 7 + static_cast<std::size_t>(k)) % chars.size()];
   return text;
 }
 
@@ -48,8 +47,10 @@ TEST(RecordTables, EveryFieldLiesInsideTheRecordAndNoTwoOverlap) {
       ASSERT_LE(f.column.first + f.column.width - 1, 80) << table->name << " " << f.name;
       if (f.kind == FieldKind::Member) {
         // A member holds its columns, and its terminator unless it fills them exactly.
-        EXPECT_GE(f.capacity, static_cast<std::size_t>(f.column.width)) << table->name << " " << f.name;
-        EXPECT_LE(f.capacity, static_cast<std::size_t>(f.column.width) + 1) << table->name << " " << f.name;
+        EXPECT_GE(f.capacity, static_cast<std::size_t>(f.column.width))
+            << table->name << " " << f.name;
+        EXPECT_LE(f.capacity, static_cast<std::size_t>(f.column.width) + 1)
+            << table->name << " " << f.name;
       }
       if (f.kind == FieldKind::Fixed) {
         EXPECT_EQ(f.fixed.size(), static_cast<std::size_t>(f.column.width));
@@ -94,9 +95,7 @@ TEST(RecordTables, WritingAndReadingBackByTheTableGivesTheMembersBack) {
           }
           break;
         }
-        case FieldKind::Fixed:
-          EXPECT_EQ(columns, f.fixed) << table->name;
-          break;
+        case FieldKind::Fixed: EXPECT_EQ(columns, f.fixed) << table->name; break;
         case FieldKind::Computed:
           EXPECT_EQ(columns, std::string(static_cast<std::size_t>(f.column.width), ' '))
               << table->name << " " << f.name << " is left to the writer";
@@ -112,7 +111,8 @@ TEST(RecordTables, ShortMembersAreBlankFilledAndTheFieldsBehindKeepTheirColumns)
   std::strcpy(s.occupation.stat_name, "NORTH");
   std::strcpy(s.occupation.lat, "1");
   const Record record = write_record(station_layout::TABLE, s.pointers());
-  EXPECT_EQ(record.text(), "      *80*12  NORTH" + std::string(25, ' ') + "1" + std::string(35, ' '));
+  EXPECT_EQ(record.text(),
+            "      *80*12  NORTH" + std::string(25, ' ') + "1" + std::string(35, ' '));
 }
 
 TEST(RecordTables, NumbersTakeLeadingZerosAndStayInsideTheirColumns) {
@@ -134,7 +134,8 @@ TEST(RecordTables, AKeyMatchesOnlyAtTheFullWidthOfItsColumns) {
   EXPECT_TRUE(column_equals(record, station_layout::ssn, "0012"));
   EXPECT_FALSE(column_equals(record, station_layout::ssn, "12"));
   EXPECT_FALSE(column_equals(record, station_layout::ssn, ""));
-  EXPECT_FALSE(column_equals(record, station_layout::lat, "           ")) << "beyond the record's end";
+  EXPECT_FALSE(column_equals(record, station_layout::lat, "           "))
+      << "beyond the record's end";
 }
 
 }  // namespace

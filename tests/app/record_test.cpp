@@ -21,10 +21,14 @@ TEST(Record, IsAlwaysEightyCharactersWithoutNul) {
       {"AB\0CD\r\nE"s, "AB CD  E" + std::string(72, ' ')},
       // line characters among other control characters, in every eight-byte word and
       // beyond the 80th column
-      {"\tA\x01\x0c\x0d\x0e" "BCDEFGH\nIJKLMN\0"s + std::string(20, 'x') + "\r" +
-           std::string(39, 'x') + "\r\r\0"s,
-       "\tA\x01\x0c \x0e" "BCDEFGH IJKLMN " + std::string(20, 'x') + " " + std::string(38, 'x')},
-      {std::string(41, 'y') + "\r" + std::string(38, 'y'), std::string(41, 'y') + " " + std::string(38, 'y')},
+      {"\tA\x01\x0c\x0d\x0e"
+       "BCDEFGH\nIJKLMN\0"s +
+           std::string(20, 'x') + "\r" + std::string(39, 'x') + "\r\r\0"s,
+       "\tA\x01\x0c \x0e"
+       "BCDEFGH IJKLMN " +
+           std::string(20, 'x') + " " + std::string(38, 'x')},
+      {std::string(41, 'y') + "\r" + std::string(38, 'y'),
+       std::string(41, 'y') + " " + std::string(38, 'y')},
   };
   for (const auto& c : cases) {
     const Record record = Record::from_text(c.input);
@@ -60,18 +64,20 @@ TEST(HeaderRecord, IsRecognisedByGeomInColumnsElevenToFourteen) {
 }
 
 TEST(ColumnsEqual, MatchesOnlyAFullLengthKey) {
-  const std::string rec = "      *27*0012960301" "1230";
+  const std::string rec =
+      "      *27*0012960301"
+      "1230";
   const struct {
     int position;
     const char* key;
     int width;
     bool equal;
   } cases[] = {
-      {10, "0012", 4, true},    {14, "960301", 6, true}, {20, "1230", 4, true},
-      {10, "0013", 4, false},   {10, "001", 4, false},   {10, "", 4, false},
-      {10, "00125", 4, true},   // like a comparison of n characters
-      {22, "30XX", 4, false},   // the record ends before the key's columns do
-      {-1, "0012", 4, false},   {10, "0012", 0, false},
+      {10, "0012", 4, true},  {14, "960301", 6, true}, {20, "1230", 4, true},
+      {10, "0013", 4, false}, {10, "001", 4, false},   {10, "", 4, false},
+      {10, "00125", 4, true},  // like a comparison of n characters
+      {22, "30XX", 4, false},  // the record ends before the key's columns do
+      {-1, "0012", 4, false}, {10, "0012", 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(columns_equal(rec, c.position, c.key, c.width), c.equal)

@@ -43,23 +43,28 @@ TEST_P(GetrecTest, ReadsRecordsAndLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetrecTest,
-    testing::Values(
-        GetrecCase{"LineOf80ThenOnlyTheNewline", chars(80, 'A') + "\n",
-                   {chars(80, 'A'), "", std::nullopt}},
-        GetrecCase{"LongLineInPiecesOf80", chars(200, 'B') + "\n",
-                   {chars(80, 'B'), chars(80, 'B'), chars(40, 'B'), std::nullopt}},
-        GetrecCase{"RecordsWithoutLineEnds", chars(80, 'C') + chars(80, 'D'),
-                   {chars(80, 'C'), chars(80, 'D'), std::nullopt}},
-        GetrecCase{"NoFinalLineEnd", "abc\ndef", {"abc", "def", std::nullopt}},
-        GetrecCase{"CrLfLineEnds", "abc\r\ndef\r\n", {"abc", "def", std::nullopt}},
-        GetrecCase{"CrLfAfter80", chars(80, 'E') + "\r\n" + "x\r\n",
-                   {chars(80, 'E'), "", "x", std::nullopt}},
-        GetrecCase{"CrLfAcrossTheLimit", chars(79, 'F') + "\r\nnext",
-                   {chars(79, 'F'), "next", std::nullopt}},
-        GetrecCase{"LoneCrIsKept", "a\rb\nc\r", {"a\rb", "c\r", std::nullopt}},
-        GetrecCase{"EmptyFile", "", {std::nullopt}},
-        GetrecCase{"OnlyPartialRecord", chars(80, 'G') + "tail",
-                   {chars(80, 'G'), "tail", std::nullopt}}),
+    testing::Values(GetrecCase{"LineOf80ThenOnlyTheNewline",
+                               chars(80, 'A') + "\n",
+                               {chars(80, 'A'), "", std::nullopt}},
+                    GetrecCase{"LongLineInPiecesOf80",
+                               chars(200, 'B') + "\n",
+                               {chars(80, 'B'), chars(80, 'B'), chars(40, 'B'), std::nullopt}},
+                    GetrecCase{"RecordsWithoutLineEnds",
+                               chars(80, 'C') + chars(80, 'D'),
+                               {chars(80, 'C'), chars(80, 'D'), std::nullopt}},
+                    GetrecCase{"NoFinalLineEnd", "abc\ndef", {"abc", "def", std::nullopt}},
+                    GetrecCase{"CrLfLineEnds", "abc\r\ndef\r\n", {"abc", "def", std::nullopt}},
+                    GetrecCase{"CrLfAfter80",
+                               chars(80, 'E') + "\r\n" + "x\r\n",
+                               {chars(80, 'E'), "", "x", std::nullopt}},
+                    GetrecCase{"CrLfAcrossTheLimit",
+                               chars(79, 'F') + "\r\nnext",
+                               {chars(79, 'F'), "next", std::nullopt}},
+                    GetrecCase{"LoneCrIsKept", "a\rb\nc\r", {"a\rb", "c\r", std::nullopt}},
+                    GetrecCase{"EmptyFile", "", {std::nullopt}},
+                    GetrecCase{"OnlyPartialRecord",
+                               chars(80, 'G') + "tail",
+                               {chars(80, 'G'), "tail", std::nullopt}}),
     [](const testing::TestParamInfo<GetrecCase>& info) { return info.param.name; });
 
 TEST(Getrec, TooSmallBufferReadsNothing) {
@@ -89,19 +94,15 @@ TEST_P(SubstrTest, CopiesAtMostLengthFromStart) {
   EXPECT_STREQ(destination.get(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SubstrTest,
-                         testing::Values(SubstrCase{"ABCDEF", 0, 3, 4, "ABC"},
-                                         SubstrCase{"ABCDEF", 2, 2, 3, "CD"},
-                                         SubstrCase{"ABCDEF", 4, 10, 11, "EF"},
-                                         SubstrCase{"ABCDEF", 5, 1, 2, "F"},
-                                         SubstrCase{"ABCDEF", 6, 1, 2, ""},
-                                         SubstrCase{"ABCDEF", 60, 1, 2, ""},
-                                         SubstrCase{"ABCDEF", -1, 3, 4, ""},
-                                         SubstrCase{"ABCDEF", 2, 0, 1, ""},
-                                         SubstrCase{"ABCDEF", 2, -5, 1, ""},
-                                         SubstrCase{"", 0, 4, 5, ""},
-                                         // a destination smaller than length + 1 is not overrun
-                                         SubstrCase{"ABCDEF", 1, 5, 3, "BC"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SubstrTest,
+    testing::Values(SubstrCase{"ABCDEF", 0, 3, 4, "ABC"}, SubstrCase{"ABCDEF", 2, 2, 3, "CD"},
+                    SubstrCase{"ABCDEF", 4, 10, 11, "EF"}, SubstrCase{"ABCDEF", 5, 1, 2, "F"},
+                    SubstrCase{"ABCDEF", 6, 1, 2, ""}, SubstrCase{"ABCDEF", 60, 1, 2, ""},
+                    SubstrCase{"ABCDEF", -1, 3, 4, ""}, SubstrCase{"ABCDEF", 2, 0, 1, ""},
+                    SubstrCase{"ABCDEF", 2, -5, 1, ""}, SubstrCase{"", 0, 4, 5, ""},
+                    // a destination smaller than length + 1 is not overrun
+                    SubstrCase{"ABCDEF", 1, 5, 3, "BC"}));
 
 TEST(Substr, ArrayDestinationTakesItsOwnSize) {
   const char record[] = "      *80*0012STATION ONE";
@@ -130,12 +131,10 @@ TEST_P(PadStringTest, BlankFillsToSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PadStringTest,
-                         testing::Values(PadCase{"AB", 5, 6, "AB   "},
-                                         PadCase{"", 4, 5, "    "},
+                         testing::Values(PadCase{"AB", 5, 6, "AB   "}, PadCase{"", 4, 5, "    "},
                                          PadCase{"ABCDE", 5, 6, "ABCDE"},
                                          PadCase{"ABCDEFG", 5, 8, "ABCDEFG"},
-                                         PadCase{"AB", 0, 3, "AB"},
-                                         PadCase{"AB", -3, 3, "AB"},
+                                         PadCase{"AB", 0, 3, "AB"}, PadCase{"AB", -3, 3, "AB"},
                                          // a size beyond the buffer stops at its last byte
                                          PadCase{"AB", 10, 5, "AB  "}));
 

@@ -57,8 +57,8 @@ TEST_F(Recovering, RecordsLeftInTempAreKeptAsABfileAndSaid) {
            station.substr(6) + "\r\n000040*GV*\r\n"},
       {"records saved before any header", station, "000010" + station.substr(6) + "\r\n"},
       {"a last record cut short", record("      *AB*GEOMVECT") + "000020*10*CUT",
-       "000010" + record("      *AB*GEOMVECT").substr(6) + "\r\n000020" + record("000020*10*CUT").substr(6) +
-           "\r\n000030*AB*\r\n"},
+       "000010" + record("      *AB*GEOMVECT").substr(6) + "\r\n000020" +
+           record("000020*10*CUT").substr(6) + "\r\n000030*AB*\r\n"},
   };
   for (const LeftCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +160,8 @@ TEST_F(Recovering, RecordsThatCannotBeKeptLeaveTempUntouchedAndEndTheProgram) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::exit(run_program(dir.path()));
   };
-  EXPECT_EXIT(run_with_small_limit(), testing::ExitedWithCode(1), "cannot be kept(.|\n)*File too large");
+  EXPECT_EXIT(run_with_small_limit(), testing::ExitedWithCode(1),
+              "cannot be kept(.|\n)*File too large");
   EXPECT_EQ(read_whole(dir.file("temp")), left);
   EXPECT_TRUE(recovered_files(dir.path()).empty()) << "no half-written BFILE stays";
   EXPECT_TRUE(std::filesystem::exists(dir.file(RUN_MARK_NAME))) << "to be tried again";

@@ -192,28 +192,24 @@ TEST_F(RetrievalTest, EachKeyEndsInOneOfTheFourStates) {
                          station("0099", "OTHER"), fix("0012"), fix("0088")});
   const std::string hilltop = padded("HILLTOP", 30);
   const Outcome cases[] = {
-      {"found, the first session of the date", "0012", "A", "960301",
-       "0012", "1200", "A", "960301", "1200", "1300", "1.120", "COMMENT 1 OF 1200",
-       hilltop, 1, "1200", "1300", "960301", "1200", 0},
-      {"found, the second session of the date", "0012", "B", "960301",
-       "0012", "1400", "B", "960301", "1400", "1500", "1.140", "COMMENT 1 OF 1400",
-       hilltop, 1, "1400", "1500", "960301", "1400", 0},
+      {"found, the first session of the date", "0012", "A", "960301", "0012", "1200", "A", "960301",
+       "1200", "1300", "1.120", "COMMENT 1 OF 1200", hilltop, 1, "1200", "1300", "960301", "1200",
+       0},
+      {"found, the second session of the date", "0012", "B", "960301", "0012", "1400", "B",
+       "960301", "1400", "1500", "1.140", "COMMENT 1 OF 1400", hilltop, 1, "1400", "1500", "960301",
+       "1400", 0},
       {"a third session: the station's last occupation is carried over", "0012", "C", "960301",
-       "0012", "1400", "C", "960301", "", "", "", "",
-       hilltop, 1, "1400", "1500", "", "", 1},
-      {"another date: the same", "0012", "A", "960302",
-       "0012", "1400", "A", "960302", "", "", "", "",
-       hilltop, 1, "1400", "1500", "", "", 1},
-      {"only the station's *80* and *90*", "0088", "A", "960301",
-       "0088", "", "A", "960301", "", "", "", "",
-       padded("LONELY", 30), 1, "KEPT", "KEPT", "", "", 0},
-      {"nothing of the station", "0055", "A", "960301",
-       "0055", "", "A", "960301", "", "", "", "", "", 0, "KEPT", "KEPT", "", "", 0},
-      {"a short SSN matches nothing", "12", "A", "960301",
-       "12", "", "A", "960301", "", "", "", "", "", 0, "KEPT", "KEPT", "", "", 0},
-      {"an empty session matches no occupation", "0012", "", "960301",
-       "0012", "1400", "", "960301", "", "", "", "",
-       hilltop, 1, "1400", "1500", "", "", 1},
+       "0012", "1400", "C", "960301", "", "", "", "", hilltop, 1, "1400", "1500", "", "", 1},
+      {"another date: the same", "0012", "A", "960302", "0012", "1400", "A", "960302", "", "", "",
+       "", hilltop, 1, "1400", "1500", "", "", 1},
+      {"only the station's *80* and *90*", "0088", "A", "960301", "0088", "", "A", "960301", "", "",
+       "", "", padded("LONELY", 30), 1, "KEPT", "KEPT", "", "", 0},
+      {"nothing of the station", "0055", "A", "960301", "0055", "", "A", "960301", "", "", "", "",
+       "", 0, "KEPT", "KEPT", "", "", 0},
+      {"a short SSN matches nothing", "12", "A", "960301", "12", "", "A", "960301", "", "", "", "",
+       "", 0, "KEPT", "KEPT", "", "", 0},
+      {"an empty session matches no occupation", "0012", "", "960301", "0012", "1400", "", "960301",
+       "", "", "", "", hilltop, 1, "1400", "1500", "", "", 1},
   };
   for (const Outcome& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,18 +257,19 @@ TEST_F(RetrievalTest, OnlyAnOccupationsOwnRecordsAreTakenForIt) {
       // no *25*, and the *27* records without one are no occupation to bring back.
       {"a header with job code 25 before *27* records without their *25*",
        std::vector{header("25", "NAGS  "), rec("10", "T"), rec("12", "950101"),
-                   rec("13", "WORLD GEODETIC SYS.-84   ")} + without_head,
-       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200",
-        "1300", "", "", 1}},
+                   rec("13", "WORLD GEODETIC SYS.-84   ")} +
+           without_head,
+       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200", "1300",
+        "", "", 1}},
       {"a header with job code 25 directly before the comment and *27* records",
        std::vector{header("25", "NAGS  ")} + without_head,
-       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200",
-        "1300", "", "", 1}},
+       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200", "1300",
+        "", "", 1}},
       // The walk back over the comment records stops at the first record of the file.
       {"a file that begins with the comment and *27* records",
        without_head,
-       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200",
-        "1300", "", "", 1}},
+       {"", "0012", "A", "960301", "0012", "", "A", "960301", "", "", "", "", "", 0, "1200", "1300",
+        "", "", 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,8 +300,8 @@ TEST_F(RetrievalTest, AWorkingFileThatCannotBeReadIsSaid) {
 TEST_F(RetrievalTest, TheSaveAfterARetrievalRewritesThatOccupationInPlace) {
   const Occupation first{"0012", "960301", "A", "1200", "1300", 1};
   const Occupation next{"0012", "960301", "B", "1300", "1400", 2};
-  const std::vector<Record> before =
-      project_records() + group(first) + group(next) + std::vector{station("0012", "HILLTOP")};
+  const std::vector<Record> before = project_records() + group(first) + group(next) +
+                                     std::vector{station("0012", "HILLTOP")};
   const struct {
     const char* session;
     std::size_t occupation, start;  // record numbers of its *25* and first *27*

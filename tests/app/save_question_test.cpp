@@ -64,13 +64,13 @@ TEST_F(SaveQuestion, ANewProjectTakesNothingOfTheOldOneAndNeverOverwritesIt) {
   key(kit::K_TAB);
   key(kit::K_ENTER);  // Leave without writing
   expect_shown("New project");
-  key(kit::K_ESC);    // not started after all
+  key(kit::K_ESC);  // not started after all
   term->push_check([&] { EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u); });
   menu('F', 'N');
   key(kit::K_TAB);
   key(kit::K_ENTER);  // Leave without writing
   type("NEW.BFL");
-  key(kit::K_F10);    // the new project starts
+  key(kit::K_F10);  // the new project starts
   expect_shown("Project header");
   term->push_check([&] {
     EXPECT_STREQ(nwprjfrm.job_code, "");
@@ -79,7 +79,9 @@ TEST_F(SaveQuestion, ANewProjectTakesNothingOfTheOldOneAndNeverOverwritesIt) {
   });
   key(kit::K_ESC);
   menu('F', 'W');
-  term->push_check([&] { EXPECT_FALSE(shows("P1.BFL")) << "the old name is not offered\n" << screen(); });
+  term->push_check([&] {
+    EXPECT_FALSE(shows("P1.BFL")) << "the old name is not offered\n" << screen();
+  });
   type("P1.BFL");
   key(kit::K_TAB);
   key(kit::K_ENTER);  // Write BFILE
@@ -159,7 +161,8 @@ TEST_F(SaveQuestion, WriteWithNoNameKnownAsksForOne) {
   key(' ');
   open_bfile("P1.BFL");
   // The same file, now with a line cut short: read, but its name is not offered.
-  term->push_check([&] { kit_testing::write_whole(dir.file("CUT.BFL"), p1_bfile().substr(0, 250)); });
+  term->push_check(
+      [&] { kit_testing::write_whole(dir.file("CUT.BFL"), p1_bfile().substr(0, 250)); });
   menu('F', 'O');
   key(kit::K_TAB);
   key(kit::K_ENTER);  // Leave without writing
@@ -167,7 +170,7 @@ TEST_F(SaveQuestion, WriteWithNoNameKnownAsksForOne) {
   key(kit::K_ENTER);
   expect_shown("CUT.BFL: 1 short line(s), no closing line");
   key(' ');
-  key(kit::K_ENTER);  // Done
+  key(kit::K_ENTER);                            // Done
   term->push_check([&] { save_trigger = 1; });  // as after a receiver saved
   menu('F', 'Q');
   key(kit::K_ENTER);  // Write BFILE: no name, so savefrm asks

@@ -38,10 +38,9 @@ TEST(ProgramState, ResetClearsEverything) {
 
   reset_program_state();
 
-  EXPECT_TRUE(all_zero(nwprjfrm) && all_zero(b_file) && all_zero(weathrfm) &&
-              all_zero(retrvfrm) && all_zero(savefrm) && all_zero(r_b_file) &&
-              all_zero(instrfrm) && all_zero(rinstrfm) && all_zero(sortfrm) &&
-              all_zero(sfilefrm));
+  EXPECT_TRUE(all_zero(nwprjfrm) && all_zero(b_file) && all_zero(weathrfm) && all_zero(retrvfrm) &&
+              all_zero(savefrm) && all_zero(r_b_file) && all_zero(instrfrm) && all_zero(rinstrfm) &&
+              all_zero(sortfrm) && all_zero(sfilefrm));
   EXPECT_EQ(tempf, nullptr);
   EXPECT_EQ(save_trigger, 0);
   EXPECT_EQ(fileopen, 0);

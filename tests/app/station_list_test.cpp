@@ -24,10 +24,10 @@ using station_records::other;
 using station_records::project_start;
 using station_records::station;
 
-constexpr int FIRST_ROW = 7;   // screen row of the list's first line
-constexpr int LINE_COL = 7;    // screen column where a line begins
+constexpr int FIRST_ROW = 7;  // screen row of the list's first line
+constexpr int LINE_COL = 7;   // screen column where a line begins
 constexpr int LINE_WIDTH = 42;
-constexpr int SHOWN = 10;      // lines shown at a time
+constexpr int SHOWN = 10;  // lines shown at a time
 
 class StationListTest : public kit_testing::ScriptKit {
  protected:
@@ -128,7 +128,8 @@ TEST_F(StationListTest, TheLineFieldIsAsWideAsALine) {
 
 TEST_F(StationListTest, ScrollsToTheLastOfSevenHundred) {
   std::vector<Record> file = project_start();
-  for (int k = 1; k <= 700; ++k) file.push_back(station(std::to_string(1000 + k), "S" + std::to_string(k)));
+  for (int k = 1; k <= 700; ++k)
+    file.push_back(station(std::to_string(1000 + k), "S" + std::to_string(k)));
   write_file(file);
   for (int k = 0; k < 75; ++k) term->push_key(kit::K_PGDN);
   term->push_key(kit::K_DOWN);  // past the last: nothing further
@@ -143,7 +144,8 @@ TEST_F(StationListTest, ScrollsToTheLastOfSevenHundred) {
 
 TEST_F(StationListTest, MoreStationsThanItHoldsAreCountedAndTheFirst700Listed) {
   std::vector<Record> file = project_start();
-  for (int k = 1; k <= 812; ++k) file.push_back(station(std::to_string(1000 + k), "S" + std::to_string(k)));
+  for (int k = 1; k <= 812; ++k)
+    file.push_back(station(std::to_string(1000 + k), "S" + std::to_string(k)));
   write_file(file);
   for (int k = 0; k < 90; ++k) term->push_key(kit::K_PGDN);
   term->push_check([&] {
@@ -173,10 +175,13 @@ TEST_F(StationListTest, ASmallerProjectAfterALargerOneShowsOnlyItsOwn) {
 // message written back when it was on screen.
 TEST_F(StationListTest, GivesTheCallersMessageLineBack) {
   // As a button, the list's 0 would end the form: this one goes on.
-  kit::Field* item = kit::pb_def(0, 1, " List ", [](kit::Form* fmp) -> std::int16_t {
-    list_stat_func(fmp);
-    return 1;
-  }, caller);
+  kit::Field* item = kit::pb_def(
+      0, 1, " List ",
+      [](kit::Form* fmp) -> std::int16_t {
+        list_stat_func(fmp);
+        return 1;
+      },
+      caller);
   item->msg = "List the stations";
   write_file({station("0001", "A")});
   term->push_key(kit::K_ENTER);

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0003 FIRST", "0002 SAME", "0001 SAME"}},
         SortCase{"already_in_order", "SSN", {{"0001", "B"}, {"0002", "A"}}, {"0001 B", "0002 A"}},
         // The form fills the key with blanks to its 12 columns.
-        SortCase{"key_from_the_choice_list", "SSN         ", MIXED,
+        SortCase{"key_from_the_choice_list",
+                 "SSN         ",
+                 MIXED,
                  {"  12 A", "0012 B", "0100 C", "100  D"}},
         SortCase{"small_letters", "ssn", MIXED, MIXED_AS_IS},
         SortCase{"mixed_case_name", "Station Name", MIXED, MIXED_AS_IS},
@@ -139,7 +141,7 @@ std::vector<std::string> codes_and_ssns(const std::vector<std::string>& file) {
   std::vector<std::string> shown;
   for (std::size_t k = 0; k < file.size(); ++k)
     shown.push_back(has_code(file[k], static_cast<Offset>(REC_LEN * k), "80") ? ssn_of(file[k])
-                                                                             : "--");
+                                                                              : "--");
   return shown;
 }
 
@@ -186,15 +188,18 @@ TEST_P(Sort80Files, SortsTheStationsIntoTheirOwnSlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Sort80Files,
-    ::testing::Values(
-        FileCase{"one_run", "GV", {"--", "0300", "0100", "0200", "--"},
-                 {"--", "0100", "0200", "0300", "--"}},
-        FileCase{"others_between", "GV", {"0300", "--", "0200", "--", "--", "0100"},
-                 {"0100", "--", "0200", "--", "--", "0300"}},
-        FileCase{"no_station", "GV", {"--", "--"}, {"--", "--"}},
-        FileCase{"one_station", "GV", {"--", "0007"}, {"--", "0007"}},
-        // The header's columns 8-9 say "80": it is no station and stays first.
-        FileCase{"job_code_80", "80", {"0002", "0001"}, {"0001", "0002"}}),
+    ::testing::Values(FileCase{"one_run",
+                               "GV",
+                               {"--", "0300", "0100", "0200", "--"},
+                               {"--", "0100", "0200", "0300", "--"}},
+                      FileCase{"others_between",
+                               "GV",
+                               {"0300", "--", "0200", "--", "--", "0100"},
+                               {"0100", "--", "0200", "--", "--", "0300"}},
+                      FileCase{"no_station", "GV", {"--", "--"}, {"--", "--"}},
+                      FileCase{"one_station", "GV", {"--", "0007"}, {"--", "0007"}},
+                      // The header's columns 8-9 say "80": it is no station and stays first.
+                      FileCase{"job_code_80", "80", {"0002", "0001"}, {"0001", "0002"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sort80, SortsMoreStationsThanTheListHoldsAndLosesNone) {
@@ -231,7 +236,8 @@ TEST_F(Sort80, AWriteBackThatFailsIsSaidAndClaimsNoSuccess) {
   std::fclose(read_only);
   EXPECT_EQ(error_text(), "Cannot write the sorted station records into the working file");
   EXPECT_EQ(row(24), "") << "no success text";
-  EXPECT_EQ(codes_and_ssns(records()), (std::vector<std::string>{"--", "--", "--", "--", "0002", "0001"}));
+  EXPECT_EQ(codes_and_ssns(records()),
+            (std::vector<std::string>{"--", "--", "--", "--", "0002", "0001"}));
 }
 
 }  // namespace

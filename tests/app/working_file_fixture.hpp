@@ -13,10 +13,10 @@
 #include "kit/keys.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "program/state.hpp"
-#include "records/record.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "program/state.hpp"
+#include "records/record.hpp"
 #include "workfile/working_file.hpp"
 
 // A record of `code` whose fields, from column 11 on, are `fields`.
@@ -67,7 +67,8 @@ class WorkingFileTest : public kit_testing::ScriptKit {
   std::vector<std::string> file_records() const {
     const std::string bytes = kit_testing::read_whole(dir.file("temp"));
     std::vector<std::string> out;
-    for (std::size_t at = 0; at < bytes.size(); at += REC_LEN) out.push_back(bytes.substr(at, REC_LEN));
+    for (std::size_t at = 0; at < bytes.size(); at += REC_LEN)
+      out.push_back(bytes.substr(at, REC_LEN));
     return out;
   }
   static std::vector<std::string> texts(const std::vector<Record>& records) {

@@ -38,7 +38,8 @@ struct Read {
 
 std::vector<Read> scan_all(std::FILE* file) {
   std::vector<Read> reads;
-  for (RecordScan scan(file); scan.next();) reads.push_back({scan.offset(), std::string(scan.text())});
+  for (RecordScan scan(file); scan.next();)
+    reads.push_back({scan.offset(), std::string(scan.text())});
   return reads;
 }
 
@@ -115,10 +116,11 @@ std::string numbered_records(int count) {
 TEST(RecordScan, ReadsAcrossItsBlocksAsALineReadWould) {
   // Records that run over several blocks, then line ends of every kind placed across the
   // end of the first block, at each distance a record can reach over it.
-  std::vector<std::string> files = {numbered_records(3 * RecordScan::SCAN_BLOCK / REC_LEN) + "tail"};
+  std::vector<std::string> files = {numbered_records(3 * RecordScan::SCAN_BLOCK / REC_LEN) +
+                                    "tail"};
   for (std::size_t before = 0; before <= REC_BUF + 1; ++before) {
-    files.push_back(std::string(RecordScan::SCAN_BLOCK - before, 'a') +
-                    "\r\nb\rc\n\nd\r\r\n" + std::string(REC_LEN, 'e') + "\r");
+    files.push_back(std::string(RecordScan::SCAN_BLOCK - before, 'a') + "\r\nb\rc\n\nd\r\r\n" +
+                    std::string(REC_LEN, 'e') + "\r");
   }
   files.push_back(std::string(RecordScan::SCAN_BLOCK - 1, 'a') + "\r");
   files.push_back(std::string(RecordScan::SCAN_BLOCK, 'a') + std::string(1, '\0') + "zz");

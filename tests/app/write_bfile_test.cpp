@@ -57,7 +57,8 @@ TEST(WriteBfile, AnEmptyWorkingFileIsRefused) {
   kit_testing::TempFile work;
   const auto result = write_bfile(work.get(), dir.file("E.BFL").c_str(), "XY");
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("The working file holds no record"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("The working file holds no record"), std::string::npos)
+      << result.error;
   EXPECT_EQ(kit_testing::read_whole(dir.file("E.BFL")), "the saved project\r\n");
 }
 
@@ -76,8 +77,8 @@ TEST(WriteBfile, ReplacingKeepsWhatTheOldFileWas) {
 
   fs::create_directory(dir.path() / "real");
   kit_testing::write_whole(dir.file("real/P.BFL"), "old\r\n");
-  fs::permissions(dir.file("real/P.BFL"), fs::perms::owner_read | fs::perms::owner_write |
-                                              fs::perms::group_read);
+  fs::permissions(dir.file("real/P.BFL"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real/P.BFL", dir.path() / "LINK.BFL");
   ASSERT_TRUE(write_bfile(work.get(), dir.file("LINK.BFL").c_str(), "AB").ok);
   EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.BFL"));
@@ -121,14 +122,15 @@ TEST(WriteBfile, ReplacesAnOldBfileAndLeavesNoScratchFile) {
   ASSERT_TRUE(write_bfile(work.get(), dir.file("P.BFL").c_str(), "AB").ok);
   EXPECT_EQ(kit_testing::read_whole(dir.file("P.BFL")).substr(0, 6), "000010");
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    ++files;
   EXPECT_EQ(files, 1);
 }
 
 struct Refusal {
   const char* name;
-  std::string path;        // relative to the scratch folder unless absolute
-  const char* must_say;    // a part of the message
+  std::string path;      // relative to the scratch folder unless absolute
+  const char* must_say;  // a part of the message
 };
 
 TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
@@ -158,7 +160,8 @@ TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {
   kit_testing::TempFile work(many);
 
   // A file-size limit stands in for a full disk: the writes fail with EFBIG.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &previous);
   rlimit saved{};
@@ -174,7 +177,8 @@ TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {
   EXPECT_NE(result.error.find("P.BFL"), std::string::npos) << result.error;
   EXPECT_EQ(kit_testing::read_whole(dir.file("P.BFL")), old);
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    ++files;
   EXPECT_EQ(files, 1) << "no scratch file is left behind";
 }
 

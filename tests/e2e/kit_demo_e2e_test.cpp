@@ -14,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::TmuxSession;
 
-
 class KitDemo : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,9 +25,7 @@ class KitDemo : public ::testing::Test {
     session = std::make_unique<TmuxSession>(cmd);
     ASSERT_TRUE(session->wait_for("Station card")) << session->screen();
   }
-  void TearDown() override {
-    session.reset();
-  }
+  void TearDown() override { session.reset(); }
 
   kit_testing::ScratchDir scratch;
   fs::path result;

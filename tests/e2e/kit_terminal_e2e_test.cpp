@@ -15,8 +15,7 @@ namespace {
 using e2e::TmuxSession;
 
 std::unique_ptr<TmuxSession> start_demo(const std::string& term, const std::string& locale,
-                                        const std::string& result, int cols = 80,
-                                        int rows = 25) {
+                                        const std::string& result, int cols = 80, int rows = 25) {
   const std::string cmd = "TERM=" + term + " LC_ALL=" + locale + " " +
                           e2e::shell_quote(KITDEMO_BIN) + " " + e2e::shell_quote(KITDEMO_CLIST) +
                           " " + e2e::shell_quote(result);
@@ -56,14 +55,14 @@ TEST_P(DemoOnTerm, KeysOfEveryDialectActAndNoneClosesOrFreezesTheCard) {
   s.bytes("\x13");  // Ctrl-S: a key, refused with a beep; the screen goes on
   s.text("s");
   EXPECT_TRUE(s.wait_for("Name Base Hills")) << s.screen();
-  s.bytes("\x11");       // Ctrl-Q
-  s.bytes("\x1b[11~");   // F1: PuTTY, rxvt
+  s.bytes("\x11");      // Ctrl-Q
+  s.bytes("\x1b[11~");  // F1: PuTTY, rxvt
   EXPECT_TRUE(s.wait_for("exit help and continue")) << s.screen();
-  s.bytes("\x1b");       // a lone Esc closes the help
-  s.bytes("\x1bOB");     // Down in application cursor mode: the code field
+  s.bytes("\x1b");    // a lone Esc closes the help
+  s.bytes("\x1bOB");  // Down in application cursor mode: the code field
   s.text("ab");
   EXPECT_TRUE(s.wait_for("Code AB")) << s.screen();
-  s.bytes("\x1b[21~");   // F10
+  s.bytes("\x1b[21~");  // F10
   ASSERT_TRUE(s.wait_ended()) << s.screen();
   const std::string out = kit_testing::read_whole(result);
   EXPECT_NE(out.find("ended=32001\n"), std::string::npos) << out;
@@ -71,8 +70,7 @@ TEST_P(DemoOnTerm, KeysOfEveryDialectActAndNoneClosesOrFreezesTheCard) {
   EXPECT_NE(out.find("code=[AB]\n"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, DemoOnTerm,
-                         ::testing::Values("xterm", "screen", "linux", "vt220"),
+INSTANTIATE_TEST_SUITE_P(Terms, DemoOnTerm, ::testing::Values("xterm", "screen", "linux", "vt220"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A window larger than 80 x 25 shows the screen in its middle; a locale without UTF-8 gets

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 #include <thread>
 
 namespace e2e {

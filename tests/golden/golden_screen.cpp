@@ -16,10 +16,10 @@ namespace {
 constexpr std::string_view kLegendChars =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-constexpr const char* kColourNames[16] = {
-    "black",    "blue",      "green",      "cyan",      "red",        "magenta",
-    "brown",    "lightgrey", "darkgrey",   "lightblue", "lightgreen", "lightcyan",
-    "lightred", "lightmagenta", "yellow",  "white"};
+constexpr const char* kColourNames[16] = {"black",    "blue",         "green",      "cyan",
+                                          "red",      "magenta",      "brown",      "lightgrey",
+                                          "darkgrey", "lightblue",    "lightgreen", "lightcyan",
+                                          "lightred", "lightmagenta", "yellow",     "white"};
 
 std::string hex(kit::Attr att) {
   char buf[3];
@@ -59,7 +59,8 @@ bool read_row(const std::string& line, int row, std::vector<char32_t>& cells) {
   if (line.rfind(label, 0) != 0) return false;
   std::size_t pos = label.size();
   cells.clear();
-  while (cells.size() < kit::SCREEN_COLS && pos < line.size()) cells.push_back(kit::utf8_next(line, pos));
+  while (cells.size() < kit::SCREEN_COLS && pos < line.size())
+    cells.push_back(kit::utf8_next(line, pos));
   return cells.size() == kit::SCREEN_COLS && line.substr(pos) == "|";
 }
 
@@ -112,10 +113,8 @@ std::string format(const Shot& shot, std::string_view about) {
   std::ostringstream out;
   out << "# " << about << "\n"
       << "# Rewritten by MERIDO_UPDATE_GOLDENS=1 (tests/golden/README.md); review the diff.\n";
-  if (shot.cursor.visible)
-    out << "cursor " << shot.cursor.row << " " << shot.cursor.col << "\n";
-  else
-    out << "cursor hidden\n";
+  if (shot.cursor.visible) out << "cursor " << shot.cursor.row << " " << shot.cursor.col << "\n";
+  else out << "cursor hidden\n";
   out << "text\n";
   for (int r = 0; r < kit::SCREEN_ROWS; ++r) out << row_label(r) << text_row(shot, r) << "|\n";
   out << "attributes\n";
@@ -142,7 +141,8 @@ std::optional<Shot> parse(std::string_view text, std::string& why) {
   if (i >= lines.size()) return why = "no cursor line", std::nullopt;
   if (lines[i] != "cursor hidden") {
     int row = -1, col = -1;
-    if (std::sscanf(lines[i].c_str(), "cursor %d %d", &row, &col) != 2 || !kit::Screen::in_bounds(row, col))
+    if (std::sscanf(lines[i].c_str(), "cursor %d %d", &row, &col) != 2 ||
+        !kit::Screen::in_bounds(row, col))
       return why = "line " + std::to_string(i + 1) + ": not a cursor line", std::nullopt;
     shot.cursor = {row, col, true};
   }
@@ -151,14 +151,16 @@ std::optional<Shot> parse(std::string_view text, std::string& why) {
   if (!expect_line("text")) return std::nullopt;
   for (int r = 0; r < kit::SCREEN_ROWS; ++r, ++i) {
     if (i >= lines.size() || !read_row(lines[i], r, cells))
-      return why = "text row " + std::to_string(r) + " is not 80 cells between | and |", std::nullopt;
+      return why = "text row " + std::to_string(r) + " is not 80 cells between | and |",
+             std::nullopt;
     std::copy(cells.begin(), cells.end(), shot.ch[r].begin());
   }
   if (!expect_line("attributes")) return std::nullopt;
   std::vector<std::vector<char32_t>> map_rows;
   for (int r = 0; r < kit::SCREEN_ROWS; ++r, ++i) {
     if (i >= lines.size() || !read_row(lines[i], r, cells))
-      return why = "attribute row " + std::to_string(r) + " is not 80 cells between | and |", std::nullopt;
+      return why = "attribute row " + std::to_string(r) + " is not 80 cells between | and |",
+             std::nullopt;
     map_rows.push_back(cells);
   }
   if (!expect_line("legend")) return std::nullopt;
@@ -167,7 +169,8 @@ std::optional<Shot> parse(std::string_view text, std::string& why) {
     unsigned value = 0;
     char sym = 0;
     if (std::sscanf(lines[i].c_str(), "%c %2x", &sym, &value) != 2)
-      return why = "legend line " + std::to_string(i + 1) + " is not \"<letter> <hex>\"", std::nullopt;
+      return why = "legend line " + std::to_string(i + 1) + " is not \"<letter> <hex>\"",
+             std::nullopt;
     legend[static_cast<unsigned char>(sym)] = static_cast<kit::Attr>(value);
   }
   for (int r = 0; r < kit::SCREEN_ROWS; ++r)
@@ -189,7 +192,8 @@ std::string diff(const Shot& expected, const Shot& actual, int limit) {
   for (int r = 0; r < kit::SCREEN_ROWS; ++r) {
     bool row_differs = false;
     for (int c = 0; c < kit::SCREEN_COLS; ++c) {
-      const bool same = expected.ch[r][c] == actual.ch[r][c] && expected.att[r][c] == actual.att[r][c];
+      const bool same = expected.ch[r][c] == actual.ch[r][c] &&
+                        expected.att[r][c] == actual.att[r][c];
       if (same) continue;
       row_differs = true;
       if (count++ < limit)
@@ -205,16 +209,19 @@ std::string diff(const Shot& expected, const Shot& actual, int limit) {
   for (int r : rows) {
     std::string marks;
     for (int c = 0; c < kit::SCREEN_COLS; ++c)
-      marks += expected.ch[r][c] == actual.ch[r][c] && expected.att[r][c] == actual.att[r][c] ? ' ' : '^';
+      marks += expected.ch[r][c] == actual.ch[r][c] && expected.att[r][c] == actual.att[r][c] ? ' '
+                                                                                              : '^';
     out << "  expected " << row_label(r) << text_row(expected, r) << "|\n"
         << "  actual   " << row_label(r) << text_row(actual, r) << "|\n"
         << "  differs     " << marks.substr(0, marks.find_last_not_of(' ') + 1) << "\n";
   }
   if (expected.cursor != actual.cursor) {
     auto where = [](const kit::CursorState& c) {
-      return c.visible ? "row " + std::to_string(c.row) + " col " + std::to_string(c.col) : std::string("hidden");
+      return c.visible ? "row " + std::to_string(c.row) + " col " + std::to_string(c.col)
+                       : std::string("hidden");
     };
-    out << "  cursor: expected " << where(expected.cursor) << ", actual " << where(actual.cursor) << "\n";
+    out << "  cursor: expected " << where(expected.cursor) << ", actual " << where(actual.cursor)
+        << "\n";
   }
   return out.str();
 }
@@ -250,9 +257,10 @@ void expect_screen(const std::string& name, const Shot& actual, std::string_view
     return;
   }
   const std::string differences = diff(*expected, actual);
-  EXPECT_TRUE(differences.empty()) << "screen " << name << " differs from " << path << ":\n"
-                                   << differences
-                                   << "(if the change is meant, rewrite with MERIDO_UPDATE_GOLDENS=1 and review the diff)";
+  EXPECT_TRUE(differences.empty())
+      << "screen " << name << " differs from " << path << ":\n"
+      << differences
+      << "(if the change is meant, rewrite with MERIDO_UPDATE_GOLDENS=1 and review the diff)";
 }
 
 }  // namespace golden

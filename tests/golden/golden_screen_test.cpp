@@ -45,7 +45,9 @@ TEST(GoldenFormat, DiffNamesEachCellThatDiffers) {
   actual.att[20][79] = 0x1f;
   actual.cursor = {};
   const std::string d = golden::diff(expected, actual);
-  EXPECT_NE(d.find("row 4 col 10: expected 'o' 16 (brown on blue), actual 'X' 16 (brown on blue)"), std::string::npos) << d;
+  EXPECT_NE(d.find("row 4 col 10: expected 'o' 16 (brown on blue), actual 'X' 16 (brown on blue)"),
+            std::string::npos)
+      << d;
   EXPECT_NE(d.find("row 20 col 79: expected 'v' 13 (cyan on blue), actual 'v' 1f (white on blue)"),
             std::string::npos)
       << d;

@@ -83,7 +83,8 @@ TEST_P(KitWindows, MatchGolden) {
   show_windows(windows);
   golden::expect_screen(mode.name, now(),
                         std::string("Kit windows: every border style and title place") +
-                            (mode.utf8 ? "" : ", ASCII borders") + (mode.colours ? "" : ", monochrome"));
+                            (mode.utf8 ? "" : ", ASCII borders") +
+                            (mode.colours ? "" : ", monochrome"));
   for (Window* w : windows) wn_free(w);
 }
 
@@ -123,10 +124,12 @@ TEST_F(GoldenKit, MenuBarAndPullDown) {
 
   ASSERT_TRUE(bar_shot && pulldown_shot && item_shot) << "the menu did not read every key";
   golden::expect_screen("kit_menu_bar", *bar_shot, "Kit menu: the bar, its first item highlighted");
-  golden::expect_screen("kit_menu_pulldown", *pulldown_shot,
-                        "Kit menu: Edit pulled down, its first item highlighted, a check mark on Wrap");
-  golden::expect_screen("kit_menu_pulldown_inner_letter", *item_shot,
-                        "Kit menu: Edit pulled down, Paste highlighted (its letter s is inside the label)");
+  golden::expect_screen(
+      "kit_menu_pulldown", *pulldown_shot,
+      "Kit menu: Edit pulled down, its first item highlighted, a check mark on Wrap");
+  golden::expect_screen(
+      "kit_menu_pulldown_inner_letter", *item_shot,
+      "Kit menu: Edit pulled down, Paste highlighted (its letter s is inside the label)");
 }
 
 TEST_F(GoldenKit, ChoiceWindow) {
@@ -166,7 +169,8 @@ TEST_F(GoldenKit, ChoiceWindow) {
   mf_free(mf);
 
   ASSERT_TRUE(first && scrolled) << "the choice window did not read every key";
-  golden::expect_screen("kit_choice", *first, "Kit choice window: 12 lines, 8 shown, the third highlighted");
+  golden::expect_screen("kit_choice", *first,
+                        "Kit choice window: 12 lines, 8 shown, the third highlighted");
   golden::expect_screen("kit_choice_scrolled", *scrolled,
                         "Kit choice window: seven lines further down, the list scrolled");
 }

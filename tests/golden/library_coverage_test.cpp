@@ -24,8 +24,8 @@ TEST(GoldenCoverage, EveryFormAndMenuOfTheLibraryHasAGolden) {
     if (e.dir.dir_flags & kit::lib::LtDir::DELETED) continue;
     if (e.item.fm.kind != kit::FM_DATA && e.item.fm.kind != kit::FM_MENU) continue;
     ++items;
-    const std::filesystem::path golden =
-        std::filesystem::path(MERIDO_SOURCE_DIR) / "tests/golden/screens" / (e.item.fm.name.s + ".txt");
+    const std::filesystem::path golden = std::filesystem::path(MERIDO_SOURCE_DIR) /
+                                         "tests/golden/screens" / (e.item.fm.name.s + ".txt");
     EXPECT_TRUE(std::filesystem::exists(golden)) << e.item.fm.name.s << " has no golden " << golden;
   }
   EXPECT_GT(items, 0) << path << " holds no form or menu";

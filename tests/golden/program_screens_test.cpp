@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "golden_screen.hpp"
-#include "kit_testing/checks.hpp"
-#include "kit_testing/scratch_dir.hpp"
-#include "kit_testing/script_session.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
+#include "kit_testing/checks.hpp"
+#include "kit_testing/scratch_dir.hpp"
+#include "kit_testing/script_session.hpp"
 #include "program/program.hpp"
 
 namespace {
@@ -29,7 +29,8 @@ bool fill_program_folder(const fs::path& folder) {
   if (folder.empty()) return false;
   fs::copy_file(fs::path(MERIDO_BINARY_DIR) / "merido.vvd", folder / "merido.vvd", error);
   for (const char* name : {"help.txt", "clist.txt"})
-    if (!error) fs::copy_file(fs::path(MERIDO_SOURCE_DIR) / "resources" / name, folder / name, error);
+    if (!error)
+      fs::copy_file(fs::path(MERIDO_SOURCE_DIR) / "resources" / name, folder / name, error);
   return !error;
 }
 
@@ -85,40 +86,67 @@ const ProgramScreen kScreens[] = {
     {"rcv_menu", "Receiver pull-down (gps_menu, R)", {' ', 'R'}, kPullDownQuit},
     {"stat_menu", "Stations pull-down (gps_menu, S)", {' ', 'S'}, kPullDownQuit},
     {"new_file", "File - New project: form new_file", {' ', 'F', 'N'}, kFormQuit},
-    {"new_file_typed", "File - New project with a file name typed", {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L'},
+    {"new_file_typed",
+     "File - New project with a file name typed",
+     {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L'},
      kFormQuit},
     {"retrvfrm", "File - Open BFILE: form retrvfrm", {' ', 'F', 'O'}, kFormQuit},
-    {"savefrm", "File - Write BFILE with no project open: form savefrm", {' ', 'F', 'W'}, kFormQuit},
-    {"nwprjfrm", "Project - Header with no project open: form nwprjfrm", {' ', 'P', 'H'}, kFormQuit},
-    {"nwprjfrm_mono", "Project - Header on a terminal without colours", {' ', 'P', 'H'}, kFormQuit,
+    {"savefrm",
+     "File - Write BFILE with no project open: form savefrm",
+     {' ', 'F', 'W'},
+     kFormQuit},
+    {"nwprjfrm",
+     "Project - Header with no project open: form nwprjfrm",
+     {' ', 'P', 'H'},
+     kFormQuit},
+    {"nwprjfrm_mono",
+     "Project - Header on a terminal without colours",
+     {' ', 'P', 'H'},
+     kFormQuit,
      false},
-    {"nwprjfrm_help", "Project - Header, F1 on its first field: the field help",
-     {' ', 'P', 'H', K_F(1)}, {K_ESC, K_ESC, 'F', 'Q'}},
-    {"nwprjfrm_datum_list", "Project - Header, F2 on the datum: the choice list of datums",
+    {"nwprjfrm_help",
+     "Project - Header, F1 on its first field: the field help",
+     {' ', 'P', 'H', K_F(1)},
+     {K_ESC, K_ESC, 'F', 'Q'}},
+    {"nwprjfrm_datum_list",
+     "Project - Header, F2 on the datum: the choice list of datums",
      {' ', 'P', 'H', K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB,
       K_TAB, K_F2},
      {K_ESC, K_ESC, 'F', 'Q'}},
     {"r_b_file", "Occupation - Enter or edit: form r_b_file", {' ', 'O', 'E'}, kFormQuit},
-    {"b_file", "Occupation - Enter or edit, F10: form b_file chained after r_b_file",
-     {' ', 'O', 'E', K_F10}, kFormQuit},
+    {"b_file",
+     "Occupation - Enter or edit, F10: form b_file chained after r_b_file",
+     {' ', 'O', 'E', K_F10},
+     kFormQuit},
     {"instrfrm_brought_back",
      "Receiver - Enter 067 and Save, then Receiver - Edit 067 and F10: form instrfrm "
      "chained after rinstrfm, with the receiver brought back",
-     receiver_saved_and_brought_back(), {K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
+     receiver_saved_and_brought_back(),
+     {K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
     {"instrfrm", "Receiver - Enter: form instrfrm", {' ', 'R', 'E'}, kFormQuit},
     {"rinstrfm", "Receiver - Edit: form rinstrfm", {' ', 'R', 'D'}, kFormQuit},
     {"sortfrm", "Stations - Sort: form sortfrm", {' ', 'S', 'S'}, kFormQuit},
-    {"station_list", "Stations - List with no project open: the list built at run time, empty",
-     {' ', 'S', 'L'}, {K_ESC, K_ESC, 'F', 'Q'}},
-    {"nwprjfrm_new_project", "File - New project P.BFL, F10: form nwprjfrm chained after new_file",
-     {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10}, {K_ESC, 'F', 'Q'}},
-    {"leave_question", "Project - Header, a date typed, Esc: the question before the change is dropped",
-     {' ', 'P', 'H', '1', '9', K_ESC}, {K_ALT('L'), 'F', 'Q'}},
-    {"nwprjfrm_saved", "File - New project P.BFL, the header keyed and saved: the confirmation "
+    {"station_list",
+     "Stations - List with no project open: the list built at run time, empty",
+     {' ', 'S', 'L'},
+     {K_ESC, K_ESC, 'F', 'Q'}},
+    {"nwprjfrm_new_project",
+     "File - New project P.BFL, F10: form nwprjfrm chained after new_file",
+     {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10},
+     {K_ESC, 'F', 'Q'}},
+    {"leave_question",
+     "Project - Header, a date typed, Esc: the question before the change is dropped",
+     {' ', 'P', 'H', '1', '9', K_ESC},
+     {K_ALT('L'), 'F', 'Q'}},
+    {"nwprjfrm_saved",
+     "File - New project P.BFL, the header keyed and saved: the confirmation "
      "and the bar's note",
-     project_with_header(), {'F', 'Q', K_TAB, K_ENTER}},
-    {"sfilefrm", "File - Quit with the header saved but no BFILE written: form sfilefrm",
-     then(project_with_header(), {'F', 'Q'}), {K_TAB, K_ENTER}},
+     project_with_header(),
+     {'F', 'Q', K_TAB, K_ENTER}},
+    {"sfilefrm",
+     "File - Quit with the header saved but no BFILE written: form sfilefrm",
+     then(project_with_header(), {'F', 'Q'}),
+     {K_TAB, K_ENTER}},
 };
 
 // Test names and failures name the screen.
@@ -129,7 +157,8 @@ class ProgramScreens : public ::testing::TestWithParam<ProgramScreen> {};
 TEST_P(ProgramScreens, MatchGolden) {
   const ProgramScreen& screen = GetParam();
   const kit_testing::ScratchDir folder;
-  ASSERT_TRUE(fill_program_folder(folder.path())) << "cannot set up a folder with " MERIDO_BINARY_DIR "/merido.vvd";
+  ASSERT_TRUE(fill_program_folder(folder.path()))
+      << "cannot set up a folder with " MERIDO_BINARY_DIR "/merido.vvd";
   kit::kit_clear_error();
   ScriptTerminal* term = kit_testing::next_script_terminal(true, screen.colours);
 

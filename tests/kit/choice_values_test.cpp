@@ -31,7 +31,8 @@ TEST(FitChoice, CutToTheFieldOrPaddedWithBlanks) {
 
 TEST(ChoiceValues, SectionLinesAndTheSelectionKept) {
   test::ScratchDir dir;
-  MFile* mf = test::load_sized(dir.write("clist.txt", "*TEMP UNIT\nC\nF\n*PRESS UNIT,A\nMB\nIN\nMM\n*NONE\n"));
+  MFile* mf = test::load_sized(
+      dir.write("clist.txt", "*TEMP UNIT\nC\nF\n*PRESS UNIT,A\nMB\nIN\nMM\n*NONE\n"));
   ASSERT_TRUE(mf);
   ASSERT_TRUE(mf_kwdset("*TEMP UNIT", mf));
   EXPECT_EQ(choice_values(mf, "*PRESS UNIT"), (Lines{"MB", "IN", "MM"}));

@@ -6,8 +6,8 @@
 #include "kit/help.hpp"
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
-#include "memfile_support.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "memfile_support.hpp"
 
 namespace kit {
 namespace {

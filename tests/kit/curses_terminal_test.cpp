@@ -40,20 +40,21 @@ TEST(CursesTerminal, DrawsUnicodeBordersAndMapsTerminfoKeys) {
   usleep(50 * 1000);
   child.type("\x1b[<0;11;4M\x1b[<0;11;4m");  // left button down and up at row 3, column 10
   usleep(50 * 1000);
-  child.type("\x1b[<65;5;6M");                // wheel down at row 5, column 4
+  child.type("\x1b[<65;5;6M");  // wheel down at row 5, column 4
   usleep(50 * 1000);
-  child.type("\x1b[<0;21;2M");                // a slow click: one event, not two
+  child.type("\x1b[<0;21;2M");  // a slow click: one event, not two
   usleep(50 * 1000);
   child.type("\x1b[<0;21;2m");
   usleep(100 * 1000);
-  child.type("\x1b");      // a lone Esc
+  child.type("\x1b");  // a lone Esc
   usleep(200 * 1000);
   child.type("q");
   int status = 0;
   const std::vector<int> keys = child.finish(&status);
-  const std::vector<int> want = {K_UP, K_F10, K_SHIFT_TAB, K_DELETE, K_TAB, K_ENTER,
-                                 K_BACKSPACE, 0xE9, K_MOUSE_CLICK, 3, 10, K_WHEEL_DOWN, 5, 4,
-                                 K_MOUSE_CLICK, 1, 20, K_ESC, 'q'};
+  const std::vector<int> want = {K_UP,        K_F10, K_SHIFT_TAB,   K_DELETE, K_TAB, K_ENTER,
+                                 K_BACKSPACE, 0xE9,  K_MOUSE_CLICK, 3,        10,    K_WHEEL_DOWN,
+                                 5,           4,     K_MOUSE_CLICK, 1,        20,    K_ESC,
+                                 'q'};
   EXPECT_EQ(keys, want);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -86,8 +87,8 @@ TEST(CursesTerminal, PlainLocaleDrawsBordersWithTheTerminalsLineSet) {
     const char* term;
     const char* top_left;  // the top-left corner and the line after it, as sent
   } cases[] = {
-      {"xterm", "lq"},      // in the line-drawing set (after smacs)
-      {"xterm-r5", "+-"},   // a terminal without one
+      {"xterm", "lq"},     // in the line-drawing set (after smacs)
+      {"xterm-r5", "+-"},  // a terminal without one
   };
   for (const auto& c : cases) {
     PtyChild child(c.term, 25, 80, window_and_keys, {{"LC_ALL", "C"}});
@@ -125,7 +126,7 @@ TEST(CursesTerminal, CtrlCAndFlowControlAreKeys) {
   ASSERT_TRUE(child.ok());
   ASSERT_TRUE(child.wait_for("Ready"));
   EXPECT_FALSE(child.modes().c_lflag & ICANON);  // the kit has the terminal
-  child.type("\x03\x13\x11q");  // Ctrl-C, Ctrl-S, Ctrl-Q
+  child.type("\x03\x13\x11q");                   // Ctrl-C, Ctrl-S, Ctrl-Q
   int status = 0;
   const std::vector<int> keys = child.finish(&status);
   EXPECT_EQ(keys, (std::vector<int>{K_CTRL_C, 0x13, 0x11, 'q'}));

@@ -16,10 +16,10 @@ struct Rec {
 
 struct EditCase {
   const char* name;
-  const char* picture;       // of field a
-  const char* initial;       // what the record holds first
-  std::vector<int> keys;     // typed into field a, before Tab and F10
-  const char* expected;      // what a holds afterwards
+  const char* picture;    // of field a
+  const char* initial;    // what the record holds first
+  std::vector<int> keys;  // typed into field a, before Tab and F10
+  const char* expected;   // what a holds afterwards
   int beeps;
 };
 
@@ -56,25 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"full_width_then_refused", "XXXXXXXX", "", text_keys("123456789"), "12345678", 1},
         EditCase{"overwrite_keeps_the_rest", "XXXXXXXX", "abcdef", text_keys("XY"), "XYcdef", 0},
         EditCase{"insert_mode_shifts", "XXXXXXXX", "abcdef", {K_INSERT, 'X', 'Y'}, "XYabcdef", 0},
-        EditCase{"insert_into_full_refused", "XXXXXXXX", "abcdefgh", {K_INSERT, 'X'}, "abcdefgh", 1},
+        EditCase{
+            "insert_into_full_refused", "XXXXXXXX", "abcdefgh", {K_INSERT, 'X'}, "abcdefgh", 1},
         EditCase{"end_then_append", "XXXXXXXX", "abc", {K_END, 'd'}, "abcd", 0},
         // A blank-filled text: End stops after its last character, a second End passes the
         // blanks; an insertion pushes out a trailing blank but never a character.
-        EditCase{"end_stops_before_trailing_blanks", "XXXXXXXX", "abc     ", {K_END, 'd'},
-                 "abcd    ", 0},
-        EditCase{"end_twice_passes_the_blanks", "XXXXXXXX", "ab  ", {K_END, K_END, 'c'}, "ab  c",
+        EditCase{"end_stops_before_trailing_blanks",
+                 "XXXXXXXX",
+                 "abc     ",
+                 {K_END, 'd'},
+                 "abcd    ",
                  0},
-        EditCase{"end_from_the_last_character", "XXXXXXXX", "ab  ", {K_RIGHT, K_RIGHT, K_END, 'c'},
-                 "ab  c", 0},
-        EditCase{"insert_into_blank_filled", "XXXXXXXX", "abc     ", {K_INSERT, 'X', 'Y'},
-                 "XYabc   ", 0},
-        EditCase{"insert_uses_up_the_blanks_only", "XXXXXXXX", "abcdefg ", {K_INSERT, 'X', 'Y'},
-                 "Xabcdefg", 1},
+        EditCase{
+            "end_twice_passes_the_blanks", "XXXXXXXX", "ab  ", {K_END, K_END, 'c'}, "ab  c", 0},
+        EditCase{"end_from_the_last_character",
+                 "XXXXXXXX",
+                 "ab  ",
+                 {K_RIGHT, K_RIGHT, K_END, 'c'},
+                 "ab  c",
+                 0},
+        EditCase{"insert_into_blank_filled",
+                 "XXXXXXXX",
+                 "abc     ",
+                 {K_INSERT, 'X', 'Y'},
+                 "XYabc   ",
+                 0},
+        EditCase{"insert_uses_up_the_blanks_only",
+                 "XXXXXXXX",
+                 "abcdefg ",
+                 {K_INSERT, 'X', 'Y'},
+                 "Xabcdefg",
+                 1},
         EditCase{"backspace_at_end", "XXXXXXXX", "abc", {K_END, K_BACKSPACE}, "ab", 0},
         EditCase{"delete_in_middle", "XXXXXXXX", "abcdef", {K_RIGHT, K_DELETE}, "acdef", 0},
         EditCase{"home_after_moves", "XXXXXXXX", "abc", {K_END, K_HOME, 'z'}, "zbc", 0},
         EditCase{"left_at_start_refused", "XXXXXXXX", "abc", {K_LEFT}, "abc", 1},
-        EditCase{"right_stops_at_end", "XXXXXXXX", "ab", {K_RIGHT, K_RIGHT, K_RIGHT, 'c'}, "abc", 1},
+        EditCase{
+            "right_stops_at_end", "XXXXXXXX", "ab", {K_RIGHT, K_RIGHT, K_RIGHT, 'c'}, "abc", 1},
         EditCase{"digits_refuse_letters", "99999999", "", text_keys("1a2"), "12", 1},
         EditCase{"upper_cased", "!!!!!!!!", "", text_keys("ab1"), "AB1", 0},
         EditCase{"letters_upper_refuse_digit", "UUUUUUUU", "", text_keys("x9y"), "XY", 1},

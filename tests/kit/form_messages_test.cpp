@@ -64,8 +64,7 @@ TEST_P(Ranges, AValueOutsideIsRefusedWithAClearMessage) {
   ASSERT_TRUE(bind_record(fm, rec, sizeof rec));
   term->push_text(c.typed);
   term->push_key(K_TAB);
-  const std::string message =
-      std::string("The value must lie between ") + c.low + " and " + c.high;
+  const std::string message = std::string("The value must lie between ") + c.low + " and " + c.high;
   check([&] {
     EXPECT_EQ(_curfldp(fm)->name == "next", c.accepted);
     EXPECT_EQ(err_line(), padded(c.accepted ? "" : message));

@@ -1,8 +1,8 @@
 // Moving through a form, leaving it, the callbacks' order and the navigation requests.
 #include <gtest/gtest.h>
 
-#include "form_support.hpp"
 #include <algorithm>
+#include "form_support.hpp"
 
 #include "kit/keys.hpp"
 
@@ -51,15 +51,25 @@ TEST_P(CallbackOrder, BeginValidateEndInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CallbackOrder,
     ::testing::Values(
-        OrderCase{"tab_then_esc", {K_TAB, K_ESC}, NAV_QUIT,
+        OrderCase{"tab_then_esc",
+                  {K_TAB, K_ESC},
+                  NAV_QUIT,
                   {"form-beg", "beg:a", "val:a", "end:a", "beg:b", "end:b", "form-end"}},
-        OrderCase{"esc_runs_end_functions", {K_ESC}, NAV_QUIT,
+        OrderCase{"esc_runs_end_functions",
+                  {K_ESC},
+                  NAV_QUIT,
                   {"form-beg", "beg:a", "end:a", "form-end"}},
-        OrderCase{"f10_validates_and_ends", {K_F10}, NAV_EXIT,
+        OrderCase{"f10_validates_and_ends",
+                  {K_F10},
+                  NAV_EXIT,
                   {"form-beg", "beg:a", "val:a", "end:a", "form-end"}},
-        OrderCase{"shift_tab_wraps_to_last", {K_SHIFT_TAB, K_ESC}, NAV_QUIT,
+        OrderCase{"shift_tab_wraps_to_last",
+                  {K_SHIFT_TAB, K_ESC},
+                  NAV_QUIT,
                   {"form-beg", "beg:a", "val:a", "end:a", "beg:b", "end:b", "form-end"}},
-        OrderCase{"up_down_move", {K_DOWN, K_UP, K_ESC}, NAV_QUIT,
+        OrderCase{"up_down_move",
+                  {K_DOWN, K_UP, K_ESC},
+                  NAV_QUIT,
                   {"form-beg", "beg:a", "val:a", "end:a", "beg:b", "val:b", "end:b", "beg:a",
                    "end:a", "form-end"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -105,8 +115,8 @@ struct ButtonCase {
   const char* name;
   std::int16_t request;
   std::int16_t result;
-  std::int16_t how;           // how the form was left
-  const char* cursor_on;      // the field the cursor is on after the press ("" if ended)
+  std::int16_t how;       // how the form was left
+  const char* cursor_on;  // the field the cursor is on after the press ("" if ended)
 };
 
 class ButtonResults : public FormNav, public ::testing::WithParamInterface<ButtonCase> {};
@@ -129,7 +139,7 @@ TEST_P(ButtonResults, EndTheFormOrGoOn) {
   EXPECT_EQ(fm_proc(0, fm), c.how);
   EXPECT_EQ(went_on, *c.cursor_on != '\0') << "the form waited for another key";
   EXPECT_EQ(after, c.cursor_on);
-  term->clear_script();  // a form that ended never got to the check or the Esc
+  term->clear_script();        // a form that ended never got to the check or the Esc
   EXPECT_STREQ(rec.a, "xld");  // left by Tab before the press
   EXPECT_STREQ(rec.b, "yld");
   EXPECT_EQ(std::count(trace().begin(), trace().end(), "press"), 1);
@@ -139,16 +149,15 @@ TEST_P(ButtonResults, EndTheFormOrGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ButtonResults,
-    ::testing::Values(
-        ButtonCase{"result_0_ends", 0, 0, 0, ""},
-        ButtonCase{"result_32001_exits", 0, NAV_EXIT, NAV_EXIT, ""},
-        ButtonCase{"result_32002_quits", 0, NAV_QUIT, NAV_QUIT, ""},
-        ButtonCase{"result_1_goes_on", 0, 1, NAV_QUIT, "ok"},
-        ButtonCase{"result_minus_2_goes_on", 0, -2, NAV_QUIT, "ok"},
-        ButtonCase{"request_quit", NAV_QUIT, 1, NAV_QUIT, ""},
-        ButtonCase{"request_exit", NAV_EXIT, 1, NAV_EXIT, ""},
-        ButtonCase{"request_first_item", NAV_FIRST, 1, NAV_QUIT, "a"},
-        ButtonCase{"request_stay", NAV_STAY, 1, NAV_QUIT, "ok"}),
+    ::testing::Values(ButtonCase{"result_0_ends", 0, 0, 0, ""},
+                      ButtonCase{"result_32001_exits", 0, NAV_EXIT, NAV_EXIT, ""},
+                      ButtonCase{"result_32002_quits", 0, NAV_QUIT, NAV_QUIT, ""},
+                      ButtonCase{"result_1_goes_on", 0, 1, NAV_QUIT, "ok"},
+                      ButtonCase{"result_minus_2_goes_on", 0, -2, NAV_QUIT, "ok"},
+                      ButtonCase{"request_quit", NAV_QUIT, 1, NAV_QUIT, ""},
+                      ButtonCase{"request_exit", NAV_EXIT, 1, NAV_EXIT, ""},
+                      ButtonCase{"request_first_item", NAV_FIRST, 1, NAV_QUIT, "a"},
+                      ButtonCase{"request_stay", NAV_STAY, 1, NAV_QUIT, "ok"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::int16_t two_requests(Form* fmp) {

@@ -46,10 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"autotab_goes_on_when_full", FMO_AUTOTAB, {'x', 'y', 'z', 'q'}, "xyz", "qef"},
         OptionCase{"insert_from_the_start", FMO_INSERT, {K_DELETE, 'x'}, "xbc", "def"},
         OptionCase{"first_key_clears", FMO_CLRFIRST, {'x'}, "x", "def"},
-        OptionCase{"a_move_first_keeps_the_text", FMO_CLRFIRST, {K_LEFT, K_RIGHT, 'x'}, "axc", "def"},
+        OptionCase{
+            "a_move_first_keeps_the_text", FMO_CLRFIRST, {K_LEFT, K_RIGHT, 'x'}, "axc", "def"},
         OptionCase{"a_refused_first_key_keeps_the_text", FMO_CLRFIRST, {'x'}, "123", "456", "999"},
-        OptionCase{"then_an_accepted_key_clears", FMO_CLRFIRST, {'x', '7', K_TAB, '8', '9'}, "7",
-                   "89", "999"},
+        OptionCase{"then_an_accepted_key_clears",
+                   FMO_CLRFIRST,
+                   {'x', '7', K_TAB, '8', '9'},
+                   "7",
+                   "89",
+                   "999"},
         OptionCase{"readonly_refuses_typing", FMO_READONLY, {'x', K_TAB, 'y'}, "abc", "def"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -69,7 +69,7 @@ TEST_F(Regions, DownScrollsWithTheCursorAndTypingLandsInThatRow) {
 struct PageCase {
   const char* name;
   std::vector<int> keys;
-  int row;       // the cursor's data row afterwards
+  int row;  // the cursor's data row afterwards
   const char* view;
 };
 
@@ -92,12 +92,17 @@ TEST_P(RegionPages, PageAndWheelKeysMoveTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegionPages,
-    ::testing::Values(
-        PageCase{"page_down", {K_PGDN}, 3, "row3 |row4 |row5 "},
-        PageCase{"page_down_stops_at_the_end", {K_PGDN, K_PGDN, K_PGDN, K_PGDN}, 9, "row7 |row8 |row9 "},
-        PageCase{"page_up_back", {K_PGDN, K_PGDN, K_PGUP}, 3, "row3 |row4 |row5 "},
-        PageCase{"wheel_scrolls_and_keeps_the_cursor_shown", {K_WHEEL_DOWN, K_WHEEL_DOWN}, 2, "row2 |row3 |row4 "},
-        PageCase{"wheel_up_at_the_top_stays", {K_WHEEL_UP}, 0, "row0 |row1 |row2 "}),
+    ::testing::Values(PageCase{"page_down", {K_PGDN}, 3, "row3 |row4 |row5 "},
+                      PageCase{"page_down_stops_at_the_end",
+                               {K_PGDN, K_PGDN, K_PGDN, K_PGDN},
+                               9,
+                               "row7 |row8 |row9 "},
+                      PageCase{"page_up_back", {K_PGDN, K_PGDN, K_PGUP}, 3, "row3 |row4 |row5 "},
+                      PageCase{"wheel_scrolls_and_keeps_the_cursor_shown",
+                               {K_WHEEL_DOWN, K_WHEEL_DOWN},
+                               2,
+                               "row2 |row3 |row4 "},
+                      PageCase{"wheel_up_at_the_top_stays", {K_WHEEL_UP}, 0, "row0 |row1 |row2 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Regions, DownOnTheLastRowLeavesTheRegion) {
@@ -111,8 +116,8 @@ TEST_F(Regions, DownOnTheLastRowLeavesTheRegion) {
 
 TEST_F(Regions, SsrNextposFromAButtonPutsTheRegionBackAtItsFirstRow) {
   term->push_keys({K_TAB, K_PGDN, K_PGDN, K_TAB});  // row 6, then on to the button
-  term->push_key(K_ENTER);  // to_first_row
-  term->push_key(K_SHIFT_TAB);  // back into the region
+  term->push_key(K_ENTER);                          // to_first_row
+  term->push_key(K_SHIFT_TAB);                      // back into the region
   check([&] {
     EXPECT_EQ(reg->cur_row, 0);
     EXPECT_EQ(shown(), "row0 |row1 |row2 ");
@@ -215,7 +220,8 @@ TEST_P(RegionHelp, TheChainGoesFieldThenRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegionHelp,
-    ::testing::Values(HelpCase{"field_first", "Help of the field", "Help of the region", "Help of the field"},
+    ::testing::Values(HelpCase{"field_first", "Help of the field", "Help of the region",
+                               "Help of the field"},
                       HelpCase{"then_region", "", "Help of the region", "Help of the region"},
                       // The default region keyword names no section (there is no help file):
                       // the chain stops at the region all the same.

@@ -14,12 +14,12 @@ using kit_test::FormKit;
 struct ByteCase {
   const char* name;
   int type;
-  bool texts;             // two-state toggle texts "Yes"/"No"
+  bool texts;  // two-state toggle texts "Yes"/"No"
   unsigned char initial;
   std::vector<int> keys;
   unsigned char stored;
-  const char* shown;      // what the field shows when the form is left
-  char yes = 'Y';         // the field's boolyes_ch and boolno_ch
+  const char* shown;  // what the field shows when the form is left
+  char yes = 'Y';     // the field's boolyes_ch and boolno_ch
   char no = 'N';
 };
 
@@ -66,8 +66,8 @@ class ChoiceFields : public FormKit {
  protected:
   void SetUp() override {
     FormKit::SetUp();
-    clist = kit::test::load_sized(dir.write("clist.txt",
-                                            "*UNITS\nC\nF\nK\n*STATES\nALABAMA\nAK\nAZ\n*ANSWERS\nYes\nNo\nMaybe\n"));
+    clist = kit::test::load_sized(dir.write(
+        "clist.txt", "*UNITS\nC\nF\nK\n*STATES\nALABAMA\nAK\nAZ\n*ANSWERS\nYes\nNo\nMaybe\n"));
     ASSERT_NE(clist, nullptr);
   }
   void TearDown() override {
@@ -110,21 +110,20 @@ TEST_P(MultiToggles, ValuesComeFromTheSection) {
   EXPECT_STREQ(rec, c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MultiToggles,
-    ::testing::Values(MtogCase{"space_next", 0, {K_SPACE}, "K "},
-                      MtogCase{"space_wraps", 0, {K_SPACE, K_SPACE}, "C "},
-                      MtogCase{"typing_refused", 0, {'x'}, "F "},
-                      MtogCase{"spin_up", 1, {'+'}, "K "},
-                      MtogCase{"spin_down", 1, {'-', '-'}, "K "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MultiToggles,
+                         ::testing::Values(MtogCase{"space_next", 0, {K_SPACE}, "K "},
+                                           MtogCase{"space_wraps", 0, {K_SPACE, K_SPACE}, "C "},
+                                           MtogCase{"typing_refused", 0, {'x'}, "F "},
+                                           MtogCase{"spin_up", 1, {'+'}, "K "},
+                                           MtogCase{"spin_down", 1, {'-', '-'}, "K "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChoiceFields, ChoiceKeyTakesTheHighlightedLinePaddedToTheWidth) {
   char rec[5] = "";
   choice_form("*STATES", rec);
   term->push_keys({K_F2, K_DOWN, K_ENTER});  // the second line, "AK"
   check([&] { EXPECT_EQ(at(1, 10, 4), "AK  "); });
-  term->push_keys({K_F2, K_ENTER});  // the list keeps the last choice: "AK" again
+  term->push_keys({K_F2, K_ENTER});        // the list keeps the last choice: "AK" again
   term->push_keys({K_F2, K_UP, K_ENTER});  // "ALABAMA" cut to four
   term->push_key(K_F10);
   fm_proc(0, fm);
@@ -142,7 +141,7 @@ TEST_F(ChoiceFields, APickedChoiceReachesTheRecordWithItsBlanks) {
 struct ByteChoiceCase {
   const char* name;
   int type;
-  int downs;            // lines down from the first choice
+  int downs;  // lines down from the first choice
   unsigned char stored;
 };
 
@@ -165,14 +164,13 @@ TEST_P(ByteChoices, TheChoiceSetsTheByte) {
   EXPECT_EQ(rec[0], c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ByteChoices,
-    // *ANSWERS: "Yes", "No", "Maybe".
-    ::testing::Values(ByteChoiceCase{"yes_no_yes", FT_BOOL, 0, 1},
-                      ByteChoiceCase{"yes_no_no", FT_BOOL, 1, 0},
-                      ByteChoiceCase{"char_letter", FT_CHAR, 2, 'M'},
-                      ByteChoiceCase{"char_no_clears", FT_CHAR, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ByteChoices,
+                         // *ANSWERS: "Yes", "No", "Maybe".
+                         ::testing::Values(ByteChoiceCase{"yes_no_yes", FT_BOOL, 0, 1},
+                                           ByteChoiceCase{"yes_no_no", FT_BOOL, 1, 0},
+                                           ByteChoiceCase{"char_letter", FT_CHAR, 2, 'M'},
+                                           ByteChoiceCase{"char_no_clears", FT_CHAR, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without FLD_CHOICE_MOVES_ON the cursor stays in the field after a choice (the next letter
 // types over its first character); with it, the choice ends the field as Tab does.

@@ -4,8 +4,8 @@
 #include "kit/help.hpp"
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
-#include "memfile_support.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "memfile_support.hpp"
 
 namespace kit {
 namespace {
@@ -109,7 +109,8 @@ TEST_F(HelpWindow, CursorPadAndWheelScroll) {
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(std::string(c.section) + " after " + std::to_string(c.keys.size()) + " keys");
     for (int k : c.keys) term->push_key(k);
-    term->push_check([&] { EXPECT_EQ(term->line(19).rfind(c.first_row, 0), 0u) << term->line(19); });
+    term->push_check(
+        [&] { EXPECT_EQ(term->line(19).rfind(c.first_row, 0), 0u) << term->line(19); });
     term->push_key(K_ESC);
     show_help({c.section}, nullptr);
   }
@@ -127,24 +128,23 @@ TEST_F(HelpWindow, TheFormsMessageLineShowsTheHintAndComesBack) {
   Window* msg = wn_def(24, 0, 1, 80, LA_MESSAGE, nullptr);
   msg->up();
   v_stattpl(0, 0, "Key the station serial number", ATT_OWN, 2, msg);
-  run({"*SHORT"}, {}, [&] { EXPECT_EQ(term->line(24).find(HELP_EXIT_MSG), 0u); }, msg);
+  run(
+      {"*SHORT"}, {}, [&] { EXPECT_EQ(term->line(24).find(HELP_EXIT_MSG), 0u); }, msg);
   EXPECT_EQ(row_text(24).find("Key the station serial number"), 0u);
   wn_free(msg);
 }
 
 TEST_F(HelpWindow, MissingKeywordIsReportedAndTheChainGoesOn) {
   term->push_keys({K_SPACE, K_SPACE});  // dismiss the two error pop-ups
-  run({"*NOPE", "", "*ALSO MISSING"}, {}, [&] {
-    EXPECT_EQ(term->line(19).rfind("│No help available", 0), 0u);
-  });
+  run({"*NOPE", "", "*ALSO MISSING"}, {},
+      [&] { EXPECT_EQ(term->line(19).rfind("│No help available", 0), 0u); });
   EXPECT_EQ(kit_last_error_name(), "*ALSO MISSING");
 }
 
 TEST_F(HelpWindow, PlainTextShownAsItStandsAndSelectionRestored) {
   ASSERT_TRUE(mf_kwdset("*LONG", mf_));
-  run({"", "Key the antenna height in metres"}, {}, [&] {
-    EXPECT_EQ(term->line(19).rfind("│Key the antenna height in metres", 0), 0u);
-  });
+  run({"", "Key the antenna height in metres"}, {},
+      [&] { EXPECT_EQ(term->line(19).rfind("│Key the antenna height in metres", 0), 0u); });
   EXPECT_STREQ(mf_->kwdp, "*LONG");
   EXPECT_EQ(mf_->vln_q, 10);
 }

@@ -63,8 +63,8 @@ TEST_F(KeysTest, KiSendsTheScreenBeforeWaiting) {
 }
 
 TEST_F(KeysTest, KeyCodesDoNotCollideWithCharacters) {
-  const int specials[] = {K_SHIFT_TAB, K_UP, K_DOWN, K_LEFT, K_RIGHT, K_HOME, K_END, K_PGUP,
-                          K_PGDN, K_INSERT, K_DELETE, K_F(1), K_F(12), K_WHEEL_UP};
+  const int specials[] = {K_SHIFT_TAB, K_UP,   K_DOWN,   K_LEFT,   K_RIGHT, K_HOME,  K_END,
+                          K_PGUP,      K_PGDN, K_INSERT, K_DELETE, K_F(1),  K_F(12), K_WHEEL_UP};
   for (int k : specials) {
     EXPECT_FALSE(is_char_key(k)) << key_name(k);
     EXPECT_GT(k, 0x10FFFF) << key_name(k);

@@ -190,7 +190,8 @@ TEST_F(KitDeathTest, AWriteOverTheFileSizeLimitFailsAsAnError) {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     const std::string bytes(4000, 'x');
-    const bool failed = f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
+    const bool failed = f == nullptr ||
+                        std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
                         std::fflush(f) != 0;
     const int e = errno;
     if (f) std::fclose(f);

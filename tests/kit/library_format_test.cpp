@@ -68,7 +68,8 @@ TEST(LibraryRecords, ElementsAreLittleEndianWithCountedTexts) {
   EXPECT_EQ(bytes_of(exp), (std::vector<std::uint8_t>{0xEA, 0xFF, 10, 0, 0, 0, 0xFE, 0xFF, 1, 2}));
   lib::LtFldrange r;
   r.low.s = "ab";
-  EXPECT_EQ(bytes_of(r), (std::vector<std::uint8_t>{0xF1, 0xFF, 14, 0, 0, 0, 3, 0, 'a', 'b', 0, 1, 0, 0}));
+  EXPECT_EQ(bytes_of(r),
+            (std::vector<std::uint8_t>{0xF1, 0xFF, 14, 0, 0, 0, 3, 0, 'a', 'b', 0, 1, 0, 0}));
 }
 
 struct BadBody {
@@ -108,9 +109,9 @@ TEST(LibraryRecords, FramingThatDoesNotFitIsRefused) {
     int error;
   };
   const Case cases[] = {
-      {"reclen below the framing", 5, 26, 12},          {"reclen above the type's size", 27, 26, 12},
-      {"reclen huge", 0x7FFFFFFF, 26, 12},               {"reclen negative", -6, 26, 12},
-      {"data ends inside the record", 26, 20, 71},       {"data ends inside the framing", 26, 4, 71},
+      {"reclen below the framing", 5, 26, 12},     {"reclen above the type's size", 27, 26, 12},
+      {"reclen huge", 0x7FFFFFFF, 26, 12},         {"reclen negative", -6, 26, 12},
+      {"data ends inside the record", 26, 20, 71}, {"data ends inside the framing", 26, 4, 71},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,7 +177,8 @@ TEST(LibraryFile, ParsedModelWritesTheSameBytes) {
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_EQ(back.entries[0].item.fm.objq, 13);  // 11 objects, 2 region members
   EXPECT_EQ(back.entries[0].item.objects[8].obj.memberq, 2);
-  EXPECT_TRUE(back.entries[0].item.objects[8].members[0].fld == l.entries[0].item.objects[8].members[0].fld);
+  EXPECT_TRUE(back.entries[0].item.objects[8].members[0].fld ==
+              l.entries[0].item.objects[8].members[0].fld);
   EXPECT_TRUE(back.entries[0].item.opts == l.entries[0].item.opts);
   EXPECT_TRUE(back.lanames == l.lanames);
 }
@@ -290,7 +292,8 @@ TEST(LibraryItem, CountsThatRunPastTheItemAreRefused) {
       {"objq below the objects", fm + 8, 2, 74},  // an LT_OBJ where LT_FMEND must stand
       {"memberq past objq", reg + 16, 3, 12},
       {"memberq negative", reg + 16, -2, 12},
-      {"region inside a region", reg + 28 + 45 + 6, lib::LtObj::REGION, 12},  // first member's obj_kind
+      {"region inside a region", reg + 28 + 45 + 6, lib::LtObj::REGION,
+       12},  // first member's obj_kind
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -338,7 +341,8 @@ TEST(LibrarySources, AFileReadsLikeTheSameBytesInMemory) {
   ASSERT_EQ(lib::write_library(l, b), 0);
   for (const std::size_t keep : {b.size(), b.size() - 1, std::size_t{100}, std::size_t{3}}) {
     SCOPED_TRACE(keep);
-    const kit_testing::TempFile kept(std::string_view(reinterpret_cast<const char*>(b.data()), keep));
+    const kit_testing::TempFile kept(
+        std::string_view(reinterpret_cast<const char*>(b.data()), keep));
     ASSERT_NE(kept.get(), nullptr);
     lib::FileSource file(kept.get());
     lib::SpanSource span({b.data(), keep});

@@ -17,10 +17,18 @@ namespace lib = kit::lib;
 struct Filler {
   int c = 1;
   bool full = false;
-  void operator()(const char*, std::uint8_t& v, lib::Show = lib::Show::Dec) { v = static_cast<std::uint8_t>(c++ * 37 + 11); }
-  void operator()(const char*, std::int16_t& v, lib::Show = lib::Show::Dec) { v = static_cast<std::int16_t>(c++ * 1013 - 20000); }
-  void operator()(const char*, std::uint16_t& v, lib::Show = lib::Show::Dec) { v = static_cast<std::uint16_t>(c++ * 4099 + 3); }
-  void operator()(const char*, std::int32_t& v, lib::Show = lib::Show::Dec) { v = c++ * 100003 - 700000; }
+  void operator()(const char*, std::uint8_t& v, lib::Show = lib::Show::Dec) {
+    v = static_cast<std::uint8_t>(c++ * 37 + 11);
+  }
+  void operator()(const char*, std::int16_t& v, lib::Show = lib::Show::Dec) {
+    v = static_cast<std::int16_t>(c++ * 1013 - 20000);
+  }
+  void operator()(const char*, std::uint16_t& v, lib::Show = lib::Show::Dec) {
+    v = static_cast<std::uint16_t>(c++ * 4099 + 3);
+  }
+  void operator()(const char*, std::int32_t& v, lib::Show = lib::Show::Dec) {
+    v = c++ * 100003 - 700000;
+  }
   template <std::size_t M>
   void operator()(const char*, lib::Text<M>& t, lib::Show = lib::Show::Dec) {
     std::string s = "t" + std::to_string(c++) + "\"\\\x01\xE9 #x";
@@ -41,10 +49,11 @@ struct Filler {
   }
 };
 
-using AllRecords = std::tuple<lib::LtHdr, lib::LtLatt, lib::LtDir, lib::LtFm, lib::LtFmwn, lib::LtFmmsgwn, lib::LtFmdoc,
-                              lib::LtSr, lib::LtObj, lib::LtText, lib::LtFld, lib::LtFldpic, lib::LtFldnotes,
-                              lib::LtToggle, lib::LtFldrange, lib::LtClist, lib::LtFmnotes, lib::LtLanames, lib::LtFmend,
-                              lib::LtFmbeg, lib::LtExp, lib::LtShad, lib::LtMtog>;
+using AllRecords =
+    std::tuple<lib::LtHdr, lib::LtLatt, lib::LtDir, lib::LtFm, lib::LtFmwn, lib::LtFmmsgwn,
+               lib::LtFmdoc, lib::LtSr, lib::LtObj, lib::LtText, lib::LtFld, lib::LtFldpic,
+               lib::LtFldnotes, lib::LtToggle, lib::LtFldrange, lib::LtClist, lib::LtFmnotes,
+               lib::LtLanames, lib::LtFmend, lib::LtFmbeg, lib::LtExp, lib::LtShad, lib::LtMtog>;
 
 inline lib::Object object_of(std::int16_t kind) {
   lib::Object o;
@@ -79,8 +88,8 @@ inline lib::Entry every_record(Filler& f) {
   e.item.beg = f.make<lib::LtFmbeg>();
   e.item.wn = f.make<lib::LtFmwn>();
   e.item.fm = f.make<lib::LtFm>();
-  e.item.opts = {f.make<lib::LtShad>(), f.make<lib::LtExp>(), f.make<lib::LtFmmsgwn>(), f.make<lib::LtFmnotes>(),
-                 f.make<lib::LtFmdoc>()};
+  e.item.opts = {f.make<lib::LtShad>(), f.make<lib::LtExp>(), f.make<lib::LtFmmsgwn>(),
+                 f.make<lib::LtFmnotes>(), f.make<lib::LtFmdoc>()};
   auto obj = [&](std::int16_t kind) {
     lib::Object o;
     o.obj = f.make<lib::LtObj>();
@@ -97,26 +106,37 @@ inline lib::Entry every_record(Filler& f) {
   lib::Object text = obj(lib::LtObj::TEXT);
   text.text = f.make<lib::LtText>();
   lib::Object data = field(lib::LtObj::FIELD, 2);
-  data.opts = {f.make<lib::LtClist>(), f.make<lib::LtFldrange>(), f.make<lib::LtToggle>(), f.make<lib::LtMtog>(),
-               f.make<lib::LtFldnotes>()};
+  data.opts = {f.make<lib::LtClist>(), f.make<lib::LtFldrange>(), f.make<lib::LtToggle>(),
+               f.make<lib::LtMtog>(), f.make<lib::LtFldnotes>()};
   lib::Object listbox = field(lib::LtObj::LISTBOX, 2);
   listbox.opts = {f.make<lib::LtFldnotes>(), f.make<lib::LtMtog>()};
   lib::Object region = obj(lib::LtObj::REGION);
   region.sr = f.make<lib::LtSr>();
   region.members = {field(lib::LtObj::FIELD, 6), obj(lib::LtObj::TEXT)};
   region.members[1].text = f.make<lib::LtText>();
-  e.item.objects = {text, obj(lib::LtObj::LINE), obj(lib::LtObj::BOX), data, field(lib::LtObj::FIELD, 15),
-                    field(lib::LtObj::FIELD, 11), field(lib::LtObj::MEMO, 2), listbox, region, obj(6), obj(42)};
+  e.item.objects = {text,
+                    obj(lib::LtObj::LINE),
+                    obj(lib::LtObj::BOX),
+                    data,
+                    field(lib::LtObj::FIELD, 15),
+                    field(lib::LtObj::FIELD, 11),
+                    field(lib::LtObj::MEMO, 2),
+                    listbox,
+                    region,
+                    obj(6),
+                    obj(42)};
   e.item.end = f.make<lib::LtFmend>();
   return e;
 }
 
 // Offsets of the records of the given type, walking the frames from `from`.
-inline std::vector<std::size_t> record_offsets(const std::vector<std::uint8_t>& b, std::int16_t type, std::size_t from = 0) {
+inline std::vector<std::size_t> record_offsets(const std::vector<std::uint8_t>& b,
+                                               std::int16_t type, std::size_t from = 0) {
   std::vector<std::size_t> out;
   for (std::size_t p = from; p + 6 <= b.size();) {
     const auto t = static_cast<std::int16_t>(b[p] | (b[p + 1] << 8));
-    const std::size_t len = b[p + 2] | (b[p + 3] << 8) | (b[p + 4] << 16) | (std::size_t{b[p + 5]} << 24);
+    const std::size_t len = b[p + 2] | (b[p + 3] << 8) | (b[p + 4] << 16) |
+                            (std::size_t{b[p + 5]} << 24);
     if (t == type) out.push_back(p);
     if (len < 6) break;
     p += len;
@@ -129,7 +149,8 @@ inline void put16(std::vector<std::uint8_t>& b, std::size_t at, int v) {
   b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
 }
 inline void put32(std::vector<std::uint8_t>& b, std::size_t at, long v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
 
 }  // namespace libtest

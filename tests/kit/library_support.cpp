@@ -128,7 +128,8 @@ lib::Object region_obj(int rb, int cb, int rows, int cols, int datarowq, int use
 namespace {
 std::int32_t get32(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::int32_t>(std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
-                                   (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24));
+                                   (std::uint32_t{b[at + 2]} << 16) |
+                                   (std::uint32_t{b[at + 3]} << 24));
 }
 std::int16_t get16(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
@@ -168,7 +169,8 @@ void shift_offsets_behind(std::vector<std::uint8_t>& b, std::size_t at, long cha
     if (v > static_cast<std::int32_t>(at)) put32(b, field, static_cast<std::int32_t>(v + change));
   };
   move(LATT_POS);
-  for (std::size_t d = lib::DIR_POS; d + 40 <= b.size() && get16(b, d) == lib::LT_DIR; d += 40) move(d + 6);
+  for (std::size_t d = lib::DIR_POS; d + 40 <= b.size() && get16(b, d) == lib::LT_DIR; d += 40)
+    move(d + 6);
 }
 
 TempFile::TempFile(const std::vector<std::uint8_t>& bytes) {

@@ -13,9 +13,23 @@ namespace kit {
 namespace {
 
 std::string random_text(std::mt19937& rng) {
-  static const std::string pieces[] = {"a",  "bc", "*K", "*K,A", "*L,A", "*M,M", ",",   "A",
-                                       "\r", "\n", "\t", " ",    "\x1a", std::string(1, '\0'),
-                                       std::string(120, 'w'), "\r\n", "\n\r"};
+  static const std::string pieces[] = {"a",
+                                       "bc",
+                                       "*K",
+                                       "*K,A",
+                                       "*L,A",
+                                       "*M,M",
+                                       ",",
+                                       "A",
+                                       "\r",
+                                       "\n",
+                                       "\t",
+                                       " ",
+                                       "\x1a",
+                                       std::string(1, '\0'),
+                                       std::string(120, 'w'),
+                                       "\r\n",
+                                       "\n\r"};
   std::uniform_int_distribution<int> count(0, 120);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   std::string out;
@@ -45,7 +59,8 @@ TEST(MemFileRandom, SizedRoomAlwaysHoldsTheFileAndEverySection) {
 
     std::map<std::string, char> first_kind;  // name -> kind of the first section so named
     for (const MLine& l : mf->lines)
-      if (mf_is_keyword(l.text)) first_kind.emplace(std::string(mf_keyword_name(l.text)), l.out_kind);
+      if (mf_is_keyword(l.text))
+        first_kind.emplace(std::string(mf_keyword_name(l.text)), l.out_kind);
     kit_clear_error();
     for (const auto& [name, kind] : first_kind) {
       if (name.find('\0') != std::string::npos) continue;  // no C string names it

@@ -67,7 +67,7 @@ TEST_P(SelectSection, MatchesTheWholeNameExactly) {
   } else {
     EXPECT_EQ(last_kit_error(), KE_KWDNOTFOUND);
     EXPECT_EQ(kit_last_error_name(), c.section);  // reported with the keyword
-    EXPECT_STREQ(mf_->kwdp, "*LAST");  // the view stays as it was
+    EXPECT_STREQ(mf_->kwdp, "*LAST");             // the view stays as it was
     EXPECT_EQ(view_lines(*mf_), Lines{"l1"});
   }
 }
@@ -75,18 +75,12 @@ TEST_P(SelectSection, MatchesTheWholeNameExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectSection,
     ::testing::Values(SelectCase{"*DATUM", true, {"NAD27", "NAD83"}},
-                      SelectCase{"*datum", true, {"lower"}},
-                      SelectCase{"*Datum", false, {}},
-                      SelectCase{"*DATUM ", false, {}},
-                      SelectCase{"DATUM", false, {}},
-                      SelectCase{"*DAT", false, {}},
-                      SelectCase{"*EMPTY", true, {}},
-                      SelectCase{"*COMMA", true, {"cx"}},
-                      SelectCase{"*COMMA,X", false, {}},
-                      SelectCase{"*DEF", true, {"d1", "d2 wider"}},
-                      SelectCase{"*DEF ", false, {}},
-                      SelectCase{"*DEF,A", false, {}},
-                      SelectCase{"*MEM", false, {}},
+                      SelectCase{"*datum", true, {"lower"}}, SelectCase{"*Datum", false, {}},
+                      SelectCase{"*DATUM ", false, {}}, SelectCase{"DATUM", false, {}},
+                      SelectCase{"*DAT", false, {}}, SelectCase{"*EMPTY", true, {}},
+                      SelectCase{"*COMMA", true, {"cx"}}, SelectCase{"*COMMA,X", false, {}},
+                      SelectCase{"*DEF", true, {"d1", "d2 wider"}}, SelectCase{"*DEF ", false, {}},
+                      SelectCase{"*DEF,A", false, {}}, SelectCase{"*MEM", false, {}},
                       SelectCase{"", false, {}}));
 
 TEST_F(Sections, NoKeywordViewsTheWholeFileWithoutTheDeferredLines) {
@@ -147,8 +141,8 @@ TEST(MemFileSizing, OneDeferredSectionOf40In300LinesNeeds300Rows) {
 
 TEST(MemFileSizing, RoomIsForTheLongestDeferredSectionOnly) {
   ScratchDir dir;
-  std::string path = dir.write("c.txt", "*A,A\n" + numbered("a", 5) + "*B,A\n" +
-                                            numbered("b", 7) + "*C\nc\n");
+  std::string path = dir.write(
+      "c.txt", "*A,A\n" + numbered("a", 5) + "*B,A\n" + numbered("b", 7) + "*C\nc\n");
   int rows = 0, cols = 0;
   ASSERT_EQ(mf_size(path.c_str(), &rows, &cols), 4 + 7);
   MFile* mf = mf_def(rows, cols);

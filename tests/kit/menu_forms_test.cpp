@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"QuitKeepsThePullDown", 0, {K_ESC}, {"formA"}, {"bar", "edit"}},
         FormCase{"ReturnLevelOne", 1, {K_ESC}, {"formA"}, {"bar"}},
         FormCase{"ReturnLevelMinusOne", -1, {K_ESC}, {"formA"}, {"bar"}},
-        FormCase{"ExitGoesOnToTheNextForm", 0, {K_F10, K_ESC}, {"formA", "formB"},
-                 {"bar", "edit"}}),
+        FormCase{
+            "ExitGoesOnToTheNextForm", 0, {K_F10, K_ESC}, {"formA", "formB"}, {"bar", "edit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFixture, FormWithReturnLevelMinusTwoEndsTheRun) {
@@ -79,16 +79,15 @@ class MenuHelp : public MenuFixture, public ::testing::WithParamInterface<HelpCa
 TEST_P(MenuHelp, F1ShowsTheItemsHelpThenTheMenus) {
   const HelpCase& c = GetParam();
   if (c.help_file) {
-    help_ = test::load_sized(dir_.write("help.txt", "*MENU HELP\nArrows move, Enter selects\n"
-                                                    "*COPY\nCopies the line\n"));
+    help_ = test::load_sized(dir_.write("help.txt",
+                                        "*MENU HELP\nArrows move, Enter selects\n"
+                                        "*COPY\nCopies the line\n"));
     ASSERT_TRUE(help_);
     set_help_file(help_);
   }
   edit->items[0].field->help = c.item_help;  // "Copy"
   term->push_keys({'e', K_F1});
-  term->push_check([this, &c] {
-    EXPECT_GE(term->find(c.shown).row, HELP_WN_ROW) << c.name;
-  });
+  term->push_check([this, &c] { EXPECT_GE(term->find(c.shown).row, HELP_WN_ROW) << c.name; });
   term->push_key(K_ESC);  // leaves the help
   expect_open({"bar", "edit"}, c.name);
   term->push_check([this, &c] { EXPECT_EQ(term->find(c.shown).row, -1) << c.name; });

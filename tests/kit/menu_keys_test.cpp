@@ -3,8 +3,8 @@
 
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
-#include "kit/runtime_form.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/window.hpp"
 #include "menu_support.hpp"
 
@@ -17,7 +17,8 @@ TEST_F(MenuKeys, BarOnRowZeroHighlightsItemAndShowsSelectionLetters) {
   term->push_check([this] {
     EXPECT_EQ(term->line(0).substr(0, 21), " File   Edit   Tools ");
     // File is highlighted as one bar, its letter included; Edit shows its letter.
-    for (int col = 1; col < 5; ++col) EXPECT_EQ(term->attr_at(0, col), display_attr(LA_MENU_HI)) << col;
+    for (int col = 1; col < 5; ++col)
+      EXPECT_EQ(term->attr_at(0, col), display_attr(LA_MENU_HI)) << col;
     EXPECT_EQ(term->attr_at(0, 8), display_attr(LA_MENU_SEL));  // E of Edit
     EXPECT_EQ(term->attr_at(0, 9), display_attr(LA_MENU));
   });
@@ -39,7 +40,7 @@ TEST_F(MenuKeys, PullDownOpensUnderItsBarItemAndEscRestoresTheScreen) {
   term->push_key(K_DOWN);
   term->push_check([this] {
     EXPECT_EQ(term->find("New").row, 2);
-    EXPECT_EQ(term->find("New").col, 2);   // under the F of "File"
+    EXPECT_EQ(term->find("New").col, 2);  // under the F of "File"
     EXPECT_EQ(term->char_at(1, 0), U'┌');
     EXPECT_EQ(term->find("behind").row, -1);
   });
@@ -72,9 +73,7 @@ TEST_P(MenuKeyTable, KeysSelectItems) {
   const KeyCase& c = GetParam();
   for (int k : c.keys) term->push_key(k);
   expect_open(c.open, c.name);
-  term->push_check([&c] {
-    EXPECT_EQ(ran, c.ran) << c.name;
-  });
+  term->push_check([&c] { EXPECT_EQ(ran, c.ran) << c.name; });
   run();
 }
 
@@ -89,14 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EnterOnBarOpensPullDown", {K_ENTER, K_DOWN, K_ENTER}, {"Open"}, {"bar", "file"}},
         KeyCase{"UpWrapsToTheLastItem", {'e', K_UP, K_ENTER}, {}, {"bar", "edit", "more"}},
         KeyCase{"RightMovesToTheNeighboursPullDown",
-                {K_DOWN, K_RIGHT, K_ENTER}, {"Copy"}, {"bar", "edit"}},
+                {K_DOWN, K_RIGHT, K_ENTER},
+                {"Copy"},
+                {"bar", "edit"}},
         KeyCase{"LeftWrapsRoundTheBar", {K_LEFT, K_ENTER}, {"Tools"}, {"bar"}},
-        KeyCase{"LeftFromPullDownGoesToBarItemWithoutOne",
-                {K_DOWN, K_LEFT}, {}, {"bar"}},
-        KeyCase{"RightOpensTheCascade", {'e', K_UP, K_RIGHT, K_DOWN, K_ENTER}, {"Other"},
+        KeyCase{"LeftFromPullDownGoesToBarItemWithoutOne", {K_DOWN, K_LEFT}, {}, {"bar"}},
+        KeyCase{"RightOpensTheCascade",
+                {'e', K_UP, K_RIGHT, K_DOWN, K_ENTER},
+                {"Other"},
                 {"bar", "edit", "more"}},
-        KeyCase{"RightInTheCascadeGoesToTheNextBarItem", {'e', 'm', K_RIGHT, K_ENTER},
-                {"Tools"}, {"bar"}},
+        KeyCase{"RightInTheCascadeGoesToTheNextBarItem",
+                {'e', 'm', K_RIGHT, K_ENTER},
+                {"Tools"},
+                {"bar"}},
         KeyCase{"LeftClosesOnlyTheCascade", {'e', 'm', K_LEFT, 'c'}, {"Copy"}, {"bar", "edit"}},
         KeyCase{"EscClosesOneLevelAtATime", {'e', 'm', K_ESC}, {}, {"bar", "edit"}},
         KeyCase{"EscTwiceBackToTheBar", {'e', 'm', K_ESC, K_ESC}, {}, {"bar"}}),
@@ -113,7 +117,7 @@ TEST_F(MenuKeys, MouseOpensAndClosesPullDownsAndPicksItems) {
   expect_open({"bar", "edit"}, "click on Edit");
   term->push_click(0, 10);  // "Edit" again
   expect_open({"bar"}, "second click on Edit");
-  term->push_click(0, 2);   // "File"
+  term->push_click(0, 2);    // "File"
   term->push_click(20, 60);  // nowhere
   expect_open({"bar"}, "click outside");
   term->push_click(0, 9);
@@ -133,7 +137,7 @@ namespace {
 
 TEST_F(MenuKeys, SkippedItemIsPassedOverAndItsLetterRefused) {
   sf_opt(SFO_SKIP, true, edit->items[1].field.get());  // "Paste"
-  term->push_keys({'e', K_DOWN, K_ENTER});  // from Copy straight to Wrap
+  term->push_keys({'e', K_DOWN, K_ENTER});             // from Copy straight to Wrap
   term->push_check([this] { EXPECT_TRUE(wrap->checked); });
   term->push_key('s');
   run();

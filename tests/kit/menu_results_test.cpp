@@ -29,14 +29,13 @@ TEST_P(CallbackResult, ClosesThatManyLevelsButNeverTheBar) {
   EXPECT_EQ(ran, (std::vector<std::string>{"Deep", "Quit"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, CallbackResult,
-    ::testing::Values(ResultCase{"Zero", 0, {"bar", "edit", "more"}},
-                      ResultCase{"One", 1, {"bar", "edit"}},
-                      ResultCase{"Two", 2, {"bar"}},
-                      ResultCase{"MoreThanThereAre", 5, {"bar"}},
-                      ResultCase{"MinusOne", -1, {"bar"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, CallbackResult,
+                         ::testing::Values(ResultCase{"Zero", 0, {"bar", "edit", "more"}},
+                                           ResultCase{"One", 1, {"bar", "edit"}},
+                                           ResultCase{"Two", 2, {"bar"}},
+                                           ResultCase{"MoreThanThereAre", 5, {"bar"}},
+                                           ResultCase{"MinusOne", -1, {"bar"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFixture, MinusTwoClosesEveryLevelAndEndsTheRun) {
   result["Deep"] = -2;

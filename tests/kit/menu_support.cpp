@@ -14,7 +14,7 @@ std::map<std::string, std::int16_t> result;
 namespace {
 
 // One callback per label; the label table gives each its name.
-constexpr const char* kLabels[] = {"New",  "Open", "Quit",  "Copy", "Paste",
+constexpr const char* kLabels[] = {"New",  "Open",  "Quit",  "Copy",  "Paste",
                                    "Deep", "Other", "Tools", "formA", "formB"};
 
 constexpr int kFirstFormBegin = 8;
@@ -81,9 +81,7 @@ void MenuFixture::TearDown() {
   ScriptKit::TearDown();
 }
 
-void MenuFixture::push_leave() {
-  term->push_keys({K_ESC, K_ESC, K_ESC, 'f', 'q'});
-}
+void MenuFixture::push_leave() { term->push_keys({K_ESC, K_ESC, K_ESC, 'f', 'q'}); }
 
 std::int16_t MenuFixture::run(int start_item) {
   push_leave();

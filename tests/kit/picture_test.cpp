@@ -10,18 +10,14 @@ using namespace kit;
 
 struct AcceptCase {
   char pic;
-  const char* takes;    // characters stored as they are
+  const char* takes;  // characters stored as they are
   const char* refuses;
 };
 
 TEST(Picture, EachCharacterTakesItsOwnSet) {
   const AcceptCase cases[] = {
-      {PIC_ANY, "aZ9 -.~", ""},
-      {PIC_LETTER, "aZ ", "9-."},
-      {PIC_DIGIT, "09", "a -"},
-      {PIC_NUMERIC, "09+-. ", "a,"},
-      {PIC_ALNUM, "aZ9 ", "-."},
-      {PIC_NONBLANK, "a9-", " "},
+      {PIC_ANY, "aZ9 -.~", ""},      {PIC_LETTER, "aZ ", "9-."}, {PIC_DIGIT, "09", "a -"},
+      {PIC_NUMERIC, "09+-. ", "a,"}, {PIC_ALNUM, "aZ9 ", "-."},  {PIC_NONBLANK, "a9-", " "},
       {PIC_DIGITBLANK, "9 ", "a-"},
   };
   for (const AcceptCase& c : cases) {
@@ -48,9 +44,8 @@ TEST(Picture, TypesAcceptTheirPictureCharactersAndLiterals) {
   };
   const Case cases[] = {
       {FT_TEXT, "XA9#*!@ZU", true}, {FT_TEXT, "99/99/99", true},  // '/' is a literal
-      {FT_INT16, "9999", true},     {FT_INT16, "XXXX", false},
-      {FT_INT32, "#999", true},     {FT_INT32, "A99", false},
-      {FT_BOOL, "X", true},         {FT_BOOL, "9", false},
+      {FT_INT16, "9999", true},     {FT_INT16, "XXXX", false},   {FT_INT32, "#999", true},
+      {FT_INT32, "A99", false},     {FT_BOOL, "X", true},        {FT_BOOL, "9", false},
       {FT_CHAR, "!", true},         {FT_CHAR, "U", false},
   };
   for (const Case& c : cases)

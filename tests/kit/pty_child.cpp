@@ -55,7 +55,9 @@ bool PtyChild::wait_for(const std::string& want) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (output_.find(want) == std::string::npos) {
     if (std::chrono::steady_clock::now() > end) return false;
-    struct pollfd p {master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     if (poll(&p, 1, 100) <= 0) continue;
     char buf[4096];
     const ssize_t n = read(master_, buf, sizeof buf);
@@ -82,7 +84,9 @@ std::vector<int> PtyChild::finish(int* status) {
   while (read(keys_fd_, &k, sizeof k) == static_cast<ssize_t>(sizeof k)) keys.push_back(k);
   // Keep what else the child sent (tests read it), so it is never blocked writing.
   char buf[4096];
-  struct pollfd p {master_, POLLIN, 0};
+  struct pollfd p {
+    master_, POLLIN, 0
+  };
   ssize_t n;
   while (poll(&p, 1, 200) > 0 && (n = read(master_, buf, sizeof buf)) > 0)
     output_.append(buf, static_cast<std::size_t>(n));

@@ -43,16 +43,18 @@ TEST_P(FindItem, MatchesLiveEntriesCaseSensitivelyOverTheWholeName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, FindItem,
-    ::testing::Values(
-        FindCase{"exact", {{"B_FILE", false}, {"b_file", false}}, "b_file", 1, 0},
-        FindCase{"case_differs", {{"B_FILE", false}}, "b_file", -1, KE_NOFORM},
-        FindCase{"prefix_of_the_name", {{"b_file", false}}, "b_fil", -1, KE_NOFORM},
-        FindCase{"name_longer", {{"b_fil", false}}, "b_file", -1, KE_NOFORM},
-        FindCase{"sixteen_characters_without_nul", {{"abcdefghijklmnop", false}},
-                 "abcdefghijklmnop", 0, 0},
-        FindCase{"deleted_before_live", {{"dup", true}, {"dup", false}}, "dup", 1, 0},
-        FindCase{"only_deleted", {{"dup", true}}, "dup", -1, KE_NOFORM},
-        FindCase{"empty_name", {{"x", false}}, "", -1, KE_BADKEY}),
+    ::testing::Values(FindCase{"exact", {{"B_FILE", false}, {"b_file", false}}, "b_file", 1, 0},
+                      FindCase{"case_differs", {{"B_FILE", false}}, "b_file", -1, KE_NOFORM},
+                      FindCase{"prefix_of_the_name", {{"b_file", false}}, "b_fil", -1, KE_NOFORM},
+                      FindCase{"name_longer", {{"b_fil", false}}, "b_file", -1, KE_NOFORM},
+                      FindCase{"sixteen_characters_without_nul",
+                               {{"abcdefghijklmnop", false}},
+                               "abcdefghijklmnop",
+                               0,
+                               0},
+                      FindCase{"deleted_before_live", {{"dup", true}, {"dup", false}}, "dup", 1, 0},
+                      FindCase{"only_deleted", {{"dup", true}}, "dup", -1, KE_NOFORM},
+                      FindCase{"empty_name", {{"x", false}}, "", -1, KE_BADKEY}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, DirectoryEndsAtTheFirstOtherRecord) {

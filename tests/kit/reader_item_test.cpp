@@ -12,7 +12,6 @@ using namespace kit;
 std::int16_t go_on(Form*) { return 1; }
 const FUNCLIS kList[] = {{"save_data", go_on}, {"pb_quit", go_on}, {nullptr, nullptr}};
 
-
 class ItemTest : public ReaderTest {
  protected:
   Form* load(const LibBuilder& b, const char* name = "f", const FUNCLIS* list = nullptr) {
@@ -157,7 +156,8 @@ TEST_F(ItemTest, NotesAreSkippedByTheirLengthWhateverTheyHold) {
   for (std::int16_t t : {lib::LT_FMNOTES, lib::LT_FMDOC, lib::LT_FLDNOTES}) {
     const std::size_t at = record_offset(bytes, "f", t);
     const auto reclen = static_cast<std::size_t>(bytes[at + 2] | (bytes[at + 3] << 8));
-    std::fill(bytes.begin() + static_cast<long>(at + 6), bytes.begin() + static_cast<long>(at + reclen), 0xFF);
+    std::fill(bytes.begin() + static_cast<long>(at + 6),
+              bytes.begin() + static_cast<long>(at + reclen), 0xFF);
   }
   lib::SpanSource src(bytes);
   lib::Library parsed;
@@ -240,8 +240,8 @@ TEST_F(ItemTest, ButtonAndMenuItemActions) {
   lib::Item& m = b.add("m", 2);
   m.fm.mncheckmark = 'v';
   m.objects = {item_obj("Call", 0, 0, "pb_quit", "", 2), item_obj("Form", 1, 0, "FORMCALL", "", 2),
-               item_obj("Menu", 2, 0, "MENUCALL", "", 2), item_obj("Check", 3, 0, "CHECKMARK", "", 4),
-               item_obj("None", 4, 0, "", "")};
+               item_obj("Menu", 2, 0, "MENUCALL", "", 2),
+               item_obj("Check", 3, 0, "CHECKMARK", "", 4), item_obj("None", 4, 0, "", "")};
   m.objects[0].fld.val.s = "not_looked_up";  // a menu item has no validation
   DLibrary* l = open(b);
   Form* fm = dl_fmget("f", nullptr, 0, kList, nullptr, l);

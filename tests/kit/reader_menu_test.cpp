@@ -18,7 +18,8 @@ class MenuTest : public ReaderTest {
   MenuTest() {
     lib::Item& bar = b.add("bar", 2);
     bar.wn.re = 0, bar.wn.border = 0;
-    bar.objects = {item_obj(" File ", 0, 1, "", "file"), item_obj(" Quit ", 0, 9, "print_func", "", 2)};
+    bar.objects = {item_obj(" File ", 0, 1, "", "file"),
+                   item_obj(" Quit ", 0, 9, "print_func", "", 2)};
     lib::Item& file = b.add("file", 2);
     file.wn.rb = 1, file.wn.re = 6, file.wn.ce = 20;
     file.objects = {item_obj("New", 0, 0, "FORMCALL", "new_file", 2),
@@ -135,26 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuFailure{"formcall_not_in_table", [](LibBuilder&, DFMINFO* t) { t[1].fmname = "other"; },
                     KE_NOFORMLIST, "retrv"},
-        MenuFailure{"next_form_not_in_table",
-                    [](LibBuilder& b, DFMINFO*) { item_named(b, "header").fm.next_fmstr.s = "nowhere"; },
-                    KE_NOFORMLIST, "nowhere"},
-        MenuFailure{"form_in_table_not_in_library",
-                    [](LibBuilder& b, DFMINFO*) { b.L.entries[3].dir.dir_flags = lib::LtDir::DELETED; },
-                    KE_NOFORM, "retrv"},
-        MenuFailure{"pulldown_not_in_library",
-                    [](LibBuilder& b, DFMINFO*) { item_named(b, "bar").objects[0].fld.subform.s = "nope"; },
-                    KE_NOFORM, "nope"},
-        MenuFailure{"unknown_callback_of_an_item",
-                    [](LibBuilder& b, DFMINFO*) { item_named(b, "file").objects[1].fld.beg.s = "ghost"; },
-                    KE_NOFUNC, "ghost"},
+        MenuFailure{
+            "next_form_not_in_table",
+            [](LibBuilder& b, DFMINFO*) { item_named(b, "header").fm.next_fmstr.s = "nowhere"; },
+            KE_NOFORMLIST, "nowhere"},
+        MenuFailure{
+            "form_in_table_not_in_library",
+            [](LibBuilder& b, DFMINFO*) { b.L.entries[3].dir.dir_flags = lib::LtDir::DELETED; },
+            KE_NOFORM, "retrv"},
+        MenuFailure{
+            "pulldown_not_in_library",
+            [](LibBuilder& b, DFMINFO*) { item_named(b, "bar").objects[0].fld.subform.s = "nope"; },
+            KE_NOFORM, "nope"},
+        MenuFailure{
+            "unknown_callback_of_an_item",
+            [](LibBuilder& b, DFMINFO*) { item_named(b, "file").objects[1].fld.beg.s = "ghost"; },
+            KE_NOFUNC, "ghost"},
         MenuFailure{"unknown_callback_of_a_form",
                     [](LibBuilder& b, DFMINFO*) { item_named(b, "header").fm.end.s = "ghost"; },
                     KE_NOFUNC, "ghost"},
         MenuFailure{"record_too_small", [](LibBuilder&, DFMINFO* t) { t[2].dsize = 7; }, KE_CORRUPT,
                     "header"},
-        MenuFailure{"formcall_item_that_may_open_a_pulldown",
-                    [](LibBuilder& b, DFMINFO*) { item_named(b, "file").objects[0].fld.fld_load = 0; },
-                    KE_WRONGKIND, "new_file"}),
+        MenuFailure{
+            "formcall_item_that_may_open_a_pulldown",
+            [](LibBuilder& b, DFMINFO*) { item_named(b, "file").objects[0].fld.fld_load = 0; },
+            KE_WRONGKIND, "new_file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, EarlierErrorDoesNotFailTheMenu) {

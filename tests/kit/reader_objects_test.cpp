@@ -44,7 +44,8 @@ TEST_F(ObjectsTest, BackgroundTextsLinesAndBoxes) {
   EXPECT_FALSE(fm->lines[1].vertical);
   EXPECT_EQ(fm->lines[1].length, 10);
   ASSERT_EQ(fm->boxes.size(), 1u);
-  EXPECT_EQ((std::vector<int>{fm->boxes[0].top, fm->boxes[0].left, fm->boxes[0].bottom, fm->boxes[0].right}),
+  EXPECT_EQ((std::vector<int>{fm->boxes[0].top, fm->boxes[0].left, fm->boxes[0].bottom,
+                              fm->boxes[0].right}),
             (std::vector<int>{10, 1, 14, 30}));
   EXPECT_TRUE(fm->items.empty());
 }
@@ -71,7 +72,8 @@ TEST_F(ObjectsTest, LinksByNumberOnlyToEarlierObjects) {
   EXPECT_EQ((std::pair{field(fm, 0)->prompt_row, field(fm, 0)->prompt_col}), (std::pair{1, 0}));
   EXPECT_EQ(field(fm, 1)->prompt, "");
   EXPECT_TRUE(field(fm, 2)->has_box);
-  EXPECT_EQ((std::vector<int>{field(fm, 2)->box_top, field(fm, 2)->box_right}), (std::vector<int>{4, 10}));
+  EXPECT_EQ((std::vector<int>{field(fm, 2)->box_top, field(fm, 2)->box_right}),
+            (std::vector<int>{4, 10}));
   EXPECT_EQ(field(fm, 3)->prompt, "");
 }
 
@@ -145,10 +147,12 @@ TEST_F(ObjectsTest, OptionalFieldRecords) {
   EXPECT_EQ(t->clist->help, "*CHOOSE");
   EXPECT_EQ((std::pair{t->clist->rows, t->clist->chosen}), (std::pair{4, 2}));
   ASSERT_TRUE(t->range);
-  EXPECT_EQ((std::pair{t->range->low, t->range->high}), (std::pair<std::string, std::string>{"A", "M"}));
+  EXPECT_EQ((std::pair{t->range->low, t->range->high}),
+            (std::pair<std::string, std::string>{"A", "M"}));
   Field* w = field(fm, 1);
   ASSERT_TRUE(w->toggle);
-  EXPECT_EQ((std::pair{w->toggle->yes, w->toggle->no}), (std::pair<std::string, std::string>{"Yes", "No"}));
+  EXPECT_EQ((std::pair{w->toggle->yes, w->toggle->no}),
+            (std::pair<std::string, std::string>{"Yes", "No"}));
   EXPECT_EQ(w->length, 6);
   EXPECT_TRUE(w->flags & FLD_TOGGLE);
   EXPECT_FALSE(field(fm, 2)->toggle);
@@ -174,7 +178,8 @@ TEST_F(ObjectsTest, RegionWithItsMembers) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->name, "comments");
   EXPECT_EQ(r->help, "*SCROLL HELP");
-  EXPECT_EQ((std::vector<int>{r->data_rows, r->first_row, r->first_col, r->rows_shown, r->cols_shown, r->user_bytes}),
+  EXPECT_EQ((std::vector<int>{r->data_rows, r->first_row, r->first_col, r->rows_shown,
+                              r->cols_shown, r->user_bytes}),
             (std::vector<int>{3, 8, 2, 3, 72, 1}));
   ASSERT_EQ(r->fields.size(), 1u);
   EXPECT_EQ(r->fields[0]->region, r);
@@ -210,14 +215,17 @@ lib::Object no_room(lib::Object o) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, Binding,
     ::testing::Values(
-        BindCase{"text_toggle_int", {field_obj("t", 2, 4), field_obj("b", 0, 1, 1), field_obj("i", 6, 3, 2)},
+        BindCase{"text_toggle_int",
+                 {field_obj("t", 2, 4), field_obj("b", 0, 1, 1), field_obj("i", 6, 3, 2)},
                  {0, 5, 6}},
         BindCase{"text_int_aligned", {field_obj("t", 2, 4), field_obj("i", 6, 3, 2)}, {0, 6}},
         BindCase{"button_takes_no_room",
-                 {field_obj("a", 2, 4), button_obj("OK", 1, 0), field_obj("b", 2, 2, 2)}, {0, 5}},
-        BindCase{"no_room_no_alignment",
-                 {field_obj("c", 13, 1), no_room(field_obj("i", 6, 3, 1)), field_obj("d", 13, 1, 2)},
-                 {0, 1}},
+                 {field_obj("a", 2, 4), button_obj("OK", 1, 0), field_obj("b", 2, 2, 2)},
+                 {0, 5}},
+        BindCase{
+            "no_room_no_alignment",
+            {field_obj("c", 13, 1), no_room(field_obj("i", 6, 3, 1)), field_obj("d", 13, 1, 2)},
+            {0, 1}},
         BindCase{"region_of_three_rows_of_72",
                  {field_obj("c", 13, 1), region_obj(3, 2, 3, 72, 3, 1, {field_obj("l", 2, 69)}),
                   field_obj("after", 13, 1, 10)},
@@ -292,32 +300,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"text_at_negative_row", {text_obj(-1, 0, "t")}, {KE_CORRUPT}},
         RefusedCase{"box_past_the_window", {box_obj(20, 0, 23, 5)}, {KE_CORRUPT}},
         RefusedCase{"line_past_the_window", {line_obj(0, 70, 0, 78, false)}, {KE_CORRUPT}},
-        RefusedCase{"region_taller_than_the_window", {region_obj(20, 0, 4, 10, 4, 0, {})}, {KE_CORRUPT}},
+        RefusedCase{
+            "region_taller_than_the_window", {region_obj(20, 0, 4, 10, 4, 0, {})}, {KE_CORRUPT}},
         RefusedCase{"member_outside_the_window",
-                    {region_obj(20, 0, 3, 10, 3, 0, {field_obj("m", 2, 4, 3, 0)})}, {KE_CORRUPT}},
+                    {region_obj(20, 0, 3, 10, 3, 0, {field_obj("m", 2, 4, 3, 0)})},
+                    {KE_CORRUPT}},
         RefusedCase{"negative_piclen", {field_obj("n", 2, -1)}, {KE_CORRUPT}},
         RefusedCase{"negative_data_rows", {region_obj(1, 0, 3, 10, -3, 0, {})}, {KE_CORRUPT}},
         // The fit counts the whole field, a region's box and rows of several lines.
-        RefusedCase{"field_running_past_the_right_border", {field_obj("x", 2, 10, 0, 70)}, {KE_CORRUPT}},
+        RefusedCase{
+            "field_running_past_the_right_border", {field_obj("x", 2, 10, 0, 70)}, {KE_CORRUPT}},
         RefusedCase{"field_wider_than_its_window", {field_obj("x", 2, 100, 0, 0)}, {KE_CORRUPT}},
-        RefusedCase{"toggle_texts_past_the_window", {with_toggle(field_obj("t", 0, 1, 0, 75), "Yes!!")},
+        RefusedCase{"toggle_texts_past_the_window",
+                    {with_toggle(field_obj("t", 0, 1, 0, 75), "Yes!!")},
                     {KE_CORRUPT}},
-        RefusedCase{"region_box_below_the_window", {boxed(region_obj(19, 0, 3, 10, 3, 0, {}))}, {KE_CORRUPT}},
-        RefusedCase{"region_box_right_of_the_window", {boxed(region_obj(0, 68, 3, 9, 3, 0, {}))}, {KE_CORRUPT}},
-        RefusedCase{"region_of_two_line_rows_below_the_window",
-                    {region_obj(18, 0, 3, 10, 3, 0, {field_obj("a", 2, 4), field_obj("b", 2, 4, 1, 0)})},
+        RefusedCase{"region_box_below_the_window",
+                    {boxed(region_obj(19, 0, 3, 10, 3, 0, {}))},
                     {KE_CORRUPT}},
+        RefusedCase{"region_box_right_of_the_window",
+                    {boxed(region_obj(0, 68, 3, 9, 3, 0, {}))},
+                    {KE_CORRUPT}},
+        RefusedCase{
+            "region_of_two_line_rows_below_the_window",
+            {region_obj(18, 0, 3, 10, 3, 0, {field_obj("a", 2, 4), field_obj("b", 2, 4, 1, 0)})},
+            {KE_CORRUPT}},
         RefusedCase{"member_wider_than_its_region",
-                    {region_obj(1, 0, 3, 10, 3, 0, {field_obj("m", 2, 8, 0, 4)})}, {KE_CORRUPT}},
+                    {region_obj(1, 0, 3, 10, 3, 0, {field_obj("m", 2, 8, 0, 4)})},
+                    {KE_CORRUPT}},
         // Sizes the reader holds to before memory is taken for them.
-        RefusedCase{"region_rows_past_64k", {region_obj(1, 0, 3, 10, 32767, 2, {field_obj("m", 2, 4)})},
+        RefusedCase{"region_rows_past_64k",
+                    {region_obj(1, 0, 3, 10, 32767, 2, {field_obj("m", 2, 4)})},
                     {KE_CORRUPT}},
         RefusedCase{"region_of_32767_rows_of_32767_bytes",
-                    {own_data(region_obj(1, 0, 3, 10, 32767, 32767, {}))}, {KE_CORRUPT}},
+                    {own_data(region_obj(1, 0, 3, 10, 32767, 32767, {}))},
+                    {KE_CORRUPT}},
         // A picture the field's type does not take.
-        RefusedCase{"letters_in_an_int16", {with_picture(field_obj("i", 6, 3), "XXX")}, {KE_CORRUPT}},
+        RefusedCase{
+            "letters_in_an_int16", {with_picture(field_obj("i", 6, 3), "XXX")}, {KE_CORRUPT}},
         RefusedCase{"digits_in_a_yes_no", {with_picture(field_obj("y", 0, 1), "9")}, {KE_CORRUPT}},
-        RefusedCase{"upper_letter_in_a_character", {with_picture(field_obj("c", 13, 1), "U")}, {KE_CORRUPT}},
+        RefusedCase{"upper_letter_in_a_character",
+                    {with_picture(field_obj("c", 13, 1), "U")},
+                    {KE_CORRUPT}},
         RefusedCase{"blank_free_in_an_int32_region_member",
                     {region_obj(1, 0, 3, 10, 3, 0, {with_picture(field_obj("n", 12, 3), "9!9")})},
                     {KE_CORRUPT}}),
@@ -356,22 +379,23 @@ TEST_P(VirtualWindows, UsedOrRefusedWithAMessage) {
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().first, KE_CORRUPT);
     if (c.vrows > 23 || c.vcols > 78) {
-      EXPECT_NE(errors.back().second.find("virtual window"), std::string::npos) << errors.back().second;
+      EXPECT_NE(errors.back().second.find("virtual window"), std::string::npos)
+          << errors.back().second;
     }
   }
   fm_free(fm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reader, VirtualWindows,
-    ::testing::Values(VirtualCase{"none", 0, 0, 20, true},
-                      VirtualCase{"as_large_as_the_window", 23, 78, 22, true},
-                      VirtualCase{"smaller_holds_the_field", 10, 40, 9, true},
-                      VirtualCase{"smaller_refuses_a_field_outside_it", 10, 40, 12, false},
-                      VirtualCase{"taller_than_the_window", 50, 78, 0, false},
-                      VirtualCase{"wider_than_the_window", 23, 200, 0, false},
-                      VirtualCase{"rows_without_columns", 10, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reader, VirtualWindows,
+                         ::testing::Values(VirtualCase{"none", 0, 0, 20, true},
+                                           VirtualCase{"as_large_as_the_window", 23, 78, 22, true},
+                                           VirtualCase{"smaller_holds_the_field", 10, 40, 9, true},
+                                           VirtualCase{"smaller_refuses_a_field_outside_it", 10, 40,
+                                                       12, false},
+                                           VirtualCase{"taller_than_the_window", 50, 78, 0, false},
+                                           VirtualCase{"wider_than_the_window", 23, 200, 0, false},
+                                           VirtualCase{"rows_without_columns", 10, 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kit_test

@@ -44,15 +44,18 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"header_of_wrong_length", [](auto& b) { put32(b, 2, 60); }, KE_NOTLIB},
         OpenCase{"empty_file", [](auto& b) { b.clear(); }, KE_EOF},
         OpenCase{"ends_inside_the_header", [](auto& b) { b.resize(40); }, KE_EOF},
-        OpenCase{"ends_inside_the_attribute_names", [](auto& b) { b.resize(b.size() - 1); }, KE_EOF},
+        OpenCase{"ends_inside_the_attribute_names", [](auto& b) { b.resize(b.size() - 1); },
+                 KE_EOF},
         OpenCase{"latt_pos_past_the_end", [](auto& b) { put32(b, 14, 1 << 20); }, KE_EOF},
         OpenCase{"latt_pos_negative", [](auto& b) { put32(b, 14, -5); }, KE_EOF},
         OpenCase{"latt_pos_not_at_a_table", [](auto& b) { put32(b, 14, 70); }, KE_WRONGREC},
-        OpenCase{"second_table_length_too_small", [](auto& b) {
+        OpenCase{"second_table_length_too_small",
+                 [](auto& b) {
                    // latt_pos names the first LT_LATT; the second one's reclen follows it.
                    const std::size_t latt = b.size() - 882 - 2 * 210;
                    put32(b, latt + 210 + 2, 3);
-                 }, KE_CORRUPT}),
+                 },
+                 KE_CORRUPT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, OpenWithoutPathMissingFileOrDirectory) {

@@ -17,15 +17,20 @@ LibBuilder sample() {
   cl.kwd.s = "K";
   fld.opts = {cl, lib::LtFldrange{}};
   f.opts = {lib::LtFmmsgwn{}, lib::LtFmnotes{}};
-  f.objects = {text_obj(1, 0, "Name", 1), fld, line_obj(2, 0, 2, 9, false), box_obj(3, 0, 5, 9),
-               region_obj(6, 0, 2, 20, 2, 1, {field_obj("l", 2, 10)}), button_obj("OK", 9, 0)};
+  f.objects = {text_obj(1, 0, "Name", 1),
+               fld,
+               line_obj(2, 0, 2, 9, false),
+               box_obj(3, 0, 5, 9),
+               region_obj(6, 0, 2, 20, 2, 1, {field_obj("l", 2, 10)}),
+               button_obj("OK", 9, 0)};
   b.add("m", 2).objects = {item_obj("Go", 0, 0, "FORMCALL", "f", 2)};
   return b;
 }
 
 const DFMINFO* table() {
   static unsigned char rec[64];
-  static const DFMINFO t[] = {{"f", rec, sizeof rec, nullptr, nullptr}, {nullptr, nullptr, 0, nullptr, nullptr}};
+  static const DFMINFO t[] = {{"f", rec, sizeof rec, nullptr, nullptr},
+                              {nullptr, nullptr, 0, nullptr, nullptr}};
   return t;
 }
 
@@ -38,8 +43,12 @@ TEST_F(ReaderTest, NotesOfAnyLengthArePassedOver) {
     const std::size_t at = record_offset(bytes, "f", lib::LT_FMNOTES);
     const std::size_t reclen = 9;  // an empty text(301)
     ASSERT_EQ(bytes[at + 2], reclen);
-    if (change > 0) bytes.insert(bytes.begin() + static_cast<long>(at + reclen), static_cast<std::size_t>(change), 0xEE);
-    else bytes.erase(bytes.begin() + static_cast<long>(at + reclen) + change, bytes.begin() + static_cast<long>(at + reclen));
+    if (change > 0)
+      bytes.insert(bytes.begin() + static_cast<long>(at + reclen), static_cast<std::size_t>(change),
+                   0xEE);
+    else
+      bytes.erase(bytes.begin() + static_cast<long>(at + reclen) + change,
+                  bytes.begin() + static_cast<long>(at + reclen));
     put32(bytes, at + 2, static_cast<std::int32_t>(reclen + change));
     shift_offsets_behind(bytes, at, change);
     errors.clear();
@@ -79,7 +88,8 @@ TEST_F(ReaderTest, TruncatedAnywhere) {
       dl_close(l);
     }
     ASSERT_FALSE(errors.empty()) << n;
-    for (auto& e : errors) EXPECT_TRUE(e.first == KE_EOF || e.first == KE_NOTLIB) << n << ": " << e.first;
+    for (auto& e : errors)
+      EXPECT_TRUE(e.first == KE_EOF || e.first == KE_NOTLIB) << n << ": " << e.first;
   }
 }
 
@@ -87,8 +97,8 @@ struct SpoilCase {
   const char* name;
   std::int16_t rectype;  // the record of item "f" that is spoiled
   int nth;
-  std::size_t at;        // offset in the record
-  int width;             // 2 or 4
+  std::size_t at;  // offset in the record
+  int width;       // 2 or 4
   std::int32_t value;
   int error;
 };

@@ -30,7 +30,8 @@ TEST_F(WindowStackTest, RandomUpDownAndWritesMatchPaintingInOrder) {
   std::vector<Model> models;
   for (int i = 0; i < kWindows; ++i) {
     Model m{pick(-3, 22), pick(-5, 75), pick(1, 12), pick(1, 30), LA_WINDOW + i, {}};
-    m.text.assign(static_cast<std::size_t>(m.rows), std::string(static_cast<std::size_t>(m.cols), ' '));
+    m.text.assign(static_cast<std::size_t>(m.rows),
+                  std::string(static_cast<std::size_t>(m.cols), ' '));
     wins.push_back(wn_def(m.row, m.col, m.rows, m.cols, m.att, nullptr));
     models.push_back(m);
   }
@@ -67,13 +68,16 @@ TEST_F(WindowStackTest, RandomUpDownAndWritesMatchPaintingInOrder) {
           if (Screen::in_bounds(m.row + r, m.col + c)) {
             want[static_cast<std::size_t>(m.row + r)][static_cast<std::size_t>(m.col + c)] =
                 m.text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            want_att[static_cast<std::size_t>(m.row + r)][static_cast<std::size_t>(m.col + c)] = m.att;
+            want_att[static_cast<std::size_t>(m.row + r)][static_cast<std::size_t>(m.col + c)] =
+                m.att;
           }
     }
     for (int r = 0; r < SCREEN_ROWS; ++r) {
-      ASSERT_EQ(term->line(r), want[static_cast<std::size_t>(r)]) << "step " << step << " row " << r;
+      ASSERT_EQ(term->line(r), want[static_cast<std::size_t>(r)])
+          << "step " << step << " row " << r;
       for (int c = 0; c < SCREEN_COLS; ++c)
-        ASSERT_EQ(term->attr_at(r, c), display_attr(want_att[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
+        ASSERT_EQ(term->attr_at(r, c),
+                  display_attr(want_att[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]))
             << "step " << step << " at " << r << "," << c;
     }
     ASSERT_EQ(wn_stack().size(), order.size());

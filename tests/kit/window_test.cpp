@@ -28,9 +28,9 @@ TEST_F(WindowTest, BordersOfEveryStyleInUnicodeAndAscii) {
     const char* bottom;  // bottom-left, bottom, bottom-right
   };
   const Case cases[] = {
-      {1, true, "┌─┐", "│ │", "└─┘"}, {2, true, "╔═╗", "║ ║", "╚═╝"},
-      {3, true, "█▀█", "█ █", "█▄█"}, {4, true, "   ", "   ", "   "},
-      {5, true, "▓▓▓", "▓ ▓", "▓▓▓"}, {6, true, "***", "* *", "***"},
+      {1, true, "┌─┐", "│ │", "└─┘"},  {2, true, "╔═╗", "║ ║", "╚═╝"},
+      {3, true, "█▀█", "█ █", "█▄█"},  {4, true, "   ", "   ", "   "},
+      {5, true, "▓▓▓", "▓ ▓", "▓▓▓"},  {6, true, "***", "* *", "***"},
       {1, false, "+-+", "| |", "+-+"}, {2, false, "+-+", "| |", "+-+"},
       {3, false, "###", "# #", "###"}, {5, false, "###", "# #", "###"},
       {6, false, "***", "* *", "***"},
@@ -127,7 +127,7 @@ TEST_F(WindowTest, StackingShowsTopWindowAndRestoresWhatLayUnder) {
   a->up();
   b->up();
   refresh();
-  EXPECT_EQ(term->char_at(4, 6), U'╔');       // b lies over a's inside
+  EXPECT_EQ(term->char_at(4, 6), U'╔');  // b lies over a's inside
   EXPECT_EQ(term->char_at(2, 3), U'┌');
   EXPECT_EQ(term->attr_at(5, 7), display_attr(LA_ERROR));
   EXPECT_TRUE(b->flags & WN_ONSCREEN);
@@ -189,12 +189,36 @@ TEST_F(WindowTest, StattplNewlineTabAndClipping) {
     std::vector<std::string> rows;  // inside rows 0..2, first 12 columns
   };
   const Case cases[] = {
-      {"newline returns to the start column", 0, 2, "ab\ncd", {"  ab        ", "  cd        ", "            "}},
-      {"tab to next multiple of 8", 0, 0, "a\tb\t\tc", {"a       b   ", "            ", "            "}},
-      {"tab counts from the inside column 0", 1, 3, "x\ty", {"            ", "   x    y   ", "            "}},
-      {"two blanks and four tabs", 0, 0, "  \t\t\t\tD", {"            ", "            ", "            "}},
-      {"cut at the right edge", 2, 8, "overflowing", {"            ", "            ", "        over"}},
-      {"rows past the inside are dropped", 1, 0, "one\ntwo\nthree", {"            ", "one         ", "two         "}},
+      {"newline returns to the start column",
+       0,
+       2,
+       "ab\ncd",
+       {"  ab        ", "  cd        ", "            "}},
+      {"tab to next multiple of 8",
+       0,
+       0,
+       "a\tb\t\tc",
+       {"a       b   ", "            ", "            "}},
+      {"tab counts from the inside column 0",
+       1,
+       3,
+       "x\ty",
+       {"            ", "   x    y   ", "            "}},
+      {"two blanks and four tabs",
+       0,
+       0,
+       "  \t\t\t\tD",
+       {"            ", "            ", "            "}},
+      {"cut at the right edge",
+       2,
+       8,
+       "overflowing",
+       {"            ", "            ", "        over"}},
+      {"rows past the inside are dropped",
+       1,
+       0,
+       "one\ntwo\nthree",
+       {"            ", "one         ", "two         "}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -203,7 +227,8 @@ TEST_F(WindowTest, StattplNewlineTabAndClipping) {
     w->up();
     ASSERT_EQ(v_stattpl(k.row, k.col, k.text, ATT_OWN, 2, w), 1);
     refresh();
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(span(term, 6 + r, 11, 12), k.rows[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(span(term, 6 + r, 11, 12), k.rows[static_cast<std::size_t>(r)]);
     EXPECT_EQ(term->char_at(6, 10), U'│');
     EXPECT_EQ(term->char_at(9, 11), U'─');  // the bottom border is never written over
     wn_free(w);
@@ -295,9 +320,9 @@ TEST(CharacterSet, Cp437BordersAndUtf8Decoding) {
   const Case cases[] = {
       {"a\xC3\xA9z", U"aéz"},
       {"\xE2\x95\x94", U"╔"},
-      {"\xC9\xCD", U"╔═"},         // not UTF-8: taken as code page 437
-      {"\xE2\x95", U"Γò"},          // cut sequence
-      {"\xC0\xAF", U"└»"},          // overlong form
+      {"\xC9\xCD", U"╔═"},  // not UTF-8: taken as code page 437
+      {"\xE2\x95", U"Γò"},  // cut sequence
+      {"\xC0\xAF", U"└»"},  // overlong form
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
   };
   for (const Case& k : cases) {

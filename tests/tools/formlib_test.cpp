@@ -63,7 +63,8 @@ std::vector<formlib::SourceFile> format_examples() {
   bool inside = false;
   while (std::getline(in, line)) {
     if (line.rfind("```", 0) == 0) {
-      if (inside && text.rfind("# ", 0) == 0) files.push_back({text.substr(2, text.find(' ', 2) - 2), text});
+      if (inside && text.rfind("# ", 0) == 0)
+        files.push_back({text.substr(2, text.find(' ', 2) - 2), text});
       inside = !inside;
       text.clear();
     } else if (inside) {
@@ -161,7 +162,8 @@ TEST(FormlibRoundTrip, DeletedEntriesAndNamesOfSixteenCharacters) {
 // with each item and the name in its own directory entry.
 TEST(FormlibRoundTrip, TwoItemsOfOneName) {
   lib::Library l;
-  l.entries = {libtest::sample_form("twin"), libtest::sample_form("other"), libtest::sample_form("twin")};
+  l.entries = {libtest::sample_form("twin"), libtest::sample_form("other"),
+               libtest::sample_form("twin")};
   l.entries[2].item.objects.pop_back();  // the second twin differs from the first
   std::vector<std::uint8_t> bytes;
   ASSERT_EQ(lib::write_library(l, bytes), 0);
@@ -214,8 +216,9 @@ TEST(FormlibDump, TakesWhatTheReaderTakes) {
   EXPECT_FALSE(partial);
 
   // The notes record (9 bytes, an empty text) grown to 400 bytes of junk.
-  const std::size_t notes = 70 + 40 + 32 + 26 + static_cast<std::size_t>(bytes[70 + 40 + 32 + 26 + 2] |
-                                                                       (bytes[70 + 40 + 32 + 26 + 3] << 8));
+  const std::size_t notes = 70 + 40 + 32 + 26 +
+                            static_cast<std::size_t>(bytes[70 + 40 + 32 + 26 + 2] |
+                                                     (bytes[70 + 40 + 32 + 26 + 3] << 8));
   ASSERT_EQ(bytes[notes] | (bytes[notes + 1] << 8), 0xFFEF);  // LT_FMNOTES, -17
   bytes.insert(bytes.begin() + static_cast<long>(notes + 9), 391, 0xEE);
   bytes[notes + 2] = 400 & 0xFF;
@@ -263,11 +266,15 @@ TEST(FormlibErrors, NameFileLineAndWhatIsWrong) {
       {"form f\nfield x rb=\"one\"\n", "2: 'rb' takes a number"},
       {"form f\nwindow att=256\n", "2: value of 'att' must be 0..255"},
       {"form f\nwindow rb=40000 re=70000\n", "2: value of 're' must be -32768..65535"},
-      {"form f\nbutton \"a\" name=\"sixteen_chars_xx\"\n", "2: text of 'name' is 16 characters, at most 15 fit"},
-      {"form f\ntext \"a\"\nwindow\n", "3: 'window' must come before the optional item records and the objects"},
+      {"form f\nbutton \"a\" name=\"sixteen_chars_xx\"\n",
+       "2: text of 'name' is 16 characters, at most 15 fit"},
+      {"form f\ntext \"a\"\nwindow\n",
+       "3: 'window' must come before the optional item records and the objects"},
       {"form f\ntext \"a\"\nmsgwin\n", "3: 'msgwin' must come before the first object"},
-      {"form f\ntext \"a\"\nclist\n", "3: 'clist' belongs right after a field, button, item or listbox"},
-      {"form f\nregion r\nregion s\n", "3: regions do not nest: close the region with endregion first"},
+      {"form f\ntext \"a\"\nclist\n",
+       "3: 'clist' belongs right after a field, button, item or listbox"},
+      {"form f\nregion r\nregion s\n",
+       "3: regions do not nest: close the region with endregion first"},
       {"form f\nendregion\n", "2: endregion without a region"},
       {"form f\nregion r\nfield x\n", "2: region not closed with endregion"},
       {"form f\nlistbox l\ntext \"a\"\n", "2: a listbox needs an mtog"},
@@ -284,7 +291,8 @@ TEST(FormlibErrors, NameFileLineAndWhatIsWrong) {
       {"form f\nfield x rb= 1\n", "2: key 'rb' has no value (write key=value)"},
       {"form f\nfield x link=\"a\"\n", "2: 'link' takes a number -32768..32767"},
       {"form f\nline \"a\"\n", "2: 'line' takes no positional value (write key=value)"},
-      {"form f\ndirectory name=x\"00112233445566778899aabbccddeeff00\"\n", "2: 'name' holds 16 bytes, 17 given"},
+      {"form f\ndirectory name=x\"00112233445566778899aabbccddeeff00\"\n",
+       "2: 'name' holds 16 bytes, 17 given"},
       {"form f\nmenu g\nform f\n", "3: item 'f' is already defined at bad.frm:1"},
   };
   for (const auto& c : cases) {
@@ -302,8 +310,9 @@ TEST(FormlibErrors, EveryBadFileIsReportedAndNothingIsWritten) {
   std::ofstream(dir / "good.frm") << "form good\n";
   std::ofstream(dir / "bad.frm") << "form bad\nwindow rb=x\n";
   const fs::path out = dir / "out.vvd";
-  const std::string cmd = std::string(FORMLIB_EXE) + " compile -o " + out.string() + " " + (dir / "good.frm").string() +
-                          " " + (dir / "bad.frm").string() + " 2>" + (dir / "err.txt").string();
+  const std::string cmd = std::string(FORMLIB_EXE) + " compile -o " + out.string() + " " +
+                          (dir / "good.frm").string() + " " + (dir / "bad.frm").string() + " 2>" +
+                          (dir / "err.txt").string();
   const int status = std::system(cmd.c_str());
   EXPECT_NE(status, 0);
   EXPECT_FALSE(fs::exists(out));
@@ -312,12 +321,15 @@ TEST(FormlibErrors, EveryBadFileIsReportedAndNothingIsWritten) {
   EXPECT_NE(err.find("bad.frm:2: 'rb' takes a number"), std::string::npos) << err;
 
   // A good compile, a dump and a compile of the dump give the same bytes through the CLI.
-  const std::string ok = std::string(FORMLIB_EXE) + " compile -o " + out.string() + " " + (dir / "good.frm").string();
+  const std::string ok = std::string(FORMLIB_EXE) + " compile -o " + out.string() + " " +
+                         (dir / "good.frm").string();
   ASSERT_EQ(std::system(ok.c_str()), 0);
-  const std::string dump = std::string(FORMLIB_EXE) + " dump " + out.string() + " -o " + (dir / "d").string();
+  const std::string dump = std::string(FORMLIB_EXE) + " dump " + out.string() + " -o " +
+                           (dir / "d").string();
   ASSERT_EQ(std::system(dump.c_str()), 0);
   EXPECT_TRUE(fs::exists(dir / "d" / "01-good.frm"));
-  const std::string again = std::string(FORMLIB_EXE) + " compile -o " + (dir / "again.vvd").string() + " " +
+  const std::string again = std::string(FORMLIB_EXE) + " compile -o " +
+                            (dir / "again.vvd").string() + " " +
                             (dir / "d" / "01-good.frm").string();
   ASSERT_EQ(std::system(again.c_str()), 0);
   std::string a, b;

@@ -21,11 +21,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::int32_t get32(const Bytes& b, std::size_t at) {
   return static_cast<std::int32_t>(std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) |
-                                   (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 3]} << 24));
+                                   (std::uint32_t{b[at + 2]} << 16) |
+                                   (std::uint32_t{b[at + 3]} << 24));
 }
-std::int16_t get16(const Bytes& b, std::size_t at) { return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8)); }
+std::int16_t get16(const Bytes& b, std::size_t at) {
+  return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8));
+}
 void put(Bytes& b, std::size_t at, int width, std::int64_t v) {
-  for (int i = 0; i < width; ++i) b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF);
+  for (int i = 0; i < width; ++i)
+    b[at + i] = static_cast<std::uint8_t>((static_cast<std::uint64_t>(v) >> (8 * i)) & 0xFF);
 }
 
 // One element of a record as it lies in the file.
@@ -44,7 +48,10 @@ struct Locator {
   std::vector<Element>& out;
   bool ok = true;
   void number(const char* name, int width) {
-    if (pos + static_cast<std::size_t>(width) > end) { ok = false; return; }
+    if (pos + static_cast<std::size_t>(width) > end) {
+      ok = false;
+      return;
+    }
     out.push_back({name, pos, width, false});
     pos += static_cast<std::size_t>(width);
   }
@@ -54,18 +61,24 @@ struct Locator {
   void operator()(const char* n, std::int32_t&, lib::Show = lib::Show::Dec) { number(n, 4); }
   template <std::size_t M>
   void operator()(const char* n, lib::Text<M>&, lib::Show = lib::Show::Dec) {
-    if (!ok || pos + 2 > end) { ok = false; return; }
+    if (!ok || pos + 2 > end) {
+      ok = false;
+      return;
+    }
     out.push_back({n, pos, 2, true});
     pos += 2 + static_cast<std::size_t>(std::max<std::int16_t>(get16(b, pos), 0));
   }
   template <std::size_t N>
-  void operator()(const char*, lib::Raw<N>&, lib::Show = lib::Show::Dec) { pos += N; }
+  void operator()(const char*, lib::Raw<N>&, lib::Show = lib::Show::Dec) {
+    pos += N;
+  }
 };
 
-using Records = std::tuple<lib::LtHdr, lib::LtLatt, lib::LtDir, lib::LtFm, lib::LtFmwn, lib::LtFmmsgwn,
-                           lib::LtFmdoc, lib::LtSr, lib::LtObj, lib::LtText, lib::LtFld, lib::LtFldpic,
-                           lib::LtFldnotes, lib::LtToggle, lib::LtFldrange, lib::LtClist, lib::LtFmnotes,
-                           lib::LtLanames, lib::LtFmend, lib::LtFmbeg, lib::LtExp, lib::LtShad, lib::LtMtog>;
+using Records =
+    std::tuple<lib::LtHdr, lib::LtLatt, lib::LtDir, lib::LtFm, lib::LtFmwn, lib::LtFmmsgwn,
+               lib::LtFmdoc, lib::LtSr, lib::LtObj, lib::LtText, lib::LtFld, lib::LtFldpic,
+               lib::LtFldnotes, lib::LtToggle, lib::LtFldrange, lib::LtClist, lib::LtFmnotes,
+               lib::LtLanames, lib::LtFmend, lib::LtFmbeg, lib::LtExp, lib::LtShad, lib::LtMtog>;
 
 template <std::size_t I = 0>
 void locate(std::int16_t type, Locator& loc) {
@@ -98,20 +111,24 @@ std::vector<Record> records_of(const Bytes& b) {
   return out;
 }
 
-std::string label(const Record& r) { return std::string(lib::record_name(r.type)) + "#" + std::to_string(r.nth); }
+std::string label(const Record& r) {
+  return std::string(lib::record_name(r.type)) + "#" + std::to_string(r.nth);
+}
 
 // Removes (negative `change`) or inserts bytes behind `at` and moves the header's latt_pos
 // and the directory's item_pos that lie behind it along, so that only the record spoiled is
 // wrong.
 Bytes resized(Bytes b, std::size_t at, std::size_t from, long change) {
-  if (change < 0) b.erase(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from) - change);
+  if (change < 0)
+    b.erase(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from) - change);
   else b.insert(b.begin() + static_cast<long>(from), static_cast<std::size_t>(change), 0);
   const auto move = [&](std::size_t field) {
     const std::int32_t v = get32(b, field);
     if (v > static_cast<std::int32_t>(at)) put(b, field, 4, v + change);
   };
   move(lib::FRAME_SIZE + 6);
-  for (std::size_t d = lib::DIR_POS; d + 40 <= b.size() && get16(b, d) == lib::LT_DIR; d += 40) move(d + 6);
+  for (std::size_t d = lib::DIR_POS; d + 40 <= b.size() && get16(b, d) == lib::LT_DIR; d += 40)
+    move(d + 6);
   return b;
 }
 
@@ -121,7 +138,9 @@ std::vector<std::int64_t> limits(int width, std::size_t file_size) {
   switch (width) {
     case 1: return {0, 255};
     case 2: return {-32768, -1, 0, 32767};
-    default: return {std::numeric_limits<std::int32_t>::min(), -1, size, std::numeric_limits<std::int32_t>::max()};
+    default:
+      return {std::numeric_limits<std::int32_t>::min(), -1, size,
+              std::numeric_limits<std::int32_t>::max()};
   }
 }
 
@@ -140,17 +159,21 @@ void byte_level(const Bytes& base, std::vector<Library>& out) {
   for (const Record& r : recs) {
     if (r.type == lib::LT_FMBEG) item_start = r.at, has_region = false;
     if (r.type == lib::LT_SR) has_region = true;
-    if (r.type == lib::LT_FMEND && has_region && region_item.second == 0) region_item = {item_start, r.at + r.len};
+    if (r.type == lib::LT_FMEND && has_region && region_item.second == 0)
+      region_item = {item_start, r.at + r.len};
   }
   for (const Record& r : recs) {
     const std::string l = label(r);
     // Cut at the record's start and inside it.
-    out.push_back({l + " cut at its start", Bytes(base.begin(), base.begin() + static_cast<long>(r.at))});
-    out.push_back({l + " cut inside", Bytes(base.begin(), base.begin() + static_cast<long>(r.at + r.len / 2))});
+    out.push_back(
+        {l + " cut at its start", Bytes(base.begin(), base.begin() + static_cast<long>(r.at))});
+    out.push_back({l + " cut inside",
+                   Bytes(base.begin(), base.begin() + static_cast<long>(r.at + r.len / 2))});
     // Left out, emptied to its framing, grown by junk.
     out.push_back({l + " missing", resized(base, r.at, r.at, -static_cast<long>(r.len))});
     {
-      Bytes b = resized(base, r.at, r.at + lib::FRAME_SIZE, -static_cast<long>(r.len - lib::FRAME_SIZE));
+      Bytes b = resized(base, r.at, r.at + lib::FRAME_SIZE,
+                        -static_cast<long>(r.len - lib::FRAME_SIZE));
       put(b, r.at + 2, 4, lib::FRAME_SIZE);
       out.push_back({l + " empty", std::move(b)});
     }
@@ -160,7 +183,8 @@ void byte_level(const Bytes& base, std::vector<Library>& out) {
       out.push_back({l + " grown", std::move(b)});
     }
     // Its framing.
-    for (std::int64_t len : {std::int64_t{5}, static_cast<std::int64_t>(r.len) + 1, std::int64_t{0x7FFFFFFF}}) {
+    for (std::int64_t len :
+         {std::int64_t{5}, static_cast<std::int64_t>(r.len) + 1, std::int64_t{0x7FFFFFFF}}) {
       Bytes b = base;
       put(b, r.at + 2, 4, len);
       out.push_back({l + ".reclen=" + std::to_string(len), std::move(b)});
@@ -171,7 +195,8 @@ void byte_level(const Bytes& base, std::vector<Library>& out) {
       put(b, r.at, 2, type);
       out.push_back({l + ".rectype=" + std::to_string(type), std::move(b)});
     }
-    if (r.nth >= kRecordsOfEachType && !(r.at >= region_item.first && r.at < region_item.second)) continue;
+    if (r.nth >= kRecordsOfEachType && !(r.at >= region_item.first && r.at < region_item.second))
+      continue;
     // Every element at its limits; texts with counts of nothing and huge.
     std::vector<Element> elems;
     Locator loc{base, r.at + lib::FRAME_SIZE, r.at + r.len, elems};
@@ -190,7 +215,8 @@ void byte_level(const Bytes& base, std::vector<Library>& out) {
       // Offsets that lead back into the file: to the header, the directory, an item's own
       // entry, the attribute tables (a ring of references).
       if (e.name == "item_pos" || e.name == "latt_pos")
-        values.insert(values.end(), {std::int64_t{lib::DIR_POS}, static_cast<std::int64_t>(r.at), latt_pos});
+        values.insert(values.end(),
+                      {std::int64_t{lib::DIR_POS}, static_cast<std::int64_t>(r.at), latt_pos});
       for (std::int64_t v : values) {
         Bytes b = base;
         put(b, e.at, e.width, v);

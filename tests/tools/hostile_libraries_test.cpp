@@ -14,10 +14,10 @@
 #include "compiler.hpp"
 #include "dumper.hpp"
 #include "hostile_libraries.hpp"
-#include "reader_view.hpp"
 #include "kit/form.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
+#include "reader_view.hpp"
 
 namespace {
 
@@ -42,7 +42,8 @@ struct Callbacks {
       for (const auto* t : {&f.srl, &f.beg, &f.end, &f.val, &f.act, &f.sus}) hook(t->s);
       const auto object = [&](const lib::Object& o, auto&& self) -> void {
         for (const auto* t : {&o.fld.beg, &o.fld.end, &o.fld.val, &o.fld.act}) hook(t->s);
-        for (const auto* t : {&o.sr.srl, &o.sr.beg, &o.sr.end, &o.sr.rowbeg, &o.sr.rowend}) hook(t->s);
+        for (const auto* t : {&o.sr.srl, &o.sr.beg, &o.sr.end, &o.sr.rowbeg, &o.sr.rowend})
+          hook(t->s);
         for (const lib::Object& m : o.members) self(m, self);
       };
       for (const lib::Object& o : e.item.objects) object(o, object);
@@ -77,15 +78,18 @@ bool within_limits(const kit::Form* fm) {
     if (f->length < 0 || f->length > 255) return false;
   for (const auto& item : fm->items)
     if (const kit::Region* r = item.region.get();
-        r && r->computed_row_size() * static_cast<std::size_t>(std::max(r->data_rows, 0)) > kit::REGION_MAX_BYTES)
+        r && r->computed_row_size() * static_cast<std::size_t>(std::max(r->data_rows, 0)) >
+                 kit::REGION_MAX_BYTES)
       return false;
   return true;
 }
 
 bool bound_inside(const kit::Form* fm, std::size_t size) {
   for (const auto& item : fm->items) {
-    if (item.field && item.field->size && item.field->offset + item.field->size > size) return false;
-    if (const kit::Region* r = item.region.get(); r && r->bound && !r->keeps_own_data() &&
+    if (item.field && item.field->size && item.field->offset + item.field->size > size)
+      return false;
+    if (const kit::Region* r = item.region.get();
+        r && r->bound && !r->keeps_own_data() &&
         r->offset + r->row_size * static_cast<std::size_t>(r->data_rows) > size)
       return false;
   }
@@ -94,13 +98,14 @@ bool bound_inside(const kit::Form* fm, std::size_t size) {
 
 // One library through the reader as the program and the viewer use it. Returns what went
 // wrong, or "" when every load kept to the rules; `loaded` counts the loads that gave a form.
-std::string run_reader(const std::vector<std::uint8_t>& bytes, const Callbacks& cb, FormsTable& table,
-                       int& loaded) {
+std::string run_reader(const std::vector<std::uint8_t>& bytes, const Callbacks& cb,
+                       FormsTable& table, int& loaded) {
   g_reports = 0;
   kit::DLibrary* l = kit::dl_open_memory(bytes.data(), bytes.size(), "hostile.vvd");
   if (!l) return g_reports ? "" : "no library and no report";
   std::string wrong;
-  const auto check = [&](kit::Form* fm, const std::string& what, int reports_before, std::size_t size) {
+  const auto check = [&](kit::Form* fm, const std::string& what, int reports_before,
+                         std::size_t size) {
     if (!fm && g_reports == reports_before) wrong += what + ": none and no report; ";
     if (fm && size && !bound_inside(fm, size)) wrong += what + ": bound outside its record; ";
     if (fm && !within_limits(fm)) wrong += what + ": holds more than the limits; ";
@@ -115,9 +120,12 @@ std::string run_reader(const std::vector<std::uint8_t>& bytes, const Callbacks& 
   for (const std::string& n : table.names) {
     const bool direct = n == "weathrfm" || n == "sfilefrm";
     before = g_reports;
-    if (direct) check(kit::dl_fmget(n.c_str(), rec.data(), rec.size(), cb.list.data(), nullptr, l), n, before, rec.size());
+    if (direct)
+      check(kit::dl_fmget(n.c_str(), rec.data(), rec.size(), cb.list.data(), nullptr, l), n, before,
+            rec.size());
     before = g_reports;
-    check(kit::dl_fmget(n.c_str(), nullptr, 0, nullptr, nullptr, l), n + " without a record", before, 0);
+    check(kit::dl_fmget(n.c_str(), nullptr, 0, nullptr, nullptr, l), n + " without a record",
+          before, 0);
   }
   kit::dl_close(l);
   kit::kit_clear_error();
@@ -169,20 +177,24 @@ TEST_P(HostileShard, EveryLoadGivesABoundFormOrAReport) {
     bool partial = false;
     const std::string refusal = formlib::reader_refusal(corpus[i].bytes);
     const std::string dump_error = formlib::read_for_dump(corpus[i].bytes, parsed, partial);
-    if (refusal.empty() != dump_error.empty()) wrong += "reader: \"" + refusal + "\", dumper: \"" + dump_error + "\"; ";
+    if (refusal.empty() != dump_error.empty())
+      wrong += "reader: \"" + refusal + "\", dumper: \"" + dump_error + "\"; ";
     // Every fourth dump is compiled again (compiling all of them would take minutes).
     if (dump_error.empty() && ++dumped % 4 == 1) {
       std::vector<formlib::SourceFile> files;
       for (const auto& f : formlib::dump_library(parsed)) files.push_back({f.name, f.text});
       lib::Library again;
       std::vector<std::string> errors;
-      if (!formlib::compile_sources(files, again, errors)) wrong += "its dump does not compile: " + errors[0] + "; ";
+      if (!formlib::compile_sources(files, again, errors))
+        wrong += "its dump does not compile: " + errors[0] + "; ";
     }
     if (!wrong.empty() && ++failed <= 20) ADD_FAILURE() << corpus[i].what << ": " << wrong;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "hostile libraries tried in shard " << GetParam() << ": " << tried << " of " << corpus.size()
-            << ", loads that gave a form: " << loaded << ", dumped: " << dumped << ", in " << seconds << " s\n";
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "hostile libraries tried in shard " << GetParam() << ": " << tried << " of "
+            << corpus.size() << ", loads that gave a form: " << loaded << ", dumped: " << dumped
+            << ", in " << seconds << " s\n";
   RecordProperty("hostile_libraries", tried);
   EXPECT_EQ(failed, 0);
   EXPECT_GT(corpus.size(), 1000u);

@@ -15,10 +15,10 @@ struct ObjKwInfo {
   std::int16_t obj_kind;
 };
 constexpr ObjKwInfo OBJ_KWS[] = {
-    {ObjKw::FIELD, "field", LtObj::FIELD},   {ObjKw::BUTTON, "button", LtObj::FIELD},
-    {ObjKw::ITEM, "item", LtObj::FIELD},     {ObjKw::TEXT, "text", LtObj::TEXT},
-    {ObjKw::LINE, "line", LtObj::LINE},      {ObjKw::BOX, "box", LtObj::BOX},
-    {ObjKw::REGION, "region", LtObj::REGION}, {ObjKw::MEMO, "memo", LtObj::MEMO},
+    {ObjKw::FIELD, "field", LtObj::FIELD},       {ObjKw::BUTTON, "button", LtObj::FIELD},
+    {ObjKw::ITEM, "item", LtObj::FIELD},         {ObjKw::TEXT, "text", LtObj::TEXT},
+    {ObjKw::LINE, "line", LtObj::LINE},          {ObjKw::BOX, "box", LtObj::BOX},
+    {ObjKw::REGION, "region", LtObj::REGION},    {ObjKw::MEMO, "memo", LtObj::MEMO},
     {ObjKw::LISTBOX, "listbox", LtObj::LISTBOX}, {ObjKw::OBJECT, "object", 6},
 };
 constexpr std::int16_t TYPE_MENU_ITEM = 11, TYPE_BUTTON = 15;
@@ -30,7 +30,8 @@ int width(std::size_t len) { return static_cast<int>(std::max<std::size_t>(len, 
 // The characters of a data field's picture that take input; the rest are literals.
 int picture_inputs(const std::string& pic) {
   static constexpr std::string_view PICCHARS = "XA9#*!@ZU";
-  return static_cast<int>(std::count_if(pic.begin(), pic.end(), [](char c) { return PICCHARS.find(c) != std::string_view::npos; }));
+  return static_cast<int>(std::count_if(
+      pic.begin(), pic.end(), [](char c) { return PICCHARS.find(c) != std::string_view::npos; }));
 }
 
 template <class Variant, std::size_t I = 0>
@@ -51,10 +52,12 @@ constexpr const char* FIELD_OPTION_NAMES[] = {"clist", "range", "toggle", "mtog"
 constexpr const char* ITEM_OPTION_NAMES[] = {"shadow", "effect", "msgwin", "notes", "doc"};
 
 bool is_callback_name(std::string_view n) {
-  return n == "srl" || n == "beg" || n == "end" || n == "val" || n == "act" || n == "sus" || n == "rowbeg" ||
-         n == "rowend";
+  return n == "srl" || n == "beg" || n == "end" || n == "val" || n == "act" || n == "sus" ||
+         n == "rowbeg" || n == "rowend";
 }
-bool is_kit_action(const std::string& s) { return s == "FORMCALL" || s == "MENUCALL" || s == "CHECKMARK"; }
+bool is_kit_action(const std::string& s) {
+  return s == "FORMCALL" || s == "MENUCALL" || s == "CHECKMARK";
+}
 
 // Adds up the bytes of the texts of the records an item keeps.
 struct TextSizes {
@@ -83,9 +86,11 @@ struct TextSizes {
     if (lib::has_fld(k)) record(o.fld);
     if (lib::has_pic(k)) record(o.pic);
     for (const auto& opt : o.opts)
-      std::visit([&](const auto& r) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, lib::LtFldnotes>) record(r);
-      }, opt);
+      std::visit(
+          [&](const auto& r) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, lib::LtFldnotes>) record(r);
+          },
+          opt);
     if (k == LtObj::REGION) record(o.sr);
     for (const auto& m : o.members) object(m);
   }
@@ -111,7 +116,9 @@ const char* keyword_name(ObjKw kw) {
 ObjKw keyword_of(const lib::Object& o) {
   switch (o.obj.obj_kind) {
     case LtObj::FIELD:
-      return o.fld.fld_type == TYPE_BUTTON ? ObjKw::BUTTON : o.fld.fld_type == TYPE_MENU_ITEM ? ObjKw::ITEM : ObjKw::FIELD;
+      return o.fld.fld_type == TYPE_BUTTON      ? ObjKw::BUTTON
+             : o.fld.fld_type == TYPE_MENU_ITEM ? ObjKw::ITEM
+                                                : ObjKw::FIELD;
     case LtObj::TEXT: return ObjKw::TEXT;
     case LtObj::LINE: return ObjKw::LINE;
     case LtObj::BOX: return ObjKw::BOX;
@@ -140,7 +147,8 @@ Slots object_slots(ObjKw kw, lib::Object& o) {
   if (kw == ObjKw::TEXT) add_slots(s, o.text);
   if (lib::has_fld(k) && kw != ObjKw::OBJECT) add_slots(s, o.fld);
   if (lib::has_pic(k) && kw != ObjKw::OBJECT) add_slots(s, o.pic);
-  if (kw == ObjKw::REGION) add_slots(s, o.sr, {}, {{"rb", "sr_rb"}, {"cb", "sr_cb"}, {"att", "sr_att"}});
+  if (kw == ObjKw::REGION)
+    add_slots(s, o.sr, {}, {{"rb", "sr_rb"}, {"cb", "sr_cb"}, {"att", "sr_att"}});
   return s;
 }
 
@@ -169,7 +177,8 @@ void derive_object(ObjKw kw, const lib::Object& src, lib::Object& dst, const Giv
     case ObjKw::ITEM: {
       const std::string& pic = src.pic.picture.s;
       const bool shown = src.fld.fld_type == TYPE_BUTTON || src.fld.fld_type == TYPE_MENU_ITEM;
-      if (!given(g, "piclen")) dst.fld.piclen = as16(shown ? static_cast<int>(pic.size()) : picture_inputs(pic));
+      if (!given(g, "piclen"))
+        dst.fld.piclen = as16(shown ? static_cast<int>(pic.size()) : picture_inputs(pic));
       if (!given(g, "re")) dst.obj.re = so.rb;
       if (!given(g, "ce")) dst.obj.ce = as16(so.cb + width(pic.size()) - 1);
       break;
@@ -186,15 +195,16 @@ void derive_object(ObjKw kw, const lib::Object& src, lib::Object& dst, const Giv
       if (!given(g, "row_q")) dst.sr.row_q = as16(so.re - so.rb + 1);
       if (!given(g, "col_q")) dst.sr.col_q = as16(so.ce - so.cb + 1);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 bool field_option_keyword(std::string_view word, lib::FieldOption& blank) {
   return make_alternative(word, FIELD_OPTION_NAMES, blank);
 }
-const char* field_option_name(const lib::FieldOption& opt) { return FIELD_OPTION_NAMES[opt.index()]; }
+const char* field_option_name(const lib::FieldOption& opt) {
+  return FIELD_OPTION_NAMES[opt.index()];
+}
 Slots field_option_slots(lib::FieldOption& opt) {
   Slots s;
   std::visit([&](auto& r) { add_slots(s, r); }, opt);
@@ -224,7 +234,9 @@ bool item_keyword(std::string_view word, std::int16_t& kind) {
   else return false;
   return true;
 }
-const char* item_keyword_of(std::int16_t kind) { return kind == 2 ? "menu" : kind == 3 ? "plainwindow" : "form"; }
+const char* item_keyword_of(std::int16_t kind) {
+  return kind == 2 ? "menu" : kind == 3 ? "plainwindow" : "form";
+}
 
 Slots fm_slots(lib::LtFm& fm) {
   Slots s;
@@ -237,7 +249,8 @@ Slots dir_slots(lib::LtDir& dir) {
   return s;
 }
 
-void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, const Given* dir_given) {
+void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given,
+                 const Given* dir_given) {
   if (!given(dir_given, "name")) {
     dst.dir.name.fill(0);
     const std::string& n = src.item.fm.name.s;
@@ -254,8 +267,10 @@ void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, 
   for (const auto& opt : src.item.opts)
     if (const auto* m = std::get_if<lib::LtFmmsgwn>(&opt)) sizes.record(*m);
   for (const auto& o : src.item.objects) sizes.object(o);
-  if (!given(fm_given, "perm_size")) dst.item.fm.perm_size = as16(static_cast<int>(std::min(sizes.perm, 32767L)));
-  if (!given(fm_given, "res_size")) dst.item.fm.res_size = as16(static_cast<int>(std::min(sizes.res, 32767L)));
+  if (!given(fm_given, "perm_size"))
+    dst.item.fm.perm_size = as16(static_cast<int>(std::min(sizes.perm, 32767L)));
+  if (!given(fm_given, "res_size"))
+    dst.item.fm.res_size = as16(static_cast<int>(std::min(sizes.res, 32767L)));
 }
 
 Slots header_slots(lib::LtHdr& hdr) {

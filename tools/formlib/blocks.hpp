@@ -54,7 +54,8 @@ Slots all_slots(R& rec) {
   return s;
 }
 // The directory name and length, the text area sizes, from the finished item.
-void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given, const Given* dir_given);
+void derive_item(const lib::Entry& src, lib::Entry& dst, const Given* fm_given,
+                 const Given* dir_given);
 
 // ---- library records ----
 Slots header_slots(lib::LtHdr& hdr);

@@ -27,7 +27,8 @@ class Failure {
 
 class FileCompiler {
  public:
-  FileCompiler(const SourceFile& f, lib::Library& l, LibraryState& ls) : file_(f), lib_(l), ls_(ls) {}
+  FileCompiler(const SourceFile& f, lib::Library& l, LibraryState& ls)
+      : file_(f), lib_(l), ls_(ls) {}
 
   // Compiles the file; returns the first error or "".
   std::string run() {
@@ -57,7 +58,21 @@ class FileCompiler {
   }
 
  private:
-  enum Open { NONE, HEADER, LATT, LANAMES, FM, DIR, BEGIN, WINDOW, ITEMOPT, OBJECT, FIELDOPT, FMEND, ENDREGION };
+  enum Open {
+    NONE,
+    HEADER,
+    LATT,
+    LANAMES,
+    FM,
+    DIR,
+    BEGIN,
+    WINDOW,
+    ITEMOPT,
+    OBJECT,
+    FIELDOPT,
+    FMEND,
+    ENDREGION
+  };
   enum Phase { HEAD, OPTIONS, OBJECTS, END };
 
   [[noreturn]] void fail(const std::string& msg) { throw Failure{msg}; }
@@ -67,14 +82,17 @@ class FileCompiler {
   }
 
   Entry& entry() { return lib_.entries.back(); }
-  std::vector<Object>& container() { return region_open_ ? entry().item.objects.back().members : entry().item.objects; }
+  std::vector<Object>& container() {
+    return region_open_ ? entry().item.objects.back().members : entry().item.objects;
+  }
 
   void need_item(const std::string& kw) {
     if (!in_item_) fail("'" + kw + "' stands inside an item: begin with form, menu or plainwindow");
     if (phase_ == END) fail("'" + kw + "' after fmend: only a new item may follow");
   }
 
-  void open(Open kind, const std::string& kw, Slots slots, const char* positional, const Token* value) {
+  void open(Open kind, const std::string& kw, Slots slots, const char* positional,
+            const Token* value) {
     open_ = kind;
     keyword_ = kw;
     slots_ = std::move(slots);
@@ -105,7 +123,8 @@ class FileCompiler {
         if (!seen_library_) fail("'" + kw + "' belongs after a library block");
         if (kw == "latt") {
           if (ls_.latt_count == 2) fail("a library has two latt tables, this is a third");
-          open(LATT, kw, all_slots(lib_.latt[static_cast<std::size_t>(ls_.latt_count++)]), nullptr, pos);
+          open(LATT, kw, all_slots(lib_.latt[static_cast<std::size_t>(ls_.latt_count++)]), nullptr,
+               pos);
         } else {
           if (ls_.have_lanames) fail("a second lanames block");
           ls_.have_lanames = true;
@@ -128,7 +147,8 @@ class FileCompiler {
       need_item(kw);
       bool& seen = kw == "directory" ? have_dir_ : kw == "begin" ? have_begin_ : have_window_;
       if (seen) fail("a second '" + kw + "' in this item");
-      if (phase_ != HEAD) fail("'" + kw + "' must come before the optional item records and the objects");
+      if (phase_ != HEAD)
+        fail("'" + kw + "' must come before the optional item records and the objects");
       seen = true;
       if (kw == "directory") open(DIR, kw, dir_slots(entry().dir), nullptr, pos);
       else if (kw == "begin") open(BEGIN, kw, all_slots(entry().item.beg), nullptr, pos);
@@ -141,7 +161,8 @@ class FileCompiler {
       open(ITEMOPT, kw, item_option_slots(opt), item_option_positional(opt), pos);
     } else if (object_keyword(kw, okw)) {
       need_item(kw);
-      if (okw == ObjKw::REGION && region_open_) fail("regions do not nest: close the region with endregion first");
+      if (okw == ObjKw::REGION && region_open_)
+        fail("regions do not nest: close the region with endregion first");
       close_field_options();
       phase_ = OBJECTS;
       Object& o = container().emplace_back(default_object(okw));
@@ -210,7 +231,8 @@ class FileCompiler {
       if (object_kw_ == ObjKw::OBJECT) {
         const std::int16_t k = o.obj.obj_kind;
         if (keyword_of(o) != ObjKw::OBJECT)
-          fail_at(block_line_, "an object of kind " + std::to_string(k) + " is written as '" + keyword_name(keyword_of(o)) + "'");
+          fail_at(block_line_, "an object of kind " + std::to_string(k) + " is written as '" +
+                                   keyword_name(keyword_of(o)) + "'");
       }
       derive_object(object_kw_, o, o, &given_);
     }
@@ -221,7 +243,8 @@ class FileCompiler {
   void close_field_options() {
     if (opt_target_ && opt_target_->obj.obj_kind == lib::LtObj::LISTBOX) {
       bool has = false;
-      for (const auto& opt : opt_target_->opts) has = has || std::holds_alternative<lib::LtMtog>(opt);
+      for (const auto& opt : opt_target_->opts)
+        has = has || std::holds_alternative<lib::LtMtog>(opt);
       if (!has) fail_at(opt_target_line_, "a listbox needs an mtog");
     }
     opt_target_ = nullptr;
@@ -234,17 +257,20 @@ class FileCompiler {
     close_field_options();
     // An empty name written out (`form ""`, as a dump of such a library has it) is meant: the
     // item can never be found, but it is the library's.
-    if (entry().item.fm.name.s.empty() && !fm_given_.count("name")) fail_at(item_line_, "an item needs a name");
+    if (entry().item.fm.name.s.empty() && !fm_given_.count("name"))
+      fail_at(item_line_, "an item needs a name");
     derive_item(entry(), entry(), &fm_given_, &dir_given_);
     in_item_ = false;
     if (const long n = lib::count_objects(entry().item.objects); n > lib::MAX_OBJECTS)
       fail_at(item_line_, "item '" + entry().item.fm.name.s + "' holds " + std::to_string(n) +
-                              " objects, at most " + std::to_string(lib::MAX_OBJECTS) + " fit its object count");
+                              " objects, at most " + std::to_string(lib::MAX_OBJECTS) +
+                              " fit its object count");
     // Only the first live entry of a name can ever be found: a second one is a mistake, unless
     // its directory block names it on purpose (as a dump of such a library does).
     const lib::LtDir& d = entry().dir;
     if (!(d.dir_flags & lib::LtDir::DELETED) && d.name_len >= 0 && d.name_len <= 16) {
-      const std::string name(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len));
+      const std::string name(reinterpret_cast<const char*>(d.name.data()),
+                             static_cast<std::size_t>(d.name_len));
       const std::string here = file_.path + ":" + std::to_string(item_line_);
       auto [it, fresh] = ls_.live_names.emplace(name, here);
       if (!fresh && !dir_given_.count("name"))
@@ -281,7 +307,8 @@ class FileCompiler {
 
 }  // namespace
 
-bool compile_sources(const std::vector<SourceFile>& files, lib::Library& lib, std::vector<std::string>& errors) {
+bool compile_sources(const std::vector<SourceFile>& files, lib::Library& lib,
+                     std::vector<std::string>& errors) {
   lib = lib::Library{};
   lib.latt = {default_latt(), default_latt()};
   LibraryState ls;

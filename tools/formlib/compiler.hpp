@@ -14,6 +14,7 @@ struct SourceFile {
 
 // Compiles the sources in order into `lib`. Each error is "path:line: what is wrong"; the
 // result is true when there is none.
-bool compile_sources(const std::vector<SourceFile>& files, kit::lib::Library& lib, std::vector<std::string>& errors);
+bool compile_sources(const std::vector<SourceFile>& files, kit::lib::Library& lib,
+                     std::vector<std::string>& errors);
 
 }  // namespace formlib

@@ -1,7 +1,7 @@
 // A library whose sources give no attribute table carries the kit's built-in one, so that
 // loading it changes no colour.
-#include "kit/attributes.hpp"
 #include "blocks.hpp"
+#include "kit/attributes.hpp"
 
 namespace formlib {
 

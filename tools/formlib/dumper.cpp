@@ -29,7 +29,8 @@ class Emitter {
     std::vector<std::string> pairs;
     for (std::size_t i = 0; i < actual.size(); ++i) {
       if (positional && actual[i].name == positional) continue;
-      if (!same_value(actual[i], defaults[i])) pairs.push_back(actual[i].name + "=" + format(actual[i]));
+      if (!same_value(actual[i], defaults[i]))
+        pairs.push_back(actual[i].name + "=" + format(actual[i]));
     }
     pairs.insert(pairs.end(), extra.begin(), extra.end());
     const std::string cont(static_cast<std::size_t>(indent) + 2, ' ');
@@ -51,8 +52,8 @@ class Emitter {
 };
 
 template <class R, class SlotsFn>
-void record_block(Emitter& em, int indent, const char* kw, const R& actual, R dflt, SlotsFn slots_of,
-                  const char* positional = nullptr, bool always = true) {
+void record_block(Emitter& em, int indent, const char* kw, const R& actual, R dflt,
+                  SlotsFn slots_of, const char* positional = nullptr, bool always = true) {
   R a = actual;
   Slots sa = slots_of(a), sd = slots_of(dflt);
   bool differs = false;
@@ -71,7 +72,8 @@ void dump_object(Emitter& em, int indent, const Object& actual) {
   }
   Object d = default_object(kw);
   derive_object(kw, actual, d, nullptr);
-  em.block(indent, keyword_name(kw), object_slots(kw, a), object_slots(kw, d), object_positional(kw), extra);
+  em.block(indent, keyword_name(kw), object_slots(kw, a), object_slots(kw, d),
+           object_positional(kw), extra);
   if (lib::has_opts(actual.obj.obj_kind) && kw != ObjKw::OBJECT)
     for (const lib::FieldOption& opt : actual.opts) {
       lib::FieldOption o = opt, blank;
@@ -100,7 +102,8 @@ std::string dump_entry(const lib::Entry& e, bool shadowed) {
     Slots sa = dir_slots(a), sb = dir_slots(b);
     std::vector<std::string> extra;
     for (std::size_t i = 0; i < sa.size(); ++i)
-      if (sa[i].name == "name" && same_value(sa[i], sb[i])) extra.push_back("name=" + format(sa[i]));
+      if (sa[i].name == "name" && same_value(sa[i], sb[i]))
+        extra.push_back("name=" + format(sa[i]));
     em.block(0, "directory", sa, sb, nullptr, extra);
   } else {
     record_block(em, 0, "directory", e.dir, d.dir, dir_slots, nullptr, false);
@@ -110,7 +113,8 @@ std::string dump_entry(const lib::Entry& e, bool shadowed) {
   for (const lib::ItemOption& opt : e.item.opts) {
     lib::ItemOption o = opt, blank;
     item_option_keyword(item_option_name(opt), blank);
-    em.block(0, item_option_name(opt), item_option_slots(o), item_option_slots(blank), item_option_positional(opt));
+    em.block(0, item_option_name(opt), item_option_slots(o), item_option_slots(blank),
+             item_option_positional(opt));
   }
   for (const Object& o : e.item.objects) dump_object(em, 0, o);
   record_block(em, 0, "fmend", e.item.end, lib::LtFmend{}, all_slots<lib::LtFmend>, nullptr, false);
@@ -131,11 +135,13 @@ std::string file_name(std::size_t number, std::size_t digits, const std::string&
 
 std::vector<DumpFile> dump_library(const lib::Library& lib) {
   std::vector<DumpFile> files;
-  const std::size_t digits = lib.entries.size() >= 100 ? std::to_string(lib.entries.size()).size() : 2;
+  const std::size_t digits = lib.entries.size() >= 100 ? std::to_string(lib.entries.size()).size()
+                                                       : 2;
   const lib::LtLatt dl = default_latt();
   lib::LtHdr hdr = lib.hdr;
   hdr.latt_pos = 0;  // computed, never written
-  if (hdr != lib::LtHdr{} || lib.latt[0] != dl || lib.latt[1] != dl || lib.lanames != lib::LtLanames{}) {
+  if (hdr != lib::LtHdr{} || lib.latt[0] != dl || lib.latt[1] != dl ||
+      lib.lanames != lib::LtLanames{}) {
     Emitter em;
     em.raw("# The library's header and attribute tables.\n");
     record_block(em, 0, "library", lib.hdr, lib::LtHdr{}, header_slots);
@@ -143,7 +149,8 @@ std::vector<DumpFile> dump_library(const lib::Library& lib) {
       record_block(em, 0, "latt", lib.latt[0], dl, all_slots<lib::LtLatt>);
       record_block(em, 0, "latt", lib.latt[1], dl, all_slots<lib::LtLatt>);
     }
-    record_block(em, 0, "lanames", lib.lanames, lib::LtLanames{}, all_slots<lib::LtLanames>, nullptr, false);
+    record_block(em, 0, "lanames", lib.lanames, lib::LtLanames{}, all_slots<lib::LtLanames>,
+                 nullptr, false);
     files.push_back({file_name(0, digits, "library"), em.take()});
   }
   std::set<std::string> live;
@@ -151,8 +158,11 @@ std::vector<DumpFile> dump_library(const lib::Library& lib) {
     const lib::LtDir& dir = lib.entries[i].dir;
     bool shadowed = false;
     if (!(dir.dir_flags & lib::LtDir::DELETED) && dir.name_len >= 0 && dir.name_len <= 16)
-      shadowed = !live.emplace(reinterpret_cast<const char*>(dir.name.data()), static_cast<std::size_t>(dir.name_len)).second;
-    files.push_back({file_name(i + 1, digits, lib.entries[i].item.fm.name.s), dump_entry(lib.entries[i], shadowed)});
+      shadowed = !live.emplace(reinterpret_cast<const char*>(dir.name.data()),
+                               static_cast<std::size_t>(dir.name_len))
+                      .second;
+    files.push_back({file_name(i + 1, digits, lib.entries[i].item.fm.name.s),
+                     dump_entry(lib.entries[i], shadowed)});
   }
   return files;
 }

@@ -11,9 +11,9 @@
 #include "compiler.hpp"
 #include "dumper.hpp"
 #include "files.hpp"
-#include "reader_view.hpp"
 #include "kit/errors.hpp"
 #include "kit/library_format.hpp"
+#include "reader_view.hpp"
 
 namespace {
 
@@ -45,7 +45,8 @@ int compile(const std::string& out, const std::vector<std::string>& srcs) {
     std::fprintf(stderr, "formlib: %s\n", kit::error_text(e));
     return 1;
   }
-  if (std::string e = formlib::write_file(out, std::string(bytes.begin(), bytes.end())); !e.empty()) {
+  if (std::string e = formlib::write_file(out, std::string(bytes.begin(), bytes.end()));
+      !e.empty()) {
     std::fprintf(stderr, "formlib: %s\n", e.c_str());
     return 1;
   }
@@ -66,10 +67,11 @@ int dump(const std::string& in, const std::string& dir) {
     return 1;
   }
   if (partial)
-    std::fprintf(stderr,
-                 "formlib: %s: dumped as the reader reaches it: designer notes, entries that can never be "
-                 "found and a second attribute table that does not read are left out\n",
-                 in.c_str());
+    std::fprintf(
+        stderr,
+        "formlib: %s: dumped as the reader reaches it: designer notes, entries that can never be "
+        "found and a second attribute table that does not read are left out\n",
+        in.c_str());
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -77,7 +79,8 @@ int dump(const std::string& in, const std::string& dir) {
     return 1;
   }
   for (const formlib::DumpFile& f : formlib::dump_library(lib))
-    if (std::string e = formlib::write_file((std::filesystem::path(dir) / f.name).string(), f.text); !e.empty()) {
+    if (std::string e = formlib::write_file((std::filesystem::path(dir) / f.name).string(), f.text);
+        !e.empty()) {
       std::fprintf(stderr, "formlib: %s\n", e.c_str());
       return 1;
     }

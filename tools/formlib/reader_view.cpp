@@ -44,8 +44,10 @@ std::string reader_refusal(const std::vector<std::uint8_t>& bytes) {
     const std::string name(reinterpret_cast<const char*>(entry.dir.name.data()),
                            static_cast<std::size_t>(entry.dir.name_len));
     kit::Form* fm = nullptr;
-    if (entry.item.fm.kind == kit::FM_DATA) fm = kit::dl_fmget(name.c_str(), nullptr, 0, nullptr, nullptr, l);
-    else if (entry.item.fm.kind == kit::FM_MENU) fm = kit::dl_mnget(name.c_str(), 1, nullptr, nullptr, l);
+    if (entry.item.fm.kind == kit::FM_DATA)
+      fm = kit::dl_fmget(name.c_str(), nullptr, 0, nullptr, nullptr, l);
+    else if (entry.item.fm.kind == kit::FM_MENU)
+      fm = kit::dl_mnget(name.c_str(), 1, nullptr, nullptr, l);
     else continue;  // a plain window: the reader has no operation that loads one
     if (!fm) refusal = kit::kit_error_message();
     kit::fm_free(fm);
@@ -54,9 +56,11 @@ std::string reader_refusal(const std::vector<std::uint8_t>& bytes) {
   return refusal;
 }
 
-std::string read_for_dump(const std::vector<std::uint8_t>& bytes, lib::Library& lib, bool& partial) {
+std::string read_for_dump(const std::vector<std::uint8_t>& bytes, lib::Library& lib,
+                          bool& partial) {
   partial = false;
-  if (std::string refusal = reader_refusal(bytes); !refusal.empty()) return "the library reader refuses it: " + refusal;
+  if (std::string refusal = reader_refusal(bytes); !refusal.empty())
+    return "the library reader refuses it: " + refusal;
   lib::SpanSource src({bytes.data(), bytes.size()});
   if (lib::read_library(src, lib) == 0) return "";
   partial = true;

@@ -17,6 +17,7 @@ std::string reader_refusal(const std::vector<std::uint8_t>& bytes);
 // it; else read whole, or, when it holds what the reader never reads (designer notes of odd
 // lengths, unreachable entries with broken items, a second attribute table that does not
 // read), read as the reader reaches it, with `partial` set.
-std::string read_for_dump(const std::vector<std::uint8_t>& bytes, kit::lib::Library& lib, bool& partial);
+std::string read_for_dump(const std::vector<std::uint8_t>& bytes, kit::lib::Library& lib,
+                          bool& partial);
 
 }  // namespace formlib

@@ -37,8 +37,7 @@ std::string set_number(const Slot& s, long long v) {
       if (v < -2147483648LL || v > 0xFFFFFFFFLL) return range_error(s, -2147483648LL, 4294967295LL);
       *static_cast<std::uint32_t*>(s.p) = static_cast<std::uint32_t>(v);
       return "";
-    default:
-      return "";
+    default: return "";
   }
 }
 
@@ -58,14 +57,15 @@ std::string assign(Slot& s, const Token& t) {
     case Slot::TEXT:
       if (!t.is_text()) return "'" + s.name + "' takes a text in quotes";
       if (t.text.size() + 1 > s.size)
-        return "text of '" + s.name + "' is " + std::to_string(t.text.size()) + " characters, at most " +
-               std::to_string(s.size - 1) + " fit";
+        return "text of '" + s.name + "' is " + std::to_string(t.text.size()) +
+               " characters, at most " + std::to_string(s.size - 1) + " fit";
       *static_cast<std::string*>(s.p) = t.text;
       return "";
     case Slot::RAW: {
       if (!t.is_text() && t.kind != Token::HEX) return "'" + s.name + "' takes a text or x\"hex\"";
       if (t.text.size() > s.size)
-        return "'" + s.name + "' holds " + std::to_string(s.size) + " bytes, " + std::to_string(t.text.size()) + " given";
+        return "'" + s.name + "' holds " + std::to_string(s.size) + " bytes, " +
+               std::to_string(t.text.size()) + " given";
       auto* p = static_cast<std::uint8_t*>(s.p);
       std::memset(p, 0, s.size);
       std::copy(t.text.begin(), t.text.end(), p);
@@ -97,33 +97,27 @@ std::string format(const Slot& s) {
   switch (s.kind) {
     case Slot::BYTE: {
       const unsigned v = *static_cast<const std::uint8_t*>(s.p);
-      if (s.show == Show::Char && printable(static_cast<unsigned char>(v)) && v != '\'' && v != '\\')
+      if (s.show == Show::Char && printable(static_cast<unsigned char>(v)) && v != '\'' &&
+          v != '\\')
         std::snprintf(buf, sizeof buf, "'%c'", static_cast<char>(v));
-      else if (s.show == Show::Hex)
-        std::snprintf(buf, sizeof buf, "0x%02X", v);
-      else
-        std::snprintf(buf, sizeof buf, "%u", v);
+      else if (s.show == Show::Hex) std::snprintf(buf, sizeof buf, "0x%02X", v);
+      else std::snprintf(buf, sizeof buf, "%u", v);
       return buf;
     }
     case Slot::INT16:
     case Slot::FLAGS16: {
       const std::uint16_t u = *static_cast<const std::uint16_t*>(s.p);
-      if (s.show == Show::Hex)
-        std::snprintf(buf, sizeof buf, "0x%04X", u);
-      else
-        std::snprintf(buf, sizeof buf, "%d", static_cast<std::int16_t>(u));
+      if (s.show == Show::Hex) std::snprintf(buf, sizeof buf, "0x%04X", u);
+      else std::snprintf(buf, sizeof buf, "%d", static_cast<std::int16_t>(u));
       return buf;
     }
     case Slot::INT32: {
       const std::uint32_t u = *static_cast<const std::uint32_t*>(s.p);
-      if (s.show == Show::Hex)
-        std::snprintf(buf, sizeof buf, "0x%08X", u);
-      else
-        std::snprintf(buf, sizeof buf, "%d", static_cast<std::int32_t>(u));
+      if (s.show == Show::Hex) std::snprintf(buf, sizeof buf, "0x%08X", u);
+      else std::snprintf(buf, sizeof buf, "%d", static_cast<std::int32_t>(u));
       return buf;
     }
-    case Slot::TEXT:
-      return quote(*static_cast<const std::string*>(s.p));
+    case Slot::TEXT: return quote(*static_cast<const std::string*>(s.p));
     case Slot::RAW: {
       const auto* p = static_cast<const std::uint8_t*>(s.p);
       std::size_t len = 0;
@@ -147,7 +141,8 @@ std::string format(const Slot& s) {
 
 bool same_value(const Slot& a, const Slot& b) {
   if (a.kind != b.kind || a.size != b.size) return false;
-  if (a.kind == Slot::TEXT) return *static_cast<const std::string*>(a.p) == *static_cast<const std::string*>(b.p);
+  if (a.kind == Slot::TEXT)
+    return *static_cast<const std::string*>(a.p) == *static_cast<const std::string*>(b.p);
   return std::memcmp(a.p, b.p, a.size) == 0;
 }
 

@@ -48,14 +48,26 @@ struct Collect {
   const std::vector<const char*>& skip;
   const std::vector<Rename>& renames;
   void add(const char* n, Slot::Kind k, Show sh, void* p, std::size_t size);
-  void operator()(const char* n, std::uint8_t& v, Show s = Show::Dec) { add(n, Slot::BYTE, s, &v, 1); }
-  void operator()(const char* n, std::int16_t& v, Show s = Show::Dec) { add(n, Slot::INT16, s, &v, 2); }
-  void operator()(const char* n, std::uint16_t& v, Show s = Show::Hex) { add(n, Slot::FLAGS16, s, &v, 2); }
-  void operator()(const char* n, std::int32_t& v, Show s = Show::Dec) { add(n, Slot::INT32, s, &v, 4); }
+  void operator()(const char* n, std::uint8_t& v, Show s = Show::Dec) {
+    add(n, Slot::BYTE, s, &v, 1);
+  }
+  void operator()(const char* n, std::int16_t& v, Show s = Show::Dec) {
+    add(n, Slot::INT16, s, &v, 2);
+  }
+  void operator()(const char* n, std::uint16_t& v, Show s = Show::Hex) {
+    add(n, Slot::FLAGS16, s, &v, 2);
+  }
+  void operator()(const char* n, std::int32_t& v, Show s = Show::Dec) {
+    add(n, Slot::INT32, s, &v, 4);
+  }
   template <std::size_t M>
-  void operator()(const char* n, kit::lib::Text<M>& t, Show s = Show::Dec) { add(n, Slot::TEXT, s, &t.s, M); }
+  void operator()(const char* n, kit::lib::Text<M>& t, Show s = Show::Dec) {
+    add(n, Slot::TEXT, s, &t.s, M);
+  }
   template <std::size_t N>
-  void operator()(const char* n, kit::lib::Raw<N>& a, Show s = Show::Dec) { add(n, Slot::RAW, s, a.data(), N); }
+  void operator()(const char* n, kit::lib::Raw<N>& a, Show s = Show::Dec) {
+    add(n, Slot::RAW, s, a.data(), N);
+  }
 };
 }  // namespace detail
 

@@ -8,7 +8,9 @@ namespace formlib {
 namespace {
 
 bool ident_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+bool ident_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+}
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -52,7 +54,8 @@ class Scanner {
       return quoted(t.text);
     }
     if (c == '\'') {
-      if (peek(1) == '\0' || peek(2) != '\'') return "a character value is one character in quotes: 'Y'";
+      if (peek(1) == '\0' || peek(2) != '\'')
+        return "a character value is one character in quotes: 'Y'";
       t.kind = Token::CHAR;
       t.text = std::string(1, peek(1));
       t.number = static_cast<unsigned char>(peek(1));
@@ -73,7 +76,9 @@ class Scanner {
     ++i_;
     return true;
   }
-  bool followed_by_blank_or_end() const { return at_end() || peek() == ' ' || peek() == '\t' || peek() == '\r'; }
+  bool followed_by_blank_or_end() const {
+    return at_end() || peek() == ' ' || peek() == '\t' || peek() == '\r';
+  }
 
  private:
   std::string number(Token& t) {
@@ -94,7 +99,8 @@ class Scanner {
     }
     unsigned long long v = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || v > (1ULL << 40))
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+        v > (1ULL << 40))
       return "bad number '" + w + "'";
     t.kind = Token::NUMBER;
     t.number = neg ? -static_cast<long long>(v) : static_cast<long long>(v);
@@ -115,7 +121,8 @@ class Scanner {
       c = s_[i_++];
       if (c == '"' || c == '\\') {
         out.push_back(c);
-      } else if (c == 'x' && i_ + 1 < s_.size() && hex_digit(s_[i_]) >= 0 && hex_digit(s_[i_ + 1]) >= 0) {
+      } else if (c == 'x' && i_ + 1 < s_.size() && hex_digit(s_[i_]) >= 0 &&
+                 hex_digit(s_[i_ + 1]) >= 0) {
         const int v = hex_digit(s_[i_]) * 16 + hex_digit(s_[i_ + 1]);
         i_ += 2;
         if (v == 0) return "a text cannot hold \\x00";
@@ -142,7 +149,8 @@ std::string tokenize(const std::string& text, Line& out) {
     if (sc.at_end()) return "";
     if (!ident_start(sc.peek())) {
       if (first) return "a line starts with a block keyword or key=value";
-      if (out.keyword.empty() || out.has_positional || !out.pairs.empty()) return "expected key=value";
+      if (out.keyword.empty() || out.has_positional || !out.pairs.empty())
+        return "expected key=value";
       if (std::string e = sc.value(out.positional); !e.empty()) return e;
       out.has_positional = true;
     } else {
@@ -156,7 +164,8 @@ std::string tokenize(const std::string& text, Line& out) {
         if (sc.eat('=')) {
           Line::Pair p;
           p.key = word;
-          if (sc.followed_by_blank_or_end()) return "key '" + word + "' has no value (write key=value)";
+          if (sc.followed_by_blank_or_end())
+            return "key '" + word + "' has no value (write key=value)";
           if (std::string e = sc.value(p.value); !e.empty()) return e + " (in " + word + "=)";
           out.pairs.push_back(std::move(p));
         } else if (first) {

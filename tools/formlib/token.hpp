@@ -16,7 +16,7 @@ struct Token {
 
 // One line: an optional block keyword with an optional positional value, then key=value pairs.
 struct Line {
-  std::string keyword;           // empty: a continuation line
+  std::string keyword;  // empty: a continuation line
   bool has_positional = false;
   Token positional;
   struct Pair {

@@ -41,12 +41,16 @@ bool read_items(const char* path, std::vector<Found>& items) {
   std::vector<kit::lib::LtDir> dir;
   if (kit::lib::read_directory(src, dir) != 0) return false;
   for (const kit::lib::LtDir& d : dir) {
-    if ((d.dir_flags & kit::lib::LtDir::DELETED) || d.name_len < 1 || d.name_len > 16 || d.item_pos < 0) continue;
-    const std::string name(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len));
+    if ((d.dir_flags & kit::lib::LtDir::DELETED) || d.name_len < 1 || d.name_len > 16 ||
+        d.item_pos < 0)
+      continue;
+    const std::string name(reinterpret_cast<const char*>(d.name.data()),
+                           static_cast<std::size_t>(d.name_len));
     bool seen = false;
     for (const Found& it : items) seen = seen || it.name == name;
     kit::lib::Item head;
-    if (seen || kit::lib::read_item_head(src, static_cast<std::uint64_t>(d.item_pos), head) != 0) continue;
+    if (seen || kit::lib::read_item_head(src, static_cast<std::uint64_t>(d.item_pos), head) != 0)
+      continue;
     items.push_back({name, head.fm.kind});
   }
   return true;
@@ -119,7 +123,8 @@ int main(int argc, char** argv) {
           table.push_back({form_names[i].c_str(), records[i].data(), kRecordBytes,
                            formview::stub_callbacks(), choices});
         table.push_back({nullptr, nullptr, 0, nullptr, nullptr});
-        if (kit::Form* menu = kit::dl_mnget(name.c_str(), 1, formview::stub_callbacks(), table.data(), lib)) {
+        if (kit::Form* menu = kit::dl_mnget(name.c_str(), 1, formview::stub_callbacks(),
+                                            table.data(), lib)) {
           kit::mn_proc(0, menu);
           outcome = "closed";
           kit::fm_free(menu);

@@ -20,15 +20,24 @@ struct Stub {
 };
 
 constexpr Stub kStubs[] = {
-    {"create_bfile", Does::QuitAll},   {"list_stat_func", Does::MenuStays},
-    {"pb_quit", Does::Quit},           {"pb_save", Does::Quit},
-    {"PrevFileCheck", Does::Nothing},  {"print_func", Does::MenuStays},
-    {"quit", Does::QuitAll},           {"quit_gps_func", Does::QuitAll},
-    {"read_file", Does::Nothing},      {"retrv_data", Does::Nothing},
-    {"retrv_instr", Does::Nothing},    {"save_data", Does::Nothing},
-    {"save_header", Does::Quit},       {"SetToBegining", Does::ToFirst},
-    {"SetSrToBegining", Does::RegionToFirst}, {"sort80", Does::Nothing},
-    {"TypeSurveyVal", Does::Nothing},  {"ws_flag_func", Does::Nothing},
+    {"create_bfile", Does::QuitAll},
+    {"list_stat_func", Does::MenuStays},
+    {"pb_quit", Does::Quit},
+    {"pb_save", Does::Quit},
+    {"PrevFileCheck", Does::Nothing},
+    {"print_func", Does::MenuStays},
+    {"quit", Does::QuitAll},
+    {"quit_gps_func", Does::QuitAll},
+    {"read_file", Does::Nothing},
+    {"retrv_data", Does::Nothing},
+    {"retrv_instr", Does::Nothing},
+    {"save_data", Does::Nothing},
+    {"save_header", Does::Quit},
+    {"SetToBegining", Does::ToFirst},
+    {"SetSrToBegining", Does::RegionToFirst},
+    {"sort80", Does::Nothing},
+    {"TypeSurveyVal", Does::Nothing},
+    {"ws_flag_func", Does::Nothing},
 };
 constexpr int kStubCount = sizeof kStubs / sizeof kStubs[0];
 
@@ -61,7 +70,8 @@ std::int16_t stub(kit::Form* fmp) {
 
 template <int... I>
 constexpr auto make_list(std::integer_sequence<int, I...>) {
-  return std::array<kit::FUNCLIS, sizeof...(I) + 1>{{{kStubs[I].name, &stub<I>}..., {nullptr, nullptr}}};
+  return std::array<kit::FUNCLIS, sizeof...(I) + 1>{
+      {{kStubs[I].name, &stub<I>}..., {nullptr, nullptr}}};
 }
 
 const auto kList = make_list(std::make_integer_sequence<int, kStubCount>{});

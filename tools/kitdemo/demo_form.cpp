@@ -60,9 +60,11 @@ kit::Form* make_station_form(StationCard* card, kit::MFile* clist) {
   active->msg = "Space switches between Yes and No";
   Field* fix = fld_def(5, 14, "Fixed", "!", FT_CHAR, fm);
   fix->msg = "Space sets or clears the mark";
-  Field* unit = text(fm, 6, "Unit", "X", "Space steps through the units", "The unit of the height.");
+  Field* unit = text(fm, 6, "Unit", "X", "Space steps through the units",
+                     "The unit of the height.");
   unit->mtog = MultiToggle{0, 0, '+', '-', "*UNITS"};
-  Field* state = text(fm, 7, "State", "XXXXXXXXXX", "F2 offers the states", "The state or country.");
+  Field* state = text(fm, 7, "State", "XXXXXXXXXX", "F2 offers the states",
+                      "The state or country.");
   state->clist = ChoiceListDef{};
   state->clist->section = "*STATES";
   state->clist->title = "States";

@@ -14,9 +14,22 @@ namespace kit {
 using Attr = std::uint8_t;
 
 enum Colour : int {
-  BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5, BROWN = 6, LIGHTGREY = 7,
-  DARKGREY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10, LIGHTCYAN = 11, LIGHTRED = 12,
-  LIGHTMAGENTA = 13, YELLOW = 14, WHITE = 15,
+  BLACK = 0,
+  BLUE = 1,
+  GREEN = 2,
+  CYAN = 3,
+  RED = 4,
+  MAGENTA = 5,
+  BROWN = 6,
+  LIGHTGREY = 7,
+  DARKGREY = 8,
+  LIGHTBLUE = 9,
+  LIGHTGREEN = 10,
+  LIGHTCYAN = 11,
+  LIGHTRED = 12,
+  LIGHTMAGENTA = 13,
+  YELLOW = 14,
+  WHITE = 15,
 };
 
 constexpr Attr make_attr(int fg, int bg) { return static_cast<Attr>(((bg & 15) << 4) | (fg & 15)); }
@@ -28,29 +41,29 @@ constexpr int LATT_COUNT = 102;
 
 // The logical attributes the kit itself uses. A program may use any number below LATT_COUNT.
 enum LogicalAttr : int {
-  LA_NORMAL = 0,         // plain text
-  LA_REVERSE = 1,        // reverse video
-  LA_PROMPT = 2,         // key-prompt line
-  LA_TITLE = 3,          // window titles
-  LA_FIELD = 4,          // a data field
-  LA_FIELD_HI = 5,       // the field the cursor is in
-  LA_MESSAGE = 6,        // a form's message line
-  LA_WINDOW = 7,         // a plain bordered window
-  LA_ERROR = 8,          // error window and kit error pop-up
-  LA_MENU = 9,           // menu bar and pull-downs
-  LA_BACKGROUND = 10,    // background behind the forms
-  LA_MENU_HI = 11,       // the menu item under the cursor
-  LA_MENU_SEL = 12,      // selection character of a menu item
-  LA_BORDER = 13,        // borders of forms
-  LA_HELP = 14,          // the help window
-  LA_CHOICE = 15,        // the choice window
-  LA_CHOICE_HI = 16,     // the choice under the cursor
-  LA_PROTECTED = 17,     // a protected field
-  LA_BUTTON = 18,        // a push button
-  LA_BUTTON_HI = 19,     // the push button the cursor is on
-  LA_MENU_DISABLED = 20, // a menu item that cannot be chosen
-  LA_FORM = 21,          // the inside of a data form
-  LA_SELCHAR = 22,       // selection character of a push button
+  LA_NORMAL = 0,          // plain text
+  LA_REVERSE = 1,         // reverse video
+  LA_PROMPT = 2,          // key-prompt line
+  LA_TITLE = 3,           // window titles
+  LA_FIELD = 4,           // a data field
+  LA_FIELD_HI = 5,        // the field the cursor is in
+  LA_MESSAGE = 6,         // a form's message line
+  LA_WINDOW = 7,          // a plain bordered window
+  LA_ERROR = 8,           // error window and kit error pop-up
+  LA_MENU = 9,            // menu bar and pull-downs
+  LA_BACKGROUND = 10,     // background behind the forms
+  LA_MENU_HI = 11,        // the menu item under the cursor
+  LA_MENU_SEL = 12,       // selection character of a menu item
+  LA_BORDER = 13,         // borders of forms
+  LA_HELP = 14,           // the help window
+  LA_CHOICE = 15,         // the choice window
+  LA_CHOICE_HI = 16,      // the choice under the cursor
+  LA_PROTECTED = 17,      // a protected field
+  LA_BUTTON = 18,         // a push button
+  LA_BUTTON_HI = 19,      // the push button the cursor is on
+  LA_MENU_DISABLED = 20,  // a menu item that cannot be chosen
+  LA_FORM = 21,           // the inside of a data form
+  LA_SELCHAR = 22,        // selection character of a push button
 };
 
 // A value of this form given where a logical attribute is expected is taken as the display

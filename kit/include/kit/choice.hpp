@@ -24,10 +24,10 @@ constexpr int CHOICE_DEFAULT_ROWS = 8;
 
 // Where the choice window goes and what surrounds it.
 struct ChoicePlace {
-  int row = 0;                   // screen row and column of the window's top-left corner
-  int col = 0;                   // (the list's row and col as the caller resolves them)
-  Window* msg_wnp = nullptr;     // the form's message line; null or down: the last row
-  std::string_view form_help;    // the form's help, after the list's own in the help chain
+  int row = 0;                 // screen row and column of the window's top-left corner
+  int col = 0;                 // (the list's row and col as the caller resolves them)
+  Window* msg_wnp = nullptr;   // the form's message line; null or down: the last row
+  std::string_view form_help;  // the form's help, after the list's own in the help chain
 };
 
 enum class ChoiceOutcome {

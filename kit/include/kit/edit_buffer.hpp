@@ -12,9 +12,9 @@
 namespace kit {
 
 enum class EditResult {
-  Changed,   // the key changed the text or moved the cursor
-  Refused,   // the key is an editing key but not allowed here: beep
-  NotMine,   // not an editing key
+  Changed,  // the key changed the text or moved the cursor
+  Refused,  // the key is an editing key but not allowed here: beep
+  NotMine,  // not an editing key
 };
 
 class EditBuffer {

@@ -20,27 +20,27 @@ enum FieldType : int {
   // Yes/no, one byte: 1 or 0 (any non-zero byte counts as yes). Shown as boolyes_ch or
   // boolno_ch, or as the toggle texts. Space flips it; the yes and no characters set it.
   FT_BOOL = 0,
-  FT_TEXT = 2,      // text of length characters, NUL-terminated: length + 1 bytes
-  FT_INT16 = 6,     // 16-bit signed integer, 2 bytes on an even offset
-  FT_FREETEXT = 10, // text without a picture: every position takes any character
-  FT_MENUITEM = 11, // an item of a menu; takes no room in a data record
-  FT_INT32 = 12,    // 32-bit signed integer, 4 bytes on an even offset
+  FT_TEXT = 2,       // text of length characters, NUL-terminated: length + 1 bytes
+  FT_INT16 = 6,      // 16-bit signed integer, 2 bytes on an even offset
+  FT_FREETEXT = 10,  // text without a picture: every position takes any character
+  FT_MENUITEM = 11,  // an item of a menu; takes no room in a data record
+  FT_INT32 = 12,     // 32-bit signed integer, 4 bytes on an even offset
   // One character, one byte, no terminator: 0 when not set (shown as boolno_ch). Space sets
   // boolyes_ch or clears it; the no character clears it; any other character the picture
   // takes is stored as it is.
   FT_CHAR = 13,
-  FT_BUTTON = 15,   // push button; takes no room
+  FT_BUTTON = 15,  // push button; takes no room
 };
 
 bool field_type_enabled(int fld_type);
 
 // Field option bits (the library's `fld_flags` word).
-constexpr std::uint32_t FLD_SKIP = 0x00000004;     // starts skipped (SFO_SKIP): the cursor
-                                                   // passes over it and it takes no keys
+constexpr std::uint32_t FLD_SKIP = 0x00000004;             // starts skipped (SFO_SKIP): the cursor
+                                                           // passes over it and it takes no keys
 constexpr std::uint32_t FLD_CHOICE_MOVES_ON = 0x00000008;  // a choice taken from its list
                                                            // moves the cursor on, as Tab does
-constexpr std::uint32_t FLD_TOGGLE = 0x00000200;   // the field has two-state toggle texts
-constexpr std::uint32_t FLD_NOSTORE = 0x02000000;  // takes no room in the data record
+constexpr std::uint32_t FLD_TOGGLE = 0x00000200;           // the field has two-state toggle texts
+constexpr std::uint32_t FLD_NOSTORE = 0x02000000;          // takes no room in the data record
 
 // Run-time option bits of `sf_opt`.
 constexpr std::uint32_t SFO_SKIP = 0x004;       // the cursor passes over the field
@@ -101,22 +101,22 @@ struct Field {
   int row = 0;  // within the form's window; in a region, within the row's display line
   int col = 0;
   std::string picture;
-  int length = 0;              // characters the field holds
-  std::uint32_t flags = 0;     // FLD_* option bits
-  std::uint32_t opts = 0;      // SFO_* run-time option bits
-  std::uint32_t load = 0;      // the library's fld_load bits
+  int length = 0;           // characters the field holds
+  std::uint32_t flags = 0;  // FLD_* option bits
+  std::uint32_t opts = 0;   // SFO_* run-time option bits
+  std::uint32_t load = 0;   // the library's fld_load bits
   // Logical attributes; the defaults are the kit's field attributes.
   std::uint8_t act_att = 5, inact_att = 4, skip_att = 17, selch_att = 22;
   std::uint8_t selch_pos = NO_SELCH;  // position of the selection character in the shown text
   char boolyes_ch = 'Y', boolno_ch = 'N';
   std::string name;
-  std::string msg;    // status-line message
-  std::string help;   // empty: the region's or form's help applies
+  std::string msg;   // status-line message
+  std::string help;  // empty: the region's or form's help applies
   // A text field's format, checked when the field is left: "YYMMDD" and "YYYYMMDD" take a
   // real day, "HHMM" a time of day; any other (or none) nothing.
   std::string value_format;
   Hook beg, end, val, act;
-  std::string prompt;  // linked text shown before the field
+  std::string prompt;                  // linked text shown before the field
   int prompt_row = 0, prompt_col = 0;  // in the form's window
   // A region member's prompt that stands on every row: prompt_row and prompt_col then count
   // like the member's own row and column (srf_def makes such prompts).
@@ -133,7 +133,7 @@ struct Field {
 
   // Menu items and push buttons.
   ItemAction action = ItemAction::None;
-  std::string subform;        // name of the form or pull-down menu it opens
+  std::string subform;          // name of the form or pull-down menu it opens
   Form* subform_fmp = nullptr;  // FormCall: the attached form (not owned)
   Form* pulldown = nullptr;     // MenuCall: the attached pull-down menu (not owned)
   bool opens_pulldown = true;   // false when fld_load has 0x02 or 0x04

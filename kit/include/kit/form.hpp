@@ -54,14 +54,14 @@ struct Form {
 
   int kind = FM_DATA;
   std::string name;
-  std::string help;   // "*DATA HELP" or "*MENU HELP" until set
-  std::string title;  // window title; empty: none
-  int ret_level = 0;  // menu levels closed when the form, run from a menu, ends
+  std::string help;                // "*DATA HELP" or "*MENU HELP" until set
+  std::string title;               // window title; empty: none
+  int ret_level = 0;               // menu levels closed when the form, run from a menu, ends
   std::uint32_t flags = FMO_WRAP;  // FMO_* bits
-  std::uint32_t load = 0;   // the library's fm_load bits
-  char checkmark = '\xFB';  // menus: check-mark character (code page 437 check)
+  std::uint32_t load = 0;          // the library's fm_load bits
+  char checkmark = '\xFB';         // menus: check-mark character (code page 437 check)
   Hook beg, end, val, srl;
-  Hook wn_act, wn_sus;      // activate / suspend of the form's window (kept, not called)
+  Hook wn_act, wn_sus;  // activate / suspend of the form's window (kept, not called)
 
   std::string next_fmstr, prev_fmstr;  // the chain by name
   Form* next_fmp = nullptr;            // resolved chain (not owned)
@@ -87,7 +87,7 @@ struct Form {
   // The attribute table of the library the form was loaded from, which its window, its
   // message window and its choice lists use; none: the kit's.
   std::shared_ptr<const AttributeTable> atts;
-  std::string lib_path;        // the library the form came from, if any
+  std::string lib_path;  // the library the form came from, if any
 
   // The form loop's own state while fm_proc runs it (the kit's, not for callers).
   std::unique_ptr<FormRunState> run;

@@ -47,11 +47,11 @@ struct LibAttributes {
 // An open library (`dlibp`).
 struct DLibrary {
   std::string path;
-  bool read_only = false;                // lib_flags 0x0100 or 0x0200
-  std::FILE* fp = nullptr;               // the file, read-only; null for a library in memory
-  std::vector<std::uint8_t> bytes;       // a library in memory
-  std::unique_ptr<lib::Source> src;      // where its records are read from
-  LibAttributes* latt = nullptr;         // shared table (not owned; dl_close drops one use)
+  bool read_only = false;            // lib_flags 0x0100 or 0x0200
+  std::FILE* fp = nullptr;           // the file, read-only; null for a library in memory
+  std::vector<std::uint8_t> bytes;   // a library in memory
+  std::unique_ptr<lib::Source> src;  // where its records are read from
+  LibAttributes* latt = nullptr;     // shared table (not owned; dl_close drops one use)
 };
 
 // Opens the library at `path` for reading with its attribute table, which the windows of its

@@ -31,22 +31,43 @@
 namespace kit::lib {
 
 enum RecType : std::int16_t {
-  LT_HDR = -1, LT_LATT = -2, LT_DIR = -3, LT_FM = -4, LT_FMWN = -5, LT_FMMSGWN = -6,
-  LT_FMDOC = -7, LT_SR = -8, LT_OBJ = -9, LT_TEXT = -10, LT_FLD = -11, LT_FLDPIC = -12,
-  LT_FLDNOTES = -13, LT_TOGGLE = -14, LT_FLDRANGE = -15, LT_CLIST = -16, LT_FMNOTES = -17,
-  LT_LANAMES = -19, LT_FMEND = -20, LT_FMBEG = -21, LT_EXP = -22, LT_SHAD = -23, LT_MTOG = -24,
+  LT_HDR = -1,
+  LT_LATT = -2,
+  LT_DIR = -3,
+  LT_FM = -4,
+  LT_FMWN = -5,
+  LT_FMMSGWN = -6,
+  LT_FMDOC = -7,
+  LT_SR = -8,
+  LT_OBJ = -9,
+  LT_TEXT = -10,
+  LT_FLD = -11,
+  LT_FLDPIC = -12,
+  LT_FLDNOTES = -13,
+  LT_TOGGLE = -14,
+  LT_FLDRANGE = -15,
+  LT_CLIST = -16,
+  LT_FMNOTES = -17,
+  LT_LANAMES = -19,
+  LT_FMEND = -20,
+  LT_FMBEG = -21,
+  LT_EXP = -22,
+  LT_SHAD = -23,
+  LT_MTOG = -24,
 };
 
 constexpr std::size_t FRAME_SIZE = 6;
 constexpr std::int16_t LIB_MAGIC = 0x4756;
-constexpr std::uint64_t DIR_POS = 70;      // the directory follows the 70-byte header
+constexpr std::uint64_t DIR_POS = 70;  // the directory follows the 70-byte header
 constexpr std::size_t LATT_BYTES = 102;
 constexpr std::size_t LANAMES_COUNT = 73;
-constexpr std::size_t MAX_RECLEN = 882;    // the largest record of any type
-constexpr std::size_t OBJ_RECLEN = 28;     // LT_OBJ, which every object starts with
+constexpr std::size_t MAX_RECLEN = 882;  // the largest record of any type
+constexpr std::size_t OBJ_RECLEN = 28;   // LT_OBJ, which every object starts with
 
 // Smallest and largest `reclen` of a record type; {0, 0} for a type the format lacks.
-struct SizeRange { std::size_t min, max; };
+struct SizeRange {
+  std::size_t min, max;
+};
 SizeRange record_size_range(std::int16_t rectype);
 const char* record_name(std::int16_t rectype);
 
@@ -76,9 +97,15 @@ struct LtHdr {
   std::uint16_t lib_flags = 0;
   Raw<50> res8{};
   bool operator==(const LtHdr&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("magic", s.magic, Show::Hex); v("res2", s.res2); v("res3", s.res3); v("res4", s.res4);
-    v("res5", s.res5); v("latt_pos", s.latt_pos); v("lib_flags", s.lib_flags, Show::Hex);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("magic", s.magic, Show::Hex);
+    v("res2", s.res2);
+    v("res3", s.res3);
+    v("res4", s.res4);
+    v("res5", s.res5);
+    v("latt_pos", s.latt_pos);
+    v("lib_flags", s.lib_flags, Show::Hex);
     v("res8", s.res8);
   }
 };
@@ -87,8 +114,10 @@ struct LtLatt {
   static constexpr RecType type = LT_LATT;
   Raw<LATT_BYTES> mono_patt{}, color_patt{};
   bool operator==(const LtLatt&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("mono_patt", s.mono_patt); v("color_patt", s.color_patt);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("mono_patt", s.mono_patt);
+    v("color_patt", s.color_patt);
   }
 };
 
@@ -96,14 +125,19 @@ struct LtLanames {
   static constexpr RecType type = LT_LANAMES;
   std::array<Raw<12>, LANAMES_COUNT> attname{};
   bool operator==(const LtLanames&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
     static constexpr auto names = [] {
       std::array<std::array<char, 12>, LANAMES_COUNT> n{};
       for (std::size_t i = 0; i < LANAMES_COUNT; ++i) {
         std::size_t k = i + 1, p = 7;
         n[i] = {'a', 't', 't', 'n', 'a', 'm', 'e'};
-        char digits[3]; int d = 0;
-        do { digits[d++] = static_cast<char>('0' + k % 10); k /= 10; } while (k);
+        char digits[3];
+        int d = 0;
+        do {
+          digits[d++] = static_cast<char>('0' + k % 10);
+          k /= 10;
+        } while (k);
         while (d) n[i][p++] = digits[--d];
       }
       return n;
@@ -123,9 +157,15 @@ struct LtDir {
   std::uint16_t dir_flags = 0;
   Raw<4> lock_owner{};
   bool operator==(const LtDir&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("item_pos", s.item_pos); v("res2", s.res2); v("res3", s.res3); v("name_len", s.name_len);
-    v("name", s.name); v("dir_flags", s.dir_flags, Show::Hex); v("lock_owner", s.lock_owner);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("item_pos", s.item_pos);
+    v("res2", s.res2);
+    v("res3", s.res3);
+    v("name_len", s.name_len);
+    v("name", s.name);
+    v("dir_flags", s.dir_flags, Show::Hex);
+    v("lock_owner", s.lock_owner);
   }
 };
 
@@ -134,14 +174,21 @@ struct LtFmbeg {
   Raw<10> res1{};
   Raw<16> res2{};
   bool operator==(const LtFmbeg&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("res1", s.res1); v("res2", s.res2); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("res1", s.res1);
+    v("res2", s.res2);
+  }
 };
 
 struct LtFmend {
   static constexpr RecType type = LT_FMEND;
   Raw<7> res1{};
   bool operator==(const LtFmend&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("res1", s.res1); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("res1", s.res1);
+  }
 };
 
 struct LtFmwn {
@@ -150,10 +197,20 @@ struct LtFmwn {
   std::uint8_t att = 0, bdr_att = 0, border = 1, title_att = 127;
   std::int16_t vrows = 0, vcols = 0, res12 = 0;
   bool operator==(const LtFmwn&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("rb", s.rb); v("cb", s.cb); v("re", s.re); v("ce", s.ce); v("title_loc", s.title_loc);
-    v("att", s.att); v("bdr_att", s.bdr_att); v("border", s.border); v("title_att", s.title_att);
-    v("vrows", s.vrows); v("vcols", s.vcols); v("res12", s.res12);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("rb", s.rb);
+    v("cb", s.cb);
+    v("re", s.re);
+    v("ce", s.ce);
+    v("title_loc", s.title_loc);
+    v("att", s.att);
+    v("bdr_att", s.bdr_att);
+    v("border", s.border);
+    v("title_att", s.title_att);
+    v("vrows", s.vrows);
+    v("vcols", s.vcols);
+    v("res12", s.res12);
   }
 };
 
@@ -174,18 +231,44 @@ struct LtFm {
   std::uint8_t res34 = 0;
   Text<16> act, sus;
   bool operator==(const LtFm&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("kind", s.kind); v("objq", s.objq); v("res3", s.res3); v("mncheckmark", s.mncheckmark);
-    v("ret_level", s.ret_level); v("res6", s.res6); v("res7", s.res7);
-    v("perm_size", s.perm_size); v("res_size", s.res_size); v("hfldscrlq", s.hfldscrlq);
-    v("vfldscrlq", s.vfldscrlq); v("top_mg", s.top_mg); v("bot_mg", s.bot_mg);
-    v("lft_mg", s.lft_mg); v("rt_mg", s.rt_mg); v("res16", s.res16); v("res17", s.res17);
-    v("res18", s.res18); v("res19", s.res19); v("res20", s.res20); v("res21", s.res21);
-    v("fm_flags", s.fm_flags, Show::Hex); v("fm_load", s.fm_load, Show::Hex);
-    v("wn_flags", s.wn_flags, Show::Hex); v("name", s.name); v("help", s.help);
-    v("title", s.title); v("srl", s.srl); v("beg", s.beg); v("end", s.end); v("val", s.val);
-    v("next_fmstr", s.next_fmstr); v("prev_fmstr", s.prev_fmstr); v("res34", s.res34);
-    v("act", s.act); v("sus", s.sus);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("kind", s.kind);
+    v("objq", s.objq);
+    v("res3", s.res3);
+    v("mncheckmark", s.mncheckmark);
+    v("ret_level", s.ret_level);
+    v("res6", s.res6);
+    v("res7", s.res7);
+    v("perm_size", s.perm_size);
+    v("res_size", s.res_size);
+    v("hfldscrlq", s.hfldscrlq);
+    v("vfldscrlq", s.vfldscrlq);
+    v("top_mg", s.top_mg);
+    v("bot_mg", s.bot_mg);
+    v("lft_mg", s.lft_mg);
+    v("rt_mg", s.rt_mg);
+    v("res16", s.res16);
+    v("res17", s.res17);
+    v("res18", s.res18);
+    v("res19", s.res19);
+    v("res20", s.res20);
+    v("res21", s.res21);
+    v("fm_flags", s.fm_flags, Show::Hex);
+    v("fm_load", s.fm_load, Show::Hex);
+    v("wn_flags", s.wn_flags, Show::Hex);
+    v("name", s.name);
+    v("help", s.help);
+    v("title", s.title);
+    v("srl", s.srl);
+    v("beg", s.beg);
+    v("end", s.end);
+    v("val", s.val);
+    v("next_fmstr", s.next_fmstr);
+    v("prev_fmstr", s.prev_fmstr);
+    v("res34", s.res34);
+    v("act", s.act);
+    v("sus", s.sus);
   }
 };
 
@@ -195,10 +278,18 @@ struct LtFmmsgwn {
   std::uint8_t att = 0, border = 0, bdr_att = 0, title_att = 127;
   Text<78> title;
   bool operator==(const LtFmmsgwn&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("rb", s.rb); v("cb", s.cb); v("rows", s.rows); v("cols", s.cols);
-    v("title_loc", s.title_loc); v("att", s.att); v("border", s.border);
-    v("bdr_att", s.bdr_att); v("title_att", s.title_att); v("title", s.title);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("rb", s.rb);
+    v("cb", s.cb);
+    v("rows", s.rows);
+    v("cols", s.cols);
+    v("title_loc", s.title_loc);
+    v("att", s.att);
+    v("border", s.border);
+    v("bdr_att", s.bdr_att);
+    v("title_att", s.title_att);
+    v("title", s.title);
   }
 };
 
@@ -210,8 +301,13 @@ struct LtFmdoc {
   Text<16> doc4;
   std::int16_t doc5 = 0;
   bool operator==(const LtFmdoc&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("doc1", s.doc1); v("doc2", s.doc2); v("doc3", s.doc3); v("doc4", s.doc4); v("doc5", s.doc5);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("doc1", s.doc1);
+    v("doc2", s.doc2);
+    v("doc3", s.doc3);
+    v("doc4", s.doc4);
+    v("doc5", s.doc5);
   }
 };
 
@@ -219,14 +315,20 @@ struct LtFmnotes {
   static constexpr RecType type = LT_FMNOTES;
   Text<301> notes;
   bool operator==(const LtFmnotes&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("notes", s.notes); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("notes", s.notes);
+  }
 };
 
 struct LtFldnotes {
   static constexpr RecType type = LT_FLDNOTES;
   Text<301> notes;
   bool operator==(const LtFldnotes&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("notes", s.notes); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("notes", s.notes);
+  }
 };
 
 struct LtShad {
@@ -237,13 +339,20 @@ struct LtShad {
   std::int16_t shad1_width = 0, shad2_width = 0;
   std::uint8_t shad1_att = 0, shad2_att = 0, shad1_fill = 0, shad2_fill = 0;
   bool operator==(const LtShad&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("shad1_flags", s.shad1_flags, Show::Hex); v("shad2_flags", s.shad2_flags, Show::Hex);
-    v("shad1_offset", s.shad1_offset); v("shad2_offset", s.shad2_offset);
-    v("shad1_len", s.shad1_len); v("shad2_len", s.shad2_len);
-    v("shad1_width", s.shad1_width); v("shad2_width", s.shad2_width);
-    v("shad1_att", s.shad1_att); v("shad2_att", s.shad2_att);
-    v("shad1_fill", s.shad1_fill, Show::Char); v("shad2_fill", s.shad2_fill, Show::Char);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("shad1_flags", s.shad1_flags, Show::Hex);
+    v("shad2_flags", s.shad2_flags, Show::Hex);
+    v("shad1_offset", s.shad1_offset);
+    v("shad2_offset", s.shad2_offset);
+    v("shad1_len", s.shad1_len);
+    v("shad2_len", s.shad2_len);
+    v("shad1_width", s.shad1_width);
+    v("shad2_width", s.shad2_width);
+    v("shad1_att", s.shad1_att);
+    v("shad2_att", s.shad2_att);
+    v("shad1_fill", s.shad1_fill, Show::Char);
+    v("shad2_fill", s.shad2_fill, Show::Char);
   }
 };
 
@@ -252,24 +361,45 @@ struct LtExp {
   std::int16_t exporg = 0;
   std::uint8_t up_effect = 0, dn_effect = 0;
   bool operator==(const LtExp&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("exporg", s.exporg); v("up_effect", s.up_effect); v("dn_effect", s.dn_effect);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("exporg", s.exporg);
+    v("up_effect", s.up_effect);
+    v("dn_effect", s.dn_effect);
   }
 };
 
 struct LtObj {
   static constexpr RecType type = LT_OBJ;
   static constexpr std::uint16_t VERTICAL = 0x0001, LINKED = 0x0010;
-  enum Kind : std::int16_t { FIELD = 1, TEXT = 2, LINE = 3, BOX = 4, REGION = 5, MEMO = 7, LISTBOX = 8 };
+  enum Kind : std::int16_t {
+    FIELD = 1,
+    TEXT = 2,
+    LINE = 3,
+    BOX = 4,
+    REGION = 5,
+    MEMO = 7,
+    LISTBOX = 8
+  };
   std::int16_t obj_kind = 6, rb = 0, cb = 0, re = 0, ce = 0, memberq = 0;
   std::uint16_t obj_flags = 0;
   std::uint8_t att = 0, border = 0;
   std::int16_t res10 = 0, res11 = 0, fld_id = 0;
   bool operator==(const LtObj&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("obj_kind", s.obj_kind); v("rb", s.rb); v("cb", s.cb); v("re", s.re); v("ce", s.ce);
-    v("memberq", s.memberq); v("obj_flags", s.obj_flags, Show::Hex); v("att", s.att);
-    v("border", s.border); v("res10", s.res10); v("res11", s.res11); v("fld_id", s.fld_id);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("obj_kind", s.obj_kind);
+    v("rb", s.rb);
+    v("cb", s.cb);
+    v("re", s.re);
+    v("ce", s.ce);
+    v("memberq", s.memberq);
+    v("obj_flags", s.obj_flags, Show::Hex);
+    v("att", s.att);
+    v("border", s.border);
+    v("res10", s.res10);
+    v("res11", s.res11);
+    v("fld_id", s.fld_id);
   }
 };
 
@@ -277,7 +407,10 @@ struct LtText {
   static constexpr RecType type = LT_TEXT;
   Text<256> text;
   bool operator==(const LtText&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("text", s.text); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("text", s.text);
+  }
 };
 
 struct LtFld {
@@ -295,15 +428,34 @@ struct LtFld {
   Text<22> datetimefmt;
   Text<16> res27;
   bool operator==(const LtFld&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("fld_type", s.fld_type); v("res2", s.res2); v("res3", s.res3); v("memo_p1", s.memo_p1);
-    v("memo_p2", s.memo_p2); v("piclen", s.piclen); v("fld_flags", s.fld_flags, Show::Hex);
-    v("fld_load", s.fld_load, Show::Hex); v("act_att", s.act_att); v("inact_att", s.inact_att);
-    v("skip_att", s.skip_att); v("selch_att", s.selch_att); v("selch_pos", s.selch_pos);
-    v("res14", s.res14); v("boolyes_ch", s.boolyes_ch, Show::Char);
-    v("boolno_ch", s.boolno_ch, Show::Char); v("name", s.name); v("radio_id", s.radio_id);
-    v("msg", s.msg); v("help", s.help); v("beg", s.beg); v("end", s.end); v("val", s.val);
-    v("act", s.act); v("subform", s.subform); v("datetimefmt", s.datetimefmt);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("fld_type", s.fld_type);
+    v("res2", s.res2);
+    v("res3", s.res3);
+    v("memo_p1", s.memo_p1);
+    v("memo_p2", s.memo_p2);
+    v("piclen", s.piclen);
+    v("fld_flags", s.fld_flags, Show::Hex);
+    v("fld_load", s.fld_load, Show::Hex);
+    v("act_att", s.act_att);
+    v("inact_att", s.inact_att);
+    v("skip_att", s.skip_att);
+    v("selch_att", s.selch_att);
+    v("selch_pos", s.selch_pos);
+    v("res14", s.res14);
+    v("boolyes_ch", s.boolyes_ch, Show::Char);
+    v("boolno_ch", s.boolno_ch, Show::Char);
+    v("name", s.name);
+    v("radio_id", s.radio_id);
+    v("msg", s.msg);
+    v("help", s.help);
+    v("beg", s.beg);
+    v("end", s.end);
+    v("val", s.val);
+    v("act", s.act);
+    v("subform", s.subform);
+    v("datetimefmt", s.datetimefmt);
     v("res27", s.res27);
   }
 };
@@ -312,7 +464,10 @@ struct LtFldpic {
   static constexpr RecType type = LT_FLDPIC;
   Text<256> picture;
   bool operator==(const LtFldpic&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("picture", s.picture); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("picture", s.picture);
+  }
 };
 
 struct LtToggle {
@@ -321,9 +476,14 @@ struct LtToggle {
   std::uint8_t att_yes = 0, att_no = 0;
   Text<82> st_yes, st_no;
   bool operator==(const LtToggle&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("tog_len1", s.tog_len1); v("tog_len2", s.tog_len2); v("att_yes", s.att_yes);
-    v("att_no", s.att_no); v("st_yes", s.st_yes); v("st_no", s.st_no);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("tog_len1", s.tog_len1);
+    v("tog_len2", s.tog_len2);
+    v("att_yes", s.att_yes);
+    v("att_no", s.att_no);
+    v("st_yes", s.st_yes);
+    v("st_no", s.st_no);
   }
 };
 
@@ -331,7 +491,11 @@ struct LtFldrange {
   static constexpr RecType type = LT_FLDRANGE;
   Text<82> low, high;
   bool operator==(const LtFldrange&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) { v("low", s.low); v("high", s.high); }
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("low", s.low);
+    v("high", s.high);
+  }
 };
 
 struct LtClist {
@@ -342,12 +506,24 @@ struct LtClist {
   Text<78> title;
   Text<82> kwd, help;
   bool operator==(const LtClist&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("rb", s.rb); v("cb", s.cb); v("rows", s.rows); v("cols", s.cols); v("itemnum", s.itemnum);
-    v("title_loc", s.title_loc); v("cl_flags", s.cl_flags, Show::Hex); v("act_att", s.act_att);
-    v("att", s.att); v("border", s.border); v("bdr_att", s.bdr_att);
-    v("title_att", s.title_att); v("cl_load", s.cl_load, Show::Hex); v("title", s.title);
-    v("kwd", s.kwd); v("help", s.help);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("rb", s.rb);
+    v("cb", s.cb);
+    v("rows", s.rows);
+    v("cols", s.cols);
+    v("itemnum", s.itemnum);
+    v("title_loc", s.title_loc);
+    v("cl_flags", s.cl_flags, Show::Hex);
+    v("act_att", s.act_att);
+    v("att", s.att);
+    v("border", s.border);
+    v("bdr_att", s.bdr_att);
+    v("title_att", s.title_att);
+    v("cl_load", s.cl_load, Show::Hex);
+    v("title", s.title);
+    v("kwd", s.kwd);
+    v("help", s.help);
   }
 };
 
@@ -356,9 +532,13 @@ struct LtMtog {
   std::uint8_t mtog_kind = 0, sp_att = 0, spin_up = 0, spin_dn = 0;
   Text<82> kwd;
   bool operator==(const LtMtog&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("mtog_kind", s.mtog_kind); v("sp_att", s.sp_att); v("spin_up", s.spin_up, Show::Char);
-    v("spin_dn", s.spin_dn, Show::Char); v("kwd", s.kwd);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("mtog_kind", s.mtog_kind);
+    v("sp_att", s.sp_att);
+    v("spin_up", s.spin_up, Show::Char);
+    v("spin_dn", s.spin_dn, Show::Char);
+    v("kwd", s.kwd);
   }
 };
 
@@ -373,11 +553,24 @@ struct LtSr {
   std::int16_t res13 = 0;
   Text<16> beg, end, rowbeg, rowend;
   bool operator==(const LtSr&) const = default;
-  template <class S, class V> static void visit(S& s, V&& v) {
-    v("datarowq", s.datarowq); v("res2", s.res2); v("rb", s.rb); v("cb", s.cb);
-    v("row_q", s.row_q); v("col_q", s.col_q); v("att", s.att); v("sr_load", s.sr_load, Show::Hex);
-    v("user_bytes", s.user_bytes); v("name", s.name); v("srl", s.srl); v("help", s.help);
-    v("res13", s.res13); v("beg", s.beg); v("end", s.end); v("rowbeg", s.rowbeg);
+  template <class S, class V>
+  static void visit(S& s, V&& v) {
+    v("datarowq", s.datarowq);
+    v("res2", s.res2);
+    v("rb", s.rb);
+    v("cb", s.cb);
+    v("row_q", s.row_q);
+    v("col_q", s.col_q);
+    v("att", s.att);
+    v("sr_load", s.sr_load, Show::Hex);
+    v("user_bytes", s.user_bytes);
+    v("name", s.name);
+    v("srl", s.srl);
+    v("help", s.help);
+    v("res13", s.res13);
+    v("beg", s.beg);
+    v("end", s.end);
+    v("rowbeg", s.rowbeg);
     v("rowend", s.rowend);
   }
 };
@@ -388,7 +581,8 @@ struct LtSr {
 // give zeros and `error()` keeps the first error number.
 class Reader {
  public:
-  Reader(std::span<const std::uint8_t> bytes, int short_error) : b_(bytes), short_error_(short_error) {}
+  Reader(std::span<const std::uint8_t> bytes, int short_error)
+      : b_(bytes), short_error_(short_error) {}
   std::uint8_t byte();
   std::int16_t int16();
   std::uint16_t flags16();
@@ -398,7 +592,9 @@ class Reader {
   std::size_t pos() const { return pos_; }
   std::size_t left() const { return b_.size() - pos_; }
   int error() const { return err_; }
-  void fail(int e) { if (!err_) err_ = e; }
+  void fail(int e) {
+    if (!err_) err_ = e;
+  }
 
  private:
   bool take(std::size_t n, const std::uint8_t*& p);
@@ -421,7 +617,9 @@ class Writer {
   std::size_t pos() const { return out_.size(); }
   void patch_int32(std::size_t at, std::int32_t v);
   int error() const { return err_; }
-  void fail(int e) { if (!err_) err_ = e; }
+  void fail(int e) {
+    if (!err_) err_ = e;
+  }
 
  private:
   std::vector<std::uint8_t>& out_;
@@ -435,8 +633,14 @@ struct ReadElem {
   void operator()(const char*, std::int16_t& v, Show = Show::Dec) { v = r.int16(); }
   void operator()(const char*, std::uint16_t& v, Show = Show::Dec) { v = r.flags16(); }
   void operator()(const char*, std::int32_t& v, Show = Show::Dec) { v = r.int32(); }
-  template <std::size_t M> void operator()(const char*, Text<M>& t, Show = Show::Dec) { r.text(t.s, M); }
-  template <std::size_t N> void operator()(const char*, Raw<N>& a, Show = Show::Dec) { r.raw(a.data(), N); }
+  template <std::size_t M>
+  void operator()(const char*, Text<M>& t, Show = Show::Dec) {
+    r.text(t.s, M);
+  }
+  template <std::size_t N>
+  void operator()(const char*, Raw<N>& a, Show = Show::Dec) {
+    r.raw(a.data(), N);
+  }
 };
 struct WriteElem {
   Writer& w;
@@ -444,8 +648,14 @@ struct WriteElem {
   void operator()(const char*, std::int16_t v, Show = Show::Dec) { w.int16(v); }
   void operator()(const char*, std::uint16_t v, Show = Show::Dec) { w.flags16(v); }
   void operator()(const char*, std::int32_t v, Show = Show::Dec) { w.int32(v); }
-  template <std::size_t M> void operator()(const char*, const Text<M>& t, Show = Show::Dec) { w.text(t.s, M); }
-  template <std::size_t N> void operator()(const char*, const Raw<N>& a, Show = Show::Dec) { w.raw(a.data(), N); }
+  template <std::size_t M>
+  void operator()(const char*, const Text<M>& t, Show = Show::Dec) {
+    w.text(t.s, M);
+  }
+  template <std::size_t N>
+  void operator()(const char*, const Raw<N>& a, Show = Show::Dec) {
+    w.raw(a.data(), N);
+  }
 };
 }  // namespace detail
 
@@ -544,17 +754,17 @@ using FieldOption = std::variant<LtClist, LtFldrange, LtToggle, LtMtog, LtFldnot
 // One object: its header and, by `obj.obj_kind`, the records that follow it.
 struct Object {
   LtObj obj;
-  LtText text;                     // text (2)
-  LtFld fld;                       // field (1), memo (7), list box (8)
-  LtFldpic pic;                    // field (1)
-  std::vector<FieldOption> opts;   // field (1), list box (8)
-  LtSr sr;                         // region (5)
-  std::vector<Object> members;     // region (5); `obj.memberq` of them
+  LtText text;                    // text (2)
+  LtFld fld;                      // field (1), memo (7), list box (8)
+  LtFldpic pic;                   // field (1)
+  std::vector<FieldOption> opts;  // field (1), list box (8)
+  LtSr sr;                        // region (5)
+  std::vector<Object> members;    // region (5); `obj.memberq` of them
   bool operator==(const Object&) const = default;
 };
-bool has_fld(std::int16_t obj_kind);    // 1, 7, 8
-bool has_pic(std::int16_t obj_kind);    // 1
-bool has_opts(std::int16_t obj_kind);   // 1, 8
+bool has_fld(std::int16_t obj_kind);   // 1, 7, 8
+bool has_pic(std::int16_t obj_kind);   // 1
+bool has_opts(std::int16_t obj_kind);  // 1, 8
 
 // One item: a form, a menu or a plain window, as it stands from LT_FMBEG to LT_FMEND.
 struct Item {
@@ -562,7 +772,7 @@ struct Item {
   LtFmwn wn;
   LtFm fm;
   std::vector<ItemOption> opts;
-  std::vector<Object> objects;     // top level; region members inside their region
+  std::vector<Object> objects;  // top level; region members inside their region
   LtFmend end;
   bool operator==(const Item&) const = default;
 };

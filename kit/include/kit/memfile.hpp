@@ -16,39 +16,39 @@ namespace kit {
 
 constexpr char MF_KWD_CHAR = '*';
 constexpr char MF_KWD_DELIM = ',';
-constexpr char MF_DEFERRED = 'A';     // ",A": lines read from the file on selection
-constexpr char MF_NOT_KEPT = 'M';     // ",M": lines never kept, section not selectable
-constexpr int MF_SIZE_MAXCOL = 255;   // characters of a line that count while sizing
-constexpr int MF_MAXROWS = 16382;     // (rows + 1) * 4 must stay below 65535
-constexpr int HELP_MF_COLS = 512;     // columns of the help memory file
+constexpr char MF_DEFERRED = 'A';    // ",A": lines read from the file on selection
+constexpr char MF_NOT_KEPT = 'M';    // ",M": lines never kept, section not selectable
+constexpr int MF_SIZE_MAXCOL = 255;  // characters of a line that count while sizing
+constexpr int MF_MAXROWS = 16382;    // (rows + 1) * 4 must stay below 65535
+constexpr int HELP_MF_COLS = 512;    // columns of the help memory file
 
 // One line held in memory. A keyword line whose section is kept out of memory records
 // where that section's lines start in the file and how many they are.
 struct MLine {
   std::string text;
-  char out_kind = 0;      // MF_DEFERRED or MF_NOT_KEPT for a section kept out of memory
-  long file_pos = 0;      // byte offset of the section's first line in the file
-  int file_lines = 0;     // the section's number of lines
+  char out_kind = 0;   // MF_DEFERRED or MF_NOT_KEPT for a section kept out of memory
+  long file_pos = 0;   // byte offset of the section's first line in the file
+  int file_lines = 0;  // the section's number of lines
 };
 
 struct MFile {
-  int fmaxline = 0;                 // rows: most lines held at once
-  int fmaxcol = 0;                  // columns: most characters kept of a line
-  std::vector<MLine> lines;         // the lines in memory, in file order
+  int fmaxline = 0;          // rows: most lines held at once
+  int fmaxcol = 0;           // columns: most characters kept of a line
+  std::vector<MLine> lines;  // the lines in memory, in file order
 
   // The view: the selected section, or the whole file when kwdp is null.
-  const char* kwdp = nullptr;       // name of the selected section
-  int vln_beg = 0;                  // index in `lines` of the view's first line
-  int vln_q = 0;                    // number of lines in the view
-  int vc_q = 0;                     // widest line of the view
+  const char* kwdp = nullptr;  // name of the selected section
+  int vln_beg = 0;             // index in `lines` of the view's first line
+  int vln_q = 0;               // number of lines in the view
+  int vc_q = 0;                // widest line of the view
 
   // Bookkeeping behind the view.
-  std::string section_name;         // storage of the name kwdp points to
-  int section_line = -1;            // index of the selected keyword line
-  int loaded_line = -1;             // keyword line of the deferred section in memory
-  int loaded_count = 0;             // number of lines that section put in memory
-  std::FILE* fp = nullptr;          // the file, open while it has deferred sections
-  std::string file_name;            // its name, for error reports
+  std::string section_name;  // storage of the name kwdp points to
+  int section_line = -1;     // index of the selected keyword line
+  int loaded_line = -1;      // keyword line of the deferred section in memory
+  int loaded_count = 0;      // number of lines that section put in memory
+  std::FILE* fp = nullptr;   // the file, open while it has deferred sections
+  std::string file_name;     // its name, for error reports
 
   MFile() = default;
   MFile(const MFile&) = delete;

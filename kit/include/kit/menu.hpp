@@ -68,8 +68,8 @@ Form* mn_def(int row, int col, int rows, int cols, int att, const Border* border
 // `selch_pos` selects it (NO_SELCH: no selection character, and the selection attribute
 // becomes SELCH_NONE_ATT). No action yet; attributes LA_MENU, LA_MENU_HI, LA_MENU_SEL.
 Field* mi_def(int row, int col, const std::string& label, int selch_pos, Form* menu);
-void mi_call(Callback fn, Field* item);   // the item calls `fn`
-void mi_form(Form* form, Field* item);    // the item runs `form` (FormCall)
+void mi_call(Callback fn, Field* item);     // the item calls `fn`
+void mi_form(Form* form, Field* item);      // the item runs `form` (FormCall)
 void mi_menu(Form* pulldown, Field* item);  // the item opens `pulldown` (MenuCall)
 void mi_check(bool checked, Field* item);   // the item is a check mark, set or not
 // The item's attributes: not highlighted, highlighted, selection character.

@@ -9,15 +9,15 @@
 
 namespace kit {
 
-constexpr char PIC_ANY = 'X';        // any printable character
-constexpr char PIC_LETTER = 'A';     // a letter or a blank
-constexpr char PIC_DIGIT = '9';      // a digit 0-9
-constexpr char PIC_NUMERIC = '#';    // a digit, a sign (+ -), a decimal point or a blank
-constexpr char PIC_ALNUM = '*';      // a letter, a digit or a blank
-constexpr char PIC_UPPER = '!';      // any printable character, letters upper-cased
-constexpr char PIC_NONBLANK = '@';   // any printable character except a blank
-constexpr char PIC_DIGITBLANK = 'Z'; // a digit or a blank
-constexpr char PIC_UPLETTER = 'U';   // a letter (upper-cased) or a blank
+constexpr char PIC_ANY = 'X';         // any printable character
+constexpr char PIC_LETTER = 'A';      // a letter or a blank
+constexpr char PIC_DIGIT = '9';       // a digit 0-9
+constexpr char PIC_NUMERIC = '#';     // a digit, a sign (+ -), a decimal point or a blank
+constexpr char PIC_ALNUM = '*';       // a letter, a digit or a blank
+constexpr char PIC_UPPER = '!';       // any printable character, letters upper-cased
+constexpr char PIC_NONBLANK = '@';    // any printable character except a blank
+constexpr char PIC_DIGITBLANK = 'Z';  // a digit or a blank
+constexpr char PIC_UPLETTER = 'U';    // a letter (upper-cased) or a blank
 
 // Every picture character the kit knows; any other character of a picture is a literal.
 constexpr std::string_view PIC_CHARS = "XA9#*!@ZU";

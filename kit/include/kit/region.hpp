@@ -19,8 +19,8 @@ constexpr std::uint8_t SR_OWNDATA = 0x40;  // sr_load: keeps its own data, takes
 constexpr std::size_t REGION_MAX_BYTES = 0xFFFF;
 
 struct Region {
-  int data_rows = 0;   // the length of the row array
-  int first_row = 0;   // top row and left column within the form's window
+  int data_rows = 0;  // the length of the row array
+  int first_row = 0;  // top row and left column within the form's window
   int first_col = 0;
   int rows_shown = 1;
   int cols_shown = 0;
@@ -39,7 +39,7 @@ struct Region {
   // the region was given its own array. `row_size` 0: computed from the members.
   std::size_t offset = 0;
   std::size_t row_size = 0;
-  void* data = nullptr;        // the row array when bound directly (run-time forms)
+  void* data = nullptr;            // the row array when bound directly (run-time forms)
   std::vector<unsigned char> own;  // storage of a region that keeps its own data
   bool bound = false;
 

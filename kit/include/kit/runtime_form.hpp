@@ -29,11 +29,11 @@ Region* sr_def(int row, int col, int rows, int cols, int att, const Border* bord
 std::string pic_def(char ch, int count);
 
 // A member field of a region's rows at column `col`, with an optional prompt (null: none)
-// shown left of it on every row, at display line `location` - 1 of a row, with a picture and a field type. Its storage is
-// at `data` within the first row record (data - the row array = the offset in every row);
-// it never reaches past the end of the row.
-Field* srf_def(int col, const char* prompt, int location, const std::string& picture,
-               int fld_type, void* data, Region* srp);
+// shown left of it on every row, at display line `location` - 1 of a row, with a picture and a
+// field type. Its storage is at `data` within the first row record (data - the row array = the
+// offset in every row); it never reaches past the end of the row.
+Field* srf_def(int col, const char* prompt, int location, const std::string& picture, int fld_type,
+               void* data, Region* srp);
 
 // A data field of the form itself at (row, col) with an optional prompt (null: none), shown
 // left of the field. It holds as many characters as the picture has input positions and

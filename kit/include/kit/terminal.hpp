@@ -93,13 +93,15 @@ class ScriptTerminal : public Terminal {
   int timeouts() const { return timeouts_; }
 
   // What the terminal shows.
-  std::string line(int row) const;    // 80 cells as UTF-8, trailing blanks kept
-  std::string text() const;           // all rows, trailing blanks cut, joined with '\n'
+  std::string line(int row) const;  // 80 cells as UTF-8, trailing blanks kept
+  std::string text() const;         // all rows, trailing blanks cut, joined with '\n'
   char32_t char_at(int row, int col) const;
   Attr attr_at(int row, int col) const;
   std::vector<Attr> attr_row(int row) const;
   // Row and column of the first occurrence of `utf8_text` on one row; {-1, -1} if none.
-  struct Pos { int row, col; };
+  struct Pos {
+    int row, col;
+  };
   Pos find(std::string_view utf8_text) const;
   const CursorState& cursor() const { return cursor_; }
 

@@ -20,8 +20,13 @@ constexpr int TITLE_ATT_BORDER = 127;    // as a title attribute: the border's a
 
 // Title places: 1 left, 2 centre, 3 right of the top border; 4, 5, 6 the same at the bottom.
 enum TitlePlace : int {
-  TL_NONE = 0, TL_TOP_LEFT = 1, TL_TOP_CENTRE = 2, TL_TOP_RIGHT = 3,
-  TL_BOTTOM_LEFT = 4, TL_BOTTOM_CENTRE = 5, TL_BOTTOM_RIGHT = 6,
+  TL_NONE = 0,
+  TL_TOP_LEFT = 1,
+  TL_TOP_CENTRE = 2,
+  TL_TOP_RIGHT = 3,
+  TL_BOTTOM_LEFT = 4,
+  TL_BOTTOM_CENTRE = 5,
+  TL_BOTTOM_RIGHT = 6,
 };
 
 // Largest window the kit accepts, in rows and in columns.
@@ -82,8 +87,8 @@ struct Window {
   // returns the column after the last character.
   int put_text(int r, int c, std::string_view text, int att = ATT_OWN);
   void fill(int r, int c, int nrows, int ncols, char32_t ch, int att = ATT_OWN);
-  void clear();              // the inside to blanks in the window's attribute
-  void clear_row(int r);     // one inside row likewise
+  void clear();                    // the inside to blanks in the window's attribute
+  void clear_row(int r);           // one inside row likewise
   WCell cell(int r, int c) const;  // a blank for a place outside
 
   // Writing anywhere in the frame (border rows and columns included), frame coordinates.

@@ -1,15 +1,17 @@
 // Laying a form's fields over its data record: the running-offset rule.
 #include <optional>
 
+#include "forms/forms_internal.hpp"
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
-#include "forms/forms_internal.hpp"
 
 namespace kit {
 
 namespace {
 
-std::size_t align_up(std::size_t off, std::size_t align) { return (off + align - 1) / align * align; }
+std::size_t align_up(std::size_t off, std::size_t align) {
+  return (off + align - 1) / align * align;
+}
 
 // Offsets of every field and region, or none when the record of `size` bytes is too small.
 bool lay_out(Form& fm, std::size_t size) {
@@ -34,7 +36,8 @@ bool lay_out(Form& fm, std::size_t size) {
         continue;
       }
       off = align_up(off, 2);
-      const std::size_t need = r.row_size * static_cast<std::size_t>(r.data_rows > 0 ? r.data_rows : 0);
+      const std::size_t need = r.row_size *
+                               static_cast<std::size_t>(r.data_rows > 0 ? r.data_rows : 0);
       if (off + need > size) return false;
       r.offset = off;
       r.bound = true;

@@ -81,9 +81,7 @@ EditResult EditBuffer::key(int key, bool insert_mode) {
       if (pos_ >= len) return EditResult::Refused;
       ++pos_;
       return EditResult::Changed;
-    case K_HOME:
-      pos_ = 0;
-      return EditResult::Changed;
+    case K_HOME: pos_ = 0; return EditResult::Changed;
     case K_END: {
       // After the last character that is not a blank; from there, past the trailing blanks.
       const std::size_t nonblank = text_.find_last_not_of(' ');
@@ -97,8 +95,7 @@ EditResult EditBuffer::key(int key, bool insert_mode) {
       if (!erase_at(pos_ - 1)) return EditResult::Refused;
       --pos_;
       return EditResult::Changed;
-    case K_DELETE:
-      return erase_at(pos_) ? EditResult::Changed : EditResult::Refused;
+    case K_DELETE: return erase_at(pos_) ? EditResult::Changed : EditResult::Refused;
     default:
       if (key >= 32 && key < 127) return type_char(static_cast<char>(key), insert_mode);
       if (is_char_key(key)) return EditResult::Refused;  // cannot be held in a byte

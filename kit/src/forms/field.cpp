@@ -8,20 +8,26 @@ namespace kit {
 
 bool field_type_enabled(int fld_type) {
   switch (fld_type) {
-    case FT_BOOL: case FT_TEXT: case FT_INT16: case FT_FREETEXT:
-    case FT_MENUITEM: case FT_INT32: case FT_CHAR: case FT_BUTTON:
-      return true;
-    default:
-      return false;
+    case FT_BOOL:
+    case FT_TEXT:
+    case FT_INT16:
+    case FT_FREETEXT:
+    case FT_MENUITEM:
+    case FT_INT32:
+    case FT_CHAR:
+    case FT_BUTTON: return true;
+    default: return false;
   }
 }
 
 std::size_t type_storage(int fld_type, int length) {
   switch (fld_type) {
-    case FT_BOOL: case FT_CHAR: return 1;
+    case FT_BOOL:
+    case FT_CHAR: return 1;
     case FT_INT16: return 2;
     case FT_INT32: return 4;
-    case FT_TEXT: case FT_FREETEXT: return static_cast<std::size_t>(std::max(length, 0)) + 1;
+    case FT_TEXT:
+    case FT_FREETEXT: return static_cast<std::size_t>(std::max(length, 0)) + 1;
     default: return 0;  // push buttons and menu items take no room
   }
 }

@@ -43,7 +43,8 @@ bool real_date(std::string_view text, int year_digits) {
   int year = number(text.substr(0, year_digits));
   // Two digits of year: 00 counts as 2000, a leap year, as every other year divisible by 4.
   if (year_digits == 2) year += 2000;
-  return real_day(year, number(text.substr(year_digits, 2)), number(text.substr(year_digits + 2, 2)));
+  return real_day(year, number(text.substr(year_digits, 2)),
+                  number(text.substr(year_digits + 2, 2)));
 }
 
 bool time_of_day(std::string_view text) {

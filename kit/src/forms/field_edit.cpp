@@ -15,7 +15,8 @@ namespace {
 
 bool same_letter(int key, char ch) {
   return key < 128 && ch != 0 &&
-         std::toupper(static_cast<unsigned char>(key)) == std::toupper(static_cast<unsigned char>(ch));
+         std::toupper(static_cast<unsigned char>(key)) ==
+             std::toupper(static_cast<unsigned char>(ch));
 }
 
 char yes_char(const Field& f) { return f.boolyes_ch ? f.boolyes_ch : 'Y'; }
@@ -57,7 +58,8 @@ void edit_load(Form& fm, FieldEdit& e) {
 }
 
 std::string edit_text(const FieldEdit& e) {
-  if (e.f->type == FT_BOOL || e.f->type == FT_CHAR) return std::string(1, static_cast<char>(e.byte));
+  if (e.f->type == FT_BOOL || e.f->type == FT_CHAR)
+    return std::string(1, static_cast<char>(e.byte));
   return e.buf.text();
 }
 
@@ -95,7 +97,8 @@ void edit_cursor_to_col(FieldEdit& e, int col) {
 EditKey edit_key(Form& fm, FieldEdit& e, int key) {
   Field& f = *e.f;
   if (!f.is_data()) return EditKey::NotMine;
-  if ((f.is_protected() || (fm.flags & FMO_READONLY)) && is_edit_key(key)) return EditKey::Protected;
+  if ((f.is_protected() || (fm.flags & FMO_READONLY)) && is_edit_key(key))
+    return EditKey::Protected;
 
   if (f.type == FT_BOOL) {
     if (key == K_SPACE) e.byte = e.byte ? 0 : 1;
@@ -108,7 +111,8 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
   if (f.type == FT_CHAR) {
     if (key == K_SPACE) {
       e.byte = e.byte ? 0 : static_cast<unsigned char>(yes_char(f));
-    } else if (key == K_BACKSPACE || key == 127 || key == K_DELETE || same_letter(key, f.boolno_ch)) {
+    } else if (key == K_BACKSPACE || key == 127 || key == K_DELETE ||
+               same_letter(key, f.boolno_ch)) {
       e.byte = 0;
     } else if (key > 32 && key < 127) {
       const std::string inputs = field_inputs(f);

@@ -15,7 +15,8 @@ namespace {
 // of a form without a record, rows it keeps itself.
 unsigned char* region_rows(Form& fm, Region& r) {
   if (r.data) return static_cast<unsigned char*>(r.data);
-  if (fm.data && r.bound && !r.keeps_own_data()) return static_cast<unsigned char*>(fm.data) + r.offset;
+  if (fm.data && r.bound && !r.keeps_own_data())
+    return static_cast<unsigned char*>(fm.data) + r.offset;
   const std::size_t rows = static_cast<std::size_t>(std::max(r.data_rows, 0));
   if (r.row_size == 0) r.lay_out_rows();
   if (r.own.size() != r.row_size * rows) r.own.assign(r.row_size * rows, 0);
@@ -54,8 +55,8 @@ std::string storage_to_text(const Field& f, const unsigned char* store, std::siz
       if (size >= sizeof v) std::memcpy(&v, store, sizeof v);
       return std::to_string(v);
     }
-    case FT_BOOL: case FT_CHAR:
-      return std::string(1, size ? static_cast<char>(store[0]) : '\0');
+    case FT_BOOL:
+    case FT_CHAR: return std::string(1, size ? static_cast<char>(store[0]) : '\0');
     default: {
       const std::size_t max = std::min<std::size_t>(size ? size - 1 : 0,
                                                     static_cast<std::size_t>(f.length));
@@ -100,7 +101,8 @@ bool text_to_storage(const Field& f, const std::string& text, unsigned char* sto
       std::memcpy(store, &n, sizeof n);
       return true;
     }
-    case FT_BOOL: case FT_CHAR:
+    case FT_BOOL:
+    case FT_CHAR:
       if (size) store[0] = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
       return size > 0;
     default: {

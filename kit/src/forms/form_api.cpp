@@ -18,11 +18,13 @@ std::int16_t pending_nav_request(const Form* fmp) {
 Field* _curfldp(Form* fmp) {
   if (!fmp) return nullptr;
   if (fmp->run->edit && fmp->run->edit->f) return fmp->run->edit->f;
-  if (fmp->run->cur_item < 0 || fmp->run->cur_item >= static_cast<int>(fmp->items.size())) return nullptr;
+  if (fmp->run->cur_item < 0 || fmp->run->cur_item >= static_cast<int>(fmp->items.size()))
+    return nullptr;
   FormItem& item = fmp->items[fmp->run->cur_item];
   if (item.field) return item.field.get();
   Region& r = *item.region;
-  if (r.cur_member >= 0 && r.cur_member < static_cast<int>(r.fields.size())) return r.fields[r.cur_member].get();
+  if (r.cur_member >= 0 && r.cur_member < static_cast<int>(r.fields.size()))
+    return r.fields[r.cur_member].get();
   return nullptr;
 }
 
@@ -72,7 +74,8 @@ void ssr_nextpos(int row, int col, Region* srp) {
   region_follow_cursor(*srp);
   // In a running form whose cursor is in this region, the field being edited moves too.
   for (Form* fm : running_forms()) {
-    if (fm->run->item_active && fm->run->edit && fm->run->edit->f && fm->run->edit->f->region == srp) {
+    if (fm->run->item_active && fm->run->edit && fm->run->edit->f &&
+        fm->run->edit->f->region == srp) {
       fm->run->edit->f = srp->fields[srp->cur_member].get();
       fm->run->edit->row = srp->cur_row;
       if (fm->run->edit->f->is_data()) edit_load(*fm, *fm->run->edit);

@@ -77,7 +77,8 @@ bool may_leave(Form& fm) {
   }
   if (answer == LeaveAnswer::Leave) return true;
   // The form goes on: the cursor goes back into an item it was taken out of.
-  if (fm.run->running && !fm.run->pending_nav && !fm.run->item_active) fm.run->pending_nav = NAV_STAY;
+  if (fm.run->running && !fm.run->pending_nav && !fm.run->item_active)
+    fm.run->pending_nav = NAV_STAY;
   return false;
 }
 

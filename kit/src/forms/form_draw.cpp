@@ -47,7 +47,8 @@ std::string merge_picture(const Field& f, const std::string& text) {
 std::string byte_display(const Field& f, unsigned char byte) {
   if (f.type == FT_BOOL) {
     if (f.toggle) return pad(byte ? f.toggle->yes : f.toggle->no, f.display_width());
-    return std::string(1, byte ? (f.boolyes_ch ? f.boolyes_ch : 'Y') : (f.boolno_ch ? f.boolno_ch : 'N'));
+    return std::string(
+        1, byte ? (f.boolyes_ch ? f.boolyes_ch : 'Y') : (f.boolno_ch ? f.boolno_ch : 'N'));
   }
   if (byte == 0) return std::string(1, f.boolno_ch ? f.boolno_ch : ' ');
   return std::string(1, static_cast<char>(byte));
@@ -76,8 +77,9 @@ bool is_current(const Form& fm, const Field& f, int row) {
 
 void draw_field(Form& fm, Window& w, Field& f, int wrow, int wcol, int data_row) {
   const bool current = is_current(fm, f, data_row);
-  const bool on_row = fm.run->item_active && fm.run->edit && fm.run->edit->f && fm.run->edit->f->region == f.region &&
-                      f.region && fm.run->edit->row == data_row && (f.opts & SFO_ROWBAR);
+  const bool on_row = fm.run->item_active && fm.run->edit && fm.run->edit->f &&
+                      fm.run->edit->f->region == f.region && f.region &&
+                      fm.run->edit->row == data_row && (f.opts & SFO_ROWBAR);
   const bool skipped = f.is_protected() || (f.opts & SFO_SKIP);
   const int att = (current || on_row) ? f.act_att : (skipped ? f.skip_att : f.inact_att);
   const std::string text = field_display(fm, f, data_row);

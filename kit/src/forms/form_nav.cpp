@@ -39,7 +39,8 @@ void enter_field(Form& fm, Field& f, int row) {
   if (f.is_data()) edit_load(fm, *fm.run->edit);
   write_item_msg(fm, f);
   call_hook(f.beg, fm);
-  if (fm.run->item_active && fm.run->edit && fm.run->edit->f == &f && f.is_data()) edit_load(fm, *fm.run->edit);
+  if (fm.run->item_active && fm.run->edit && fm.run->edit->f == &f && f.is_data())
+    edit_load(fm, *fm.run->edit);
 }
 
 // Checks the edited value and copies it into its storage.
@@ -256,7 +257,7 @@ void handle_pending(Form& fm) {
     case NAV_QUIT: do_quit(fm); break;
     case NAV_EXIT: do_exit(fm); break;
     case NAV_FIRST: {
-      const int first = step_item(fm, -1, 1) ;
+      const int first = step_item(fm, -1, 1);
       if (fm.run->item_active && !leave_item(fm, true)) break;
       if (fm.run->pending_nav) break;
       if (Region* r = first >= 0 ? fm.items[first].region.get() : nullptr) {

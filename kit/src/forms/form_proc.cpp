@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "forms/form_loop.hpp"
+#include "kit/choice.hpp"
 #include "kit/errors.hpp"
 #include "kit/field_value.hpp"
-#include "kit/picture.hpp"
-#include "kit/choice.hpp"
 #include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
+#include "kit/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
 
@@ -43,7 +43,8 @@ void show_field_help(Form& fm, Field& f) {
 void take_choice_byte(const Field& f, const std::string& choice, FieldEdit& e) {
   const char ch = choice.empty() ? ' ' : choice[0];
   const auto same = [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
   };
   if (f.type == FT_BOOL) {
     e.byte = same(ch, f.boolyes_ch ? f.boolyes_ch : 'Y') ? 1 : 0;
@@ -137,7 +138,8 @@ Hit hit_test(Form& fm, int srow, int scol) {
 
 // After a click has moved the cursor into a field, its cursor goes where the click was.
 void place_click(Form& fm, const Hit& hit) {
-  if (fm.run->pending_nav || !fm.run->item_active || !fm.run->edit || fm.run->cur_item != hit.item) return;
+  if (fm.run->pending_nav || !fm.run->item_active || !fm.run->edit || fm.run->cur_item != hit.item)
+    return;
   edit_cursor_to_col(*fm.run->edit, hit.col);
 }
 
@@ -297,7 +299,8 @@ void handle_key(Form& fm, int key) {
     case K_PGDN:
     case K_PGUP: {
       Region* reg = current_region(fm);
-      if (reg && fm.run->item_active) vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->rows_shown, 1));
+      if (reg && fm.run->item_active)
+        vertical(fm, key == K_PGDN ? 1 : -1, std::max(reg->rows_shown, 1));
       else refuse(fm);
       return;
     }

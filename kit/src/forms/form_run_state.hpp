@@ -13,11 +13,11 @@ namespace kit {
 // The field the cursor is in and its value while it is edited.
 struct FieldEdit {
   Field* f = nullptr;
-  int row = -1;                // data row of a region member, -1 outside a region
+  int row = -1;                   // data row of a region member, -1 outside a region
   EditBuffer buf{std::string()};  // texts and numbers
-  unsigned char byte = 0;      // types 0 and 13
-  bool typed = false;          // a key has changed the value since the field was entered
-  bool touched = false;        // any key has been handled in the field since it was entered
+  unsigned char byte = 0;         // types 0 and 13
+  bool typed = false;             // a key has changed the value since the field was entered
+  bool touched = false;           // any key has been handled in the field since it was entered
 };
 
 struct FormRunState {
@@ -25,11 +25,11 @@ struct FormRunState {
   int cur_item = -1;             // index into items, -1: none
   bool insert_mode = false;
   bool running = false;
-  std::int16_t how_ended = 0;    // NAV_EXIT, NAV_QUIT or 0 (a push button ended it)
-  bool item_active = false;      // the cursor is inside cur_item (its begin function ran)
-  bool full_redraw = true;       // the background is drawn again before the next key
+  std::int16_t how_ended = 0;       // NAV_EXIT, NAV_QUIT or 0 (a push button ended it)
+  bool item_active = false;         // the cursor is inside cur_item (its begin function ran)
+  bool full_redraw = true;          // the background is drawn again before the next key
   std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
-  bool changed = false;          // a value changed since the run began or was saved
+  bool changed = false;             // a value changed since the run began or was saved
 };
 
 }  // namespace kit

@@ -5,8 +5,8 @@
 
 #include "forms/forms_internal.hpp"
 #include "kit/attributes.hpp"
-#include "kit/errors.hpp"
 #include "kit/borders.hpp"
+#include "kit/errors.hpp"
 #include "kit/picture.hpp"
 #include "kit/window.hpp"
 
@@ -87,8 +87,8 @@ Region* sr_def(int row, int col, int rows, int cols, int att, const Border* bord
 
 std::string pic_def(char ch, int count) { return std::string(std::max(count, 0), ch); }
 
-Field* srf_def(int col, const char* prompt, int location, const std::string& picture,
-               int fld_type, void* data, Region* srp) {
+Field* srf_def(int col, const char* prompt, int location, const std::string& picture, int fld_type,
+               void* data, Region* srp) {
   if (!srp || !srp->data) {
     raise_error(KE_NULLP, "srf_def");
     return nullptr;

@@ -42,7 +42,8 @@ void Reader::text(std::string& out, std::size_t max) {
   out.clear();
   const std::int16_t count = int16();
   if (err_) return;
-  if (count < 1 || static_cast<std::size_t>(count) > max || static_cast<std::size_t>(count) > left()) {
+  if (count < 1 || static_cast<std::size_t>(count) > max ||
+      static_cast<std::size_t>(count) > left()) {
     fail(12);
     return;
   }
@@ -58,10 +59,8 @@ void Reader::text(std::string& out, std::size_t max) {
 
 void Reader::raw(std::uint8_t* out, std::size_t n) {
   const std::uint8_t* p;
-  if (take(n, p))
-    std::memcpy(out, p, n);
-  else
-    std::memset(out, 0, n);
+  if (take(n, p)) std::memcpy(out, p, n);
+  else std::memset(out, 0, n);
 }
 
 void Writer::int16(std::int16_t v) {

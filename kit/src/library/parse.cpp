@@ -28,9 +28,9 @@ int read_alternative(RecordStream& rs, std::int16_t rectype, Variant& out) {
 template <class Variant, std::size_t I = 0>
 bool is_alternative(std::int16_t rectype) {
   if constexpr (I < std::variant_size_v<Variant>)
-    return std::variant_alternative_t<I, Variant>::type == rectype || is_alternative<Variant, I + 1>(rectype);
-  else
-    return false;
+    return std::variant_alternative_t<I, Variant>::type == rectype ||
+           is_alternative<Variant, I + 1>(rectype);
+  else return false;
 }
 
 bool is_notes(std::int16_t rectype) {
@@ -119,7 +119,8 @@ int read_directory(Source& src, std::vector<LtDir>& dir) {
 
 bool dir_matches(const LtDir& d, std::string_view name) {
   if (d.dir_flags & LtDir::DELETED) return false;
-  if (d.name_len < 0 || static_cast<std::size_t>(d.name_len) != name.size() || name.size() > d.name.size())
+  if (d.name_len < 0 || static_cast<std::size_t>(d.name_len) != name.size() ||
+      name.size() > d.name.size())
     return false;
   return std::memcmp(d.name.data(), name.data(), name.size()) == 0;
 }
@@ -197,13 +198,18 @@ int read_library_as_found(Source& src, Library& lib) {
   if (int e = read_directory(src, dir)) return e;
   std::set<std::string> names;
   for (const LtDir& d : dir) {
-    if ((d.dir_flags & LtDir::DELETED) || d.name_len < 1 || d.name_len > static_cast<std::int16_t>(d.name.size()))
+    if ((d.dir_flags & LtDir::DELETED) || d.name_len < 1 ||
+        d.name_len > static_cast<std::int16_t>(d.name.size()))
       continue;
-    if (!names.emplace(reinterpret_cast<const char*>(d.name.data()), static_cast<std::size_t>(d.name_len)).second)
+    if (!names
+             .emplace(reinterpret_cast<const char*>(d.name.data()),
+                      static_cast<std::size_t>(d.name_len))
+             .second)
       continue;
     Entry entry{d, {}};
     if (d.item_pos < 0) return 71;
-    if (int e = read_item(src, static_cast<std::uint64_t>(d.item_pos), entry.item, Notes::Skip)) return e;
+    if (int e = read_item(src, static_cast<std::uint64_t>(d.item_pos), entry.item, Notes::Skip))
+      return e;
     lib.entries.push_back(std::move(entry));
   }
   if (lib.hdr.latt_pos < 0) return 71;
@@ -215,8 +221,9 @@ int read_library_as_found(Source& src, Library& lib) {
     lib.latt[1] = lib.latt[0];
     std::uint8_t f[FRAME_SIZE];
     if (int e = src.read_at(second, f, FRAME_SIZE)) return e;
-    const std::int32_t len = static_cast<std::int32_t>(std::uint32_t{f[2]} | (std::uint32_t{f[3]} << 8) |
-                                                       (std::uint32_t{f[4]} << 16) | (std::uint32_t{f[5]} << 24));
+    const std::int32_t len = static_cast<std::int32_t>(
+        std::uint32_t{f[2]} | (std::uint32_t{f[3]} << 8) | (std::uint32_t{f[4]} << 16) |
+        (std::uint32_t{f[5]} << 24));
     if (len < static_cast<std::int32_t>(FRAME_SIZE)) return 12;
     rs.seek(second + static_cast<std::uint64_t>(len));
   }

@@ -93,7 +93,8 @@ void multi_toggle(const lib::LtMtog& m, Field& f) {
 void options(const std::vector<lib::FieldOption>& opts, Field& f) {
   for (const lib::FieldOption& opt : opts) {
     if (const auto* c = std::get_if<lib::LtClist>(&opt)) choice_list(*c, f);
-    else if (const auto* r = std::get_if<lib::LtFldrange>(&opt)) f.range = FieldRange{r->low.s, r->high.s};
+    else if (const auto* r = std::get_if<lib::LtFldrange>(&opt))
+      f.range = FieldRange{r->low.s, r->high.s};
     else if (const auto* t = std::get_if<lib::LtToggle>(&opt)) toggle(*t, f);
     else if (const auto* m = std::get_if<lib::LtMtog>(&opt)) multi_toggle(*m, f);
     // LT_FLDNOTES: designer notes, skipped.

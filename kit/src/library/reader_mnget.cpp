@@ -88,8 +88,8 @@ class MenuLoader {
     }
     if (auto it = forms_.find(name); it != forms_.end()) return it->second;
     int missing = 0;
-    Form* f = get_data_form(lib_, name, row->dstructp, row->dsize, row->funclistp,
-                            row->clist_mfp, missing);
+    Form* f = get_data_form(lib_, name, row->dstructp, row->dsize, row->funclistp, row->clist_mfp,
+                            missing);
     if (missing) failed_ = true;
     if (!f) {
       failed_ = true;

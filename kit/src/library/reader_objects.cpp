@@ -26,7 +26,8 @@ class ObjectBuilder {
     if (o.obj.obj_kind == LtObj::FIELD) {
       std::unique_ptr<Field> f;
       if (int e = build_field(o, fm_, nullptr, f, why_)) return e;
-      if (!fits(f->row, f->col, 1, shown_width(*f))) return refuse("field " + f->name + " does not fit its window");
+      if (!fits(f->row, f->col, 1, shown_width(*f)))
+        return refuse("field " + f->name + " does not fit its window");
       fm_.add_field(std::move(f));
       return 0;
     }
@@ -39,7 +40,8 @@ class ObjectBuilder {
   bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
   // A rectangle of `rows` x `cols` at (row, col) lies wholly inside the window.
   bool fits(int row, int col, long rows, long cols) const {
-    return row >= 0 && col >= 0 && rows >= 1 && cols >= 1 && row + rows <= rows_ && col + cols <= cols_;
+    return row >= 0 && col >= 0 && rows >= 1 && cols >= 1 && row + rows <= rows_ &&
+           col + cols <= cols_;
   }
   static int shown_width(const Field& f) { return std::max(f.display_width(), 1); }
   int refuse(std::string why) {
@@ -96,11 +98,8 @@ class ObjectBuilder {
         return 0;
       }
       case LtObj::MEMO:
-      case LtObj::LISTBOX:
-        report(KE_NOTENABLED, o.fld.name.s);
-        return KE_CORRUPT;
-      default:
-        return 0;
+      case LtObj::LISTBOX: report(KE_NOTENABLED, o.fld.name.s); return KE_CORRUPT;
+      default: return 0;
     }
   }
 
@@ -120,7 +119,8 @@ class ObjectBuilder {
     r->load = s.sr_load;
     r->user_bytes = s.user_bytes;
     r->name = s.name.s;
-    if (!s.help.s.empty()) r->help = help_text(s.help.s, (s.sr_load & lib::LtSr::LOAD_HELPKWD) != 0);
+    if (!s.help.s.empty())
+      r->help = help_text(s.help.s, (s.sr_load & lib::LtSr::LOAD_HELPKWD) != 0);
     r->srl.name = s.srl.s;
     r->beg.name = s.beg.s;
     r->end.name = s.end.s;

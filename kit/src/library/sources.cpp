@@ -13,7 +13,8 @@ int SpanSource::read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) {
 }
 
 int FileSource::read_at(std::uint64_t off, std::uint8_t* buf, std::size_t n) {
-  if (off > static_cast<std::uint64_t>(LONG_MAX) || std::fseek(f_, static_cast<long>(off), SEEK_SET) != 0)
+  if (off > static_cast<std::uint64_t>(LONG_MAX) ||
+      std::fseek(f_, static_cast<long>(off), SEEK_SET) != 0)
     return 6;
   const std::size_t got = std::fread(buf, 1, n, f_);
   if (got == n) return 0;
@@ -53,7 +54,8 @@ int RecordStream::frame(std::int16_t want, std::size_t& reclen) {
   if (get16(f) != want) return 74;
   const std::int32_t len = get32(f + 2);
   const SizeRange size = record_size_range(want);
-  if (len < 0 || static_cast<std::size_t>(len) < size.min || static_cast<std::size_t>(len) > size.max)
+  if (len < 0 || static_cast<std::size_t>(len) < size.min ||
+      static_cast<std::size_t>(len) > size.max)
     return 12;
   reclen = static_cast<std::size_t>(len);
   return 0;

@@ -14,7 +14,8 @@ void write_object(Writer& w, const Object& o) {
   if (has_fld(k)) write_record(w, o.fld);
   if (has_pic(k)) write_record(w, o.pic);
   if (has_opts(k))
-    for (const FieldOption& opt : o.opts) std::visit([&](const auto& rec) { write_record(w, rec); }, opt);
+    for (const FieldOption& opt : o.opts)
+      std::visit([&](const auto& rec) { write_record(w, rec); }, opt);
   if (k == LtObj::REGION) {
     write_record(w, o.sr);
     for (const Object& m : o.members) write_object(w, m);
@@ -29,7 +30,8 @@ void write_item_records(Writer& w, const Item& item) {
   if (objects > MAX_OBJECTS) w.fail(12);  // never wrapped round to a smaller count
   fm.objq = static_cast<std::int16_t>(objects);
   write_record(w, fm);
-  for (const ItemOption& opt : item.opts) std::visit([&](const auto& rec) { write_record(w, rec); }, opt);
+  for (const ItemOption& opt : item.opts)
+    std::visit([&](const auto& rec) { write_record(w, rec); }, opt);
   for (const Object& o : item.objects) write_object(w, o);
   write_record(w, item.end);
 }
@@ -61,7 +63,8 @@ int write_library(const Library& lib, std::vector<std::uint8_t>& out) {
   // The offsets are known only now: patch them into the header and the directory.
   w.patch_int32(FRAME_SIZE + 2 + 1 + 1 + 2 + 2, latt_pos);
   constexpr std::size_t DIR_RECLEN = 40;
-  for (std::size_t i = 0; i < item_pos.size(); ++i) w.patch_int32(dir_start + i * DIR_RECLEN + FRAME_SIZE, item_pos[i]);
+  for (std::size_t i = 0; i < item_pos.size(); ++i)
+    w.patch_int32(dir_start + i * DIR_RECLEN + FRAME_SIZE, item_pos[i]);
   return 0;
 }
 

@@ -48,14 +48,14 @@ Window* make_choice_window(const ChoiceListDef& list, int width, int count,
   cols = std::min(cols, SCREEN_COLS - frame);
   int row = std::clamp(place.row, 0, SCREEN_ROWS - rows - frame);
   int col = std::clamp(place.col, 0, SCREEN_COLS - cols - frame);
-  Window* w = wn_def(row, col, rows + frame, cols + frame, list.att ? int{list.att} : int{LA_CHOICE},
-                     border);
+  Window* w = wn_def(row, col, rows + frame, cols + frame,
+                     list.att ? int{list.att} : int{LA_CHOICE}, border);
   if (!w) return nullptr;
   w->atts = list.atts;
   if (border && list.bdr_att) w->set_border(list.border, list.bdr_att);
   if (!list.title.empty() && list.title_loc > 0)
-    sw_title(list.title.c_str(), list.title_att ? list.title_att : TITLE_ATT_BORDER,
-             list.title_loc, w);
+    sw_title(list.title.c_str(), list.title_att ? list.title_att : TITLE_ATT_BORDER, list.title_loc,
+             w);
   return w;
 }
 
@@ -74,7 +74,8 @@ void draw_choices(Window& w, const std::vector<std::string>& lines, const Choice
 
 ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace& place) {
   std::vector<std::string> lines;
-  if (!section_lines(mf, list.section, lines) || lines.empty()) return {ChoiceOutcome::NoChoices, {}};
+  if (!section_lines(mf, list.section, lines) || lines.empty())
+    return {ChoiceOutcome::NoChoices, {}};
   Window* w = make_choice_window(list, width, static_cast<int>(lines.size()), place);
   if (!w) return {ChoiceOutcome::Left, {}};
 
@@ -91,7 +92,10 @@ ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace
     draw_choices(*w, lines, view, highlight);
     int key = ki();
     switch (key) {
-      case K_ENTER: taken = view.cur; done = true; break;
+      case K_ENTER:
+        taken = view.cur;
+        done = true;
+        break;
       case K_ESC: done = true; break;
       case K_UP:
       case K_WHEEL_UP: view.move_to(view.cur - 1); break;
@@ -107,8 +111,7 @@ ChoiceResult choose(MFile* mf, ChoiceListDef& list, int width, const ChoicePlace
       case K_MOUSE_CLICK: {
         MouseEvent at = last_mouse();
         int r = at.row - w->top(), c = at.col - w->left();
-        if (r >= 0 && r < view.rows && c >= 0 && c < w->inner_cols() &&
-            view.top + r < view.count) {
+        if (r >= 0 && r < view.rows && c >= 0 && c < w->inner_cols() && view.top + r < view.count) {
           taken = view.top + r;
           done = true;
         }

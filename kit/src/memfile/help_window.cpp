@@ -44,8 +44,8 @@ void show_help(const std::vector<std::string_view>& chain, Window* msg_wnp) {
   Window* w = wn_def(HELP_WN_ROW, 0, HELP_WN_ROWS, SCREEN_COLS, LA_HELP, _bdr_sln);
   if (!w) return;
   HelpView view{lines, w->inner_rows(), w->inner_cols()};
-  MessageLine message(msg_wnp, static_cast<int>(lines.size()) > view.rows ? HELP_SCROLL_MSG
-                                                                          : HELP_EXIT_MSG);
+  MessageLine message(msg_wnp,
+                      static_cast<int>(lines.size()) > view.rows ? HELP_SCROLL_MSG : HELP_EXIT_MSG);
   CursorState cursor = screen().cursor();
   screen().show_cursor(false);
   w->up();

@@ -36,10 +36,8 @@ bool LineReader::next(std::string& out, std::size_t limit) {
   while (c != EOF && c != CTRL_Z && c != CR && c != LF) {
     std::size_t width = c == TAB ? TAB_STEP - column % TAB_STEP : 1;
     if (out.size() < limit) {
-      if (c == TAB)
-        out.append(std::min(width, limit - out.size()), ' ');
-      else
-        out.push_back(static_cast<char>(c));
+      if (c == TAB) out.append(std::min(width, limit - out.size()), ' ');
+      else out.push_back(static_cast<char>(c));
     }
     column += width;
     c = get();

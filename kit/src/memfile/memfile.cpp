@@ -85,8 +85,7 @@ MFile::~MFile() {
 bool mf_is_keyword(std::string_view line) { return !line.empty() && line[0] == MF_KWD_CHAR; }
 
 std::string_view mf_keyword_name(std::string_view line) {
-  if (line.size() >= 2 && line[line.size() - 2] == MF_KWD_DELIM)
-    line.remove_suffix(2);
+  if (line.size() >= 2 && line[line.size() - 2] == MF_KWD_DELIM) line.remove_suffix(2);
   return line;
 }
 
@@ -109,8 +108,8 @@ int mf_size(const char* name, int* rows, int* cols) {
   }
   LineReader reader(fp);
   std::string line;
-  long stored = 0;        // keyword lines and lines outside deferred sections
-  long deferred = 0;      // lines of the deferred section being counted
+  long stored = 0;    // keyword lines and lines outside deferred sections
+  long deferred = 0;  // lines of the deferred section being counted
   long most_deferred = 0;
   bool in_deferred = false;
   std::size_t widest_line = 0;
@@ -199,10 +198,8 @@ bool mf_rd(const char* name, MFile* mf) {
     mf->lines.push_back(std::move(line));
   }
   bool read_ok = !reader.failed();
-  if (has_deferred)
-    mf->fp = fp;
-  else
-    close_file(fp, mf->file_name);
+  if (has_deferred) mf->fp = fp;
+  else close_file(fp, mf->file_name);
   view_whole_file(*mf);
   if (!room) {
     kit_error(KE_TOOMANYLINES, name);

@@ -30,9 +30,7 @@ char32_t checkmark_glyph(const Form* menu) {
 void draw_item(const MenuLevel& level, int index, bool highlighted) {
   Window* w = level.window();
   const Field* f = level.items[index];
-  const int att = !level.selectable(index) ? f->skip_att
-                  : highlighted             ? f->act_att
-                                            : f->inact_att;
+  const int att = !level.selectable(index) ? f->skip_att : highlighted ? f->act_att : f->inact_att;
   const int width = label_width(f);
   // The highlighted item is one bar of its attribute, its selection character included (as
   // on a push button): a letter in the selection attribute would break the bar.

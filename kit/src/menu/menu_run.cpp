@@ -109,10 +109,8 @@ void MenuRun::on_key(int key) {
     case K_RIGHT: on_side(+1); break;
     case K_UP:
     case K_DOWN:
-      if (!lv.bar)
-        highlight(at, lv.neighbour(lv.cur, key == K_DOWN ? 1 : -1));
-      else if (key == K_DOWN && pulldown_of(lv.current()))
-        open_pulldown();
+      if (!lv.bar) highlight(at, lv.neighbour(lv.cur, key == K_DOWN ? 1 : -1));
+      else if (key == K_DOWN && pulldown_of(lv.current())) open_pulldown();
       break;
     case K_HOME: highlight(at, lv.neighbour(static_cast<int>(lv.items.size()) - 1, 1)); break;
     case K_END: highlight(at, lv.neighbour(0, -1)); break;

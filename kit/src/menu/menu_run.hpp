@@ -20,15 +20,15 @@ class MenuRun {
   bool is_open(const Form* menu) const;
 
   void open(Form* menu, int start_item);
-  void open_pulldown();         // of the innermost level's highlighted item
+  void open_pulldown();  // of the innermost level's highlighted item
   void close_inner();
   void close_to(std::size_t depth);  // keeps the `depth` outermost levels
   void highlight(std::size_t level, int index);
 
   void on_key(int key);
-  void on_side(int step);       // Left (-1) or Right (+1)
+  void on_side(int step);  // Left (-1) or Right (+1)
   void on_click();
-  void select();                // the innermost level's highlighted item
+  void select();  // the innermost level's highlighted item
   void after_result(int result);
   void help();
   void redraw();

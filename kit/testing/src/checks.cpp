@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit_testing/script_kit.hpp"
 #include "kit/kit.hpp"
+#include "kit_testing/script_kit.hpp"
 
 namespace kit_testing {
 

@@ -4,9 +4,9 @@ namespace kit_testing {
 
 TempFile::TempFile(std::string_view bytes) : file_(std::tmpfile()) {
   if (file_ == nullptr) return;
-  const bool written =
-      (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) &&
-      std::fflush(file_) == 0;
+  const bool written = (bytes.empty() ||
+                        std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) &&
+                       std::fflush(file_) == 0;
   if (!written) {
     std::fclose(file_);
     file_ = nullptr;
