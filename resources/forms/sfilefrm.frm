@@ -13,10 +13,10 @@ msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "The project in the working file is about to be left." rb=1 cb=2 att=21
 text "Write it as a BFILE first?" rb=2 cb=2 att=21
-text "Esc: back" rb=4 cb=50 att=21
-button " Write BFILE " rb=4 cb=6 act=create_bfile act_att=19 inact_att=18 selch_pos=1 selch_att=22
+text "Esc: back" rb=4 cb=47 att=21
+button " Write BFILE " rb=4 cb=4 act=create_bfile act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="WRITE" fld_load=0x1 msg="Write the BFILE under the name shown by File - Write BFILE, then go on"
-button " Leave without writing " rb=4 cb=26 act=quit act_att=19 inact_att=18 selch_pos=1 selch_att=22
+button " Leave without writing " rb=4 cb=20 act=quit act_att=19 inact_att=18 selch_pos=1 selch_att=22
   help="LEAVE" fld_load=0x1 msg="Go on without writing the BFILE"
 field no_data fld_type=6 rb=2 cb=29 picture="" act_att=23 inact_att=23 skip_att=23
   help="NO_DATA" fld_load=0x1 msg="Answer with a push button: Write BFILE, or Leave without writing"
