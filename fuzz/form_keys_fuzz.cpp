@@ -83,8 +83,10 @@ std::vector<int> project_with_header() {
 }
 
 // Out of any form and pull-down, File - Quit, and "Leave without writing" when asked (Alt-L,
-// or Tab to it and Enter).
-const std::vector<int> kLeaving = {K_ESC, K_ESC, K_ESC, K_ESC, 'F', 'Q', K_ALT_L, K_TAB, K_ENTER};
+// or Tab to it and Enter). Esc in a form with changes not saved asks whether to leave, and
+// Esc on that question is Back: each Esc is followed by Alt-L, "Leave without saving".
+const std::vector<int> kLeaving = {K_ESC,   K_ALT_L, K_ESC, K_ALT_L, K_ESC,   K_ALT_L, K_ESC,
+                                   K_ALT_L, K_ESC,   'F',   'Q',     K_ALT_L, K_TAB,   K_ENTER};
 
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
