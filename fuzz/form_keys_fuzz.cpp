@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::size_t kMaxKeys = 200;  // as -max_len=202 in fuzz/CMakeLists.txt
 // Rounds of the way out after the script before the program counts as one that never ends.
-constexpr int kMaxLeavingRounds = 20;
+constexpr int kMaxLeavingRounds = 100;
 
 // The menu keys that reach each form (after the disclaimer).
 const std::vector<std::vector<int>> kForms = {
@@ -82,11 +82,15 @@ std::vector<int> project_with_header() {
   return keys;
 }
 
-// Out of any form and pull-down, File - Quit, and "Leave without writing" when asked (Alt-L,
-// or Tab to it and Enter). Esc in a form with changes not saved asks whether to leave, and
-// Esc on that question is Back: each Esc is followed by Alt-L, "Leave without saving".
-const std::vector<int> kLeaving = {K_ESC,   K_ALT_L, K_ESC, K_ALT_L, K_ESC,   K_ALT_L, K_ESC,
-                                   K_ALT_L, K_ESC,   'F',   'Q',     K_ALT_L, K_TAB,   K_ENTER};
+// The way out, one step at a time by what the screen shows: a question whether to leave a
+// form or to write the BFILE is answered "Leave without ..." (Alt-L; Esc there is Back);
+// help standing over it is left first; otherwise Esc, and after four of them File - Quit
+// from the bare menu bar. Alt-L is never
+// sent to a menu, where it would open Stations - List.
+bool asks_to_leave(const std::string& screen) {
+  return screen.find("Leave the form?") != std::string::npos ||
+         screen.find("Write the BFILE?") != std::string::npos;
+}
 
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -159,13 +163,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The way out, again and again while the program is still running.
   int rounds = 0;
+  int escapes = 0;
   std::function<void()> leave = [&] {
     if (++rounds > kMaxLeavingRounds) {
-      std::fprintf(stderr, "the program did not end after %d rounds of Esc and File - Quit\n%s\n",
+      std::fprintf(stderr, "the program did not end after %d steps of the way out\n%s\n",
                    kMaxLeavingRounds, term->text().c_str());
       std::abort();
     }
-    for (int k : kLeaving) term->push_key(k);
+    const std::string screen = term->text();
+    if (screen.find("to exit help") != std::string::npos) {
+      term->push_key(K_ESC);  // help stands over whatever asked
+    } else if (asks_to_leave(screen)) {
+      term->push_key(K_ALT_L);
+    } else if (escapes < 4) {
+      term->push_key(K_ESC);
+      ++escapes;
+    } else {
+      term->push_key('F');
+      term->push_key('Q');
+      escapes = 0;
+    }
     term->push_check(leave);
   };
   term->push_check(leave);
