@@ -149,19 +149,7 @@ check_recovery() {
       echo "killed at key $kill_at (saves done $lo, begun $hi): a cut save, $lost records lost"
       diff "$work/want" "$work/got" || true
     fi
-    keys Space
-    wait_gone "An earlier run did not end"
-    keys F
-    keys O
-    wait_for "Open"
-    keys -l "$recovered"
-    keys Enter
-    keys Enter  # Done
-    keys P
-    keys H
-    wait_for "ROAD NETWORK"
-    keys Escape
-    wait_gone "Project header"
+    open_recovered "$recovered" "ROAD NETWORK"
     # What was opened is the working file now: the same records.
     copy_records "$dir/temp" > "$work/opened"
     cmp -s "$work/opened" "$work/got" || fail "the opened $recovered is not what the working file holds"

@@ -86,19 +86,7 @@ bfile="$dir/$recovered"
   fail "the recovered BFILE does not hold the project: $(cat "$bfile")"
 [ "$(sed -n 5p "$bfile" | tr -d '\r')" = "000050*GV*" ] || fail "closing line: $(sed -n 5p "$bfile")"
 [ "$(wc -c < "$dir/temp")" -eq 0 ] || fail "temp was not emptied after its records were kept"
-keys Space
-wait_gone "An earlier run did not end"
-keys F
-keys O
-wait_for "Open"
-keys -l "$recovered"
-keys Enter
-keys Enter  # Done
-keys P
-keys H
-wait_for "TEST NETWORK"
-keys Escape
-wait_gone "Project header"
+open_recovered "$recovered" "TEST NETWORK"
 
 # --- Ctrl-Z stops it with the terminal given back; fg brings back the whole screen ---
 keys F

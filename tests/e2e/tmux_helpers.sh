@@ -69,3 +69,21 @@ wait_for_exit() {
 # The line of a written file without its line end, and checks on it.
 file_line() { sed -n "${2}p" "$1" | tr -d '\r'; }
 pad() { printf "%-${2}s" "$1"; }
+
+# After a restart that kept a RECOVERED BFILE: passes the notice, opens that file and checks
+# that Project - Header shows the text given.
+open_recovered() {
+  keys Space
+  wait_gone "An earlier run did not end"
+  keys F
+  keys O
+  wait_for "Open"
+  keys -l "$1"
+  keys Enter
+  keys Enter  # Done
+  keys P
+  keys H
+  wait_for "$2"
+  keys Escape
+  wait_gone "Project header"
+}
