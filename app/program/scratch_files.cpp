@@ -35,13 +35,10 @@ ScratchRemoval remove_scratch_files() {
 std::vector<std::string> scratch_message(const ScratchRemoval& removal) {
   const int found = removal.removed + removal.left;
   if (found == 0) return {};
-  const std::string files = found == 1 ? "1 unfinished scratch file"
-                                       : std::to_string(found) + " unfinished scratch files";
-  if (removal.left == 0) {
-    return {"An earlier run left " + files + " (names beginning with a dot);",
-            found == 1 ? "it is removed." : "they are removed."};
-  }
-  return {"An earlier run left " + files + " (names beginning with a dot);",
-          std::to_string(removal.removed) + " removed, " + std::to_string(removal.left) +
-              " cannot be: " + removal.error};
+  const std::string files = found == 1 ? "1 unfinished scratch file left by an earlier run"
+                                       : std::to_string(found) +
+                                             " unfinished scratch files left by an earlier run";
+  if (removal.left == 0) return {files + (found == 1 ? " is removed." : " are removed.")};
+  return {files + ": " + std::to_string(removal.removed) + " removed, " +
+          std::to_string(removal.left) + " cannot be: " + removal.error};
 }

@@ -184,8 +184,7 @@ TEST_F(FolderClaim, ScratchFilesLeftByAKillAreRemovedAndCounted) {
   }
   std::filesystem::create_directory(dir.file(".temp.Dir123"));
   key(' ');
-  expect_shown("An earlier run left 5 unfinished scratch files (names beginning with a dot);");
-  expect_shown("they are removed.");
+  expect_shown("5 unfinished scratch files left by an earlier run are removed.");
   key(' ');
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
