@@ -142,6 +142,7 @@ int run_program(const std::filesystem::path& folder) {
   }
   if (!create_working_file()) {
     const std::string text = working_file_lost_text();
+    if (!claim.run_before_cut) mark_run_ended();  // temp holds what it held: no run to recover
     kit::kit_exit();
     say(text);
     return 1;
