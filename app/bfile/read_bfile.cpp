@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bfile/line_reader.hpp"
+#include "bfile/write_bfile.hpp"
 #include "records/record.hpp"
 #include "records/record_tables.hpp"
 #include "records/record_text.hpp"
@@ -112,6 +113,7 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
   bool first = true;
   bool have_header = false;
   bool closed = false;
+  long taken = 0;
   char blanked[LineReader::KEPT];
   std::string_view code = closing_code(project.job_code);
   while (lines.next()) {
@@ -138,6 +140,11 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
     }
     if (line.empty()) continue;
     if (line.size() < REC_LEN) ++result.short_lines;
+    // A working file of more records could never be written back.
+    if (++taken > BFILE_MAX_RECORDS) {
+      result.too_many = true;
+      break;
+    }
     if (!records.put(line, plain)) {
       result.write_failed = true;
       result.error = errno;
@@ -158,7 +165,8 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
     result.read_failed = true;
     result.error = errno;
   }
-  if (!closed && !result.write_failed && !result.read_failed) result.no_closing_line = true;
+  if (!closed && !result.write_failed && !result.read_failed && !result.too_many)
+    result.no_closing_line = true;
   if (!result.write_failed && (!records.flush() || std::fflush(work) != 0 || std::ferror(work))) {
     result.error = errno;
     result.write_failed = true;

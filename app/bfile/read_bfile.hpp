@@ -15,6 +15,7 @@ struct BfileReadResult {
   bool no_closing_line = false;  // the file ended before its closing line
   bool read_failed = false;      // the BFILE could not be read to its end
   bool write_failed = false;     // the working file could not take a record
+  bool too_many = false;         // more records than a BFILE holds: read up to the first too many
   int error = 0;                 // errno of the failed read or write
 
   bool has_problems() const {

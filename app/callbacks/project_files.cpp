@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bfile/read_bfile.hpp"
+#include "bfile/write_bfile.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
@@ -128,6 +129,8 @@ std::int16_t read_file(Form* fmp) {
     failure = "cannot make a new working file: " + fresh.error();
   } else if (result.read_failed) {
     failure = std::string("cannot read it: ") + std::strerror(result.error);
+  } else if (result.too_many) {
+    failure = "more records than a BFILE holds (at most " + std::to_string(BFILE_MAX_RECORDS) + ")";
   } else if (result.write_failed) {
     failure = std::string("cannot copy it into the working file: ") + std::strerror(result.error);
   } else if (!fresh.replace_working_file()) {

@@ -3,6 +3,6 @@
 #include <string>
 #include <vector>
 
-// Shows the lines (each cut to the screen) in a bordered window in the middle of the
-// screen, beeps, and waits for a key.
+// Shows the lines (one too long for the screen broken after a blank) in a bordered window in
+// the middle of the screen, beeps, and waits for a key.
 void notice_popup(const std::vector<std::string>& lines);

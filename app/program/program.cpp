@@ -17,11 +17,14 @@
 #include "kit/menu.hpp"
 #include "kit/window.hpp"
 #include "program/bar_note.hpp"
+#include "program/folder_claim.hpp"
 #include "program/notice.hpp"
 #include "program/recovery.hpp"
+#include "program/scratch_files.hpp"
 #include "program/state.hpp"
 #include "program/working_file_lost.hpp"
 #include "workfile/working_file.hpp"
+#include "workfile/working_file_lock.hpp"
 
 kit::Window* win = nullptr;
 kit::MFile* clist_mfp = nullptr;
@@ -108,36 +111,48 @@ int run_program(const std::filesystem::path& folder) {
   }
   kit::kit_set_program_name("merido");
   reset_program_state();
+  // Nothing in the folder is looked at before this run holds it.
+  const WorkingFileLockHeld lock_released;
+  const FolderClaim claim = claim_folder();
+  if (!claim.refusal.empty()) {
+    say(claim.refusal);
+    return 1;
+  }
   kit::MFile* help_mfp = nullptr;
   if (!kit::kit_init()) {
+    if (!claim.run_before_cut) mark_run_ended();
     say("the screen cannot be started");
     return 1;
   }
   kit::vs_clr();
+  const std::vector<std::string> scratch_notice = scratch_message(remove_scratch_files());
   // What a run that did not end left in the working file is kept before it is emptied. When
   // it cannot be kept the program does not run: a new working file would destroy it.
-  const Recovery recovery = keep_left_records(WORKING_FILE_NAME, local_time_now());
+  const Recovery recovery = claim.run_before_cut
+                                ? keep_left_records(WORKING_FILE_NAME, local_time_now())
+                                : Recovery{};
+  std::vector<std::string> notice = recovery_message(recovery);
+  notice.insert(notice.end(), scratch_notice.begin(), scratch_notice.end());
   if (recovery.outcome == Recovery::Outcome::Failed) {
     show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
-    const std::vector<std::string> lines = recovery_message(recovery);
-    notice_popup(lines);
+    notice_popup(notice);
     kit::kit_exit();
-    for (const std::string& line : lines) say(line);
+    for (const std::string& line : notice) say(line);
     return 1;
   }
   if (!create_working_file()) {
     const std::string text = working_file_lost_text();
+    if (!claim.run_before_cut) mark_run_ended();  // temp holds what it held: no run to recover
     kit::kit_exit();
     say(text);
     return 1;
   }
-  mark_run_started();
   century[0] = century[1] = '\0';
 
   show_disclaimer(kit::wn_def(1, 0, 23, 80, kit::LA_WINDOW, kit::_bdr_dln));
   win = kit::wn_def(1, 0, 23, 80, kit::LA_BACKGROUND, nullptr);
   if (win != nullptr) win->up();
-  if (recovery.outcome == Recovery::Outcome::Kept) notice_popup(recovery_message(recovery));
+  if (!notice.empty()) notice_popup(notice);
 
   int rowq = 0;
   int colq = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bfile/write_bfile.hpp"
+#include "program/whole_copy.hpp"
 #include "records/record_tables.hpp"
 #include "workfile/working_file.hpp"
 
@@ -48,25 +49,16 @@ class ReadOnly {
 
 }  // namespace
 
-void mark_run_started() {
-  // Without the mark a crash of this run would go unnoticed at the next start; the run
-  // itself loses nothing by it, so a mark that cannot be made is not an error.
-  if (std::FILE* mark = std::fopen(RUN_MARK_NAME, "wb")) std::fclose(mark);
-}
-
-void mark_run_ended() { std::remove(RUN_MARK_NAME); }
-
-std::string recovered_name(const std::tm& now) {
+std::string recovered_name(const std::tm& now, const char* extension) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "RECOVERED-%Y%m%d-%H%M", &now);
-  std::string name = std::string(stamp) + ".BFL";
-  for (int n = 2; exists(name); ++n) name = std::string(stamp) + "-" + std::to_string(n) + ".BFL";
+  std::string name = stamp + std::string(extension);
+  for (int n = 2; exists(name); ++n) name = stamp + ("-" + std::to_string(n)) + extension;
   return name;
 }
 
 Recovery keep_left_records(const char* path, const std::tm& now) {
   Recovery result;
-  if (!exists(RUN_MARK_NAME)) return result;  // the run before ended as it should
   // Only a regular file holds records; anything else there is for the working file's own
   // creation to refuse.
   struct stat st {};
@@ -87,6 +79,16 @@ Recovery keep_left_records(const char* path, const std::tm& now) {
     return result;
   }
   if (size == 0) return Recovery{};
+  result.records = (size + REC_LEN - 1) / REC_LEN;
+  if (result.records > BFILE_MAX_RECORDS) {
+    // No BFILE can hold them; a BFILE of a part would lose the rest.
+    result.whole = true;
+    result.file = recovered_name(now, ".TMP");
+    result.error = copy_whole(work.get(), result.file);
+    if (result.error.empty()) result.outcome = Recovery::Outcome::Kept;
+    else result.error = "Cannot copy it to " + result.file + ": " + result.error;
+    return result;
+  }
   result.file = recovered_name(now);
   const BfileResult written = write_bfile(work.get(), result.file.c_str(),
                                           header_job_code(work.get()).c_str());
@@ -102,6 +104,13 @@ std::vector<std::string> recovery_message(const Recovery& recovery) {
   switch (recovery.outcome) {
     case Recovery::Outcome::Nothing: return {};
     case Recovery::Outcome::Kept:
+      if (recovery.whole) {
+        return {"An earlier run did not end. The " + std::to_string(recovery.records) +
+                    " records it left in temp are more",
+                "than a BFILE holds (" + std::to_string(BFILE_MAX_RECORDS) +
+                    "), so temp is kept whole, as the file",
+                recovery.file + "."};
+      }
       return {"An earlier run did not end. The records it left in temp are kept",
               "in the BFILE " + recovery.file + "."};
     case Recovery::Outcome::Failed:

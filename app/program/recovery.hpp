@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program/run_mark.hpp"
+
 struct Recovery {
   enum class Outcome {
     Nothing,  // no working file, or an empty one
@@ -14,22 +16,20 @@ struct Recovery {
   Outcome outcome = Outcome::Nothing;
   std::string file;
   std::string error;
+  long records = 0;    // the records the working file held
+  bool whole = false;  // too many for a BFILE: `file` is a copy of the working file
 };
 
-// The mark of a run under way: made when the working file is, removed when the run ends as
-// it should. Found at start-up, it says that the run before did not end.
-inline constexpr char RUN_MARK_NAME[] = "temp.running";
-void mark_run_started();
-void mark_run_ended();
-
 // The name the kept records get: "RECOVERED-YYYYMMDD-HHMM.BFL" from the local time `now`,
-// with "-2", "-3", ... before ".BFL" when a file of that name is already in the folder.
-std::string recovered_name(const std::tm& now);
+// with "-2", "-3", ... before ".BFL" when a file of that name is already in the folder; the
+// same with `extension` in place of ".BFL".
+std::string recovered_name(const std::tm& now, const char* extension = ".BFL");
 
-// When the run before did not end (its mark is there), keeps the records of the working
-// file `path` (in the current folder) as a BFILE named by recovered_name. The closing line gets the
-// job code of the header record when the file begins with one. The working file itself is only
-// read.
+// Keeps the records of the working file `path` (in the current folder), left by a run that
+// did not end, as a BFILE named by recovered_name. The closing line gets the job code of the
+// header record when the file begins with one. Records too many for a BFILE are kept as they
+// stand: the working file is copied whole to a file named RECOVERED-....TMP. The working file
+// itself is only read.
 Recovery keep_left_records(const char* path, const std::tm& now);
 
 // The lines that tell the user what became of the records (none when there were none).

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "program/state.hpp"
+#include "workfile/working_file_lock.hpp"
 
 FreshWorkingFile::FreshWorkingFile(const char* path) : path_(path) {
   const std::filesystem::path target(path_);
@@ -40,10 +41,20 @@ FreshWorkingFile::~FreshWorkingFile() {
 
 bool FreshWorkingFile::replace_working_file() {
   if (file_ == nullptr) return false;
-  if (std::fflush(file_) != 0 || std::rename(scratch_.c_str(), path_.c_str()) != 0) {
+  if (std::fflush(file_) != 0) {
     error_ = std::strerror(errno);
     return false;
   }
+  LockHandover lock(::fileno(file_));
+  if (!lock.ok()) {
+    error_ = std::string("cannot lock it: ") + std::strerror(lock.error());
+    return false;
+  }
+  if (std::rename(scratch_.c_str(), path_.c_str()) != 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  lock.complete();
   scratch_.clear();
   if (tempf != nullptr) std::fclose(tempf);
   tempf = file_;

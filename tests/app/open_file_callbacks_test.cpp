@@ -135,6 +135,43 @@ TEST_F(OpenFileTest, AReadThatFailsPartWayKeepsTheOldProject) {
   EXPECT_EQ(files, 2) << "temp and BIG.BFL: no half-read working file is left";
 }
 
+// A working file of more records than a BFILE holds could never be written back: such a
+// BFILE is not opened, the reason is said, and the project that was open stays.
+TEST_F(OpenFileTest, MoreRecordsThanABfileHoldsAreRefused) {
+  const std::string header = std::string(Record::from_text("000010*GV*GEOMVECTNEW").text());
+  const std::string station = std::string(Record::from_text("000020*80*0001").text());
+  const std::string held = std::string(Record::from_text("      *OL*GEOMVECTOLD").text());
+  std::fwrite(held.data(), 1, held.size(), tempf);
+  std::fflush(tempf);
+  const struct {
+    long records;  // the header record among them
+    bool opened;
+  } cases[] = {{99998, true}, {99999, false}, {129992, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    kit::_val_err = 0;
+    std::string bfile = header + "\r\n";
+    bfile.reserve(static_cast<std::size_t>(c.records + 1) * 82);
+    for (long i = 1; i < c.records; ++i) bfile += station + "\r\n";
+    bfile += "999990*GV*\r\n";
+    kit_testing::write_whole(dir.file("BIG.BFL"), bfile);
+    std::strcpy(savefrm.out_file, "OLD.BFL");
+    const std::string before = working_file();
+    name("BIG.BFL");
+    EXPECT_EQ(read_file(form), 1);
+    if (c.opened) {
+      EXPECT_EQ(error_text(), "");
+      EXPECT_EQ(working_file().size(), static_cast<std::size_t>(c.records) * 80);
+      EXPECT_STREQ(savefrm.out_file, "BIG.BFL");
+    } else {
+      EXPECT_EQ(error_text(),
+                "BIG.BFL not opened: more records than a BFILE holds (at most 99998)");
+      EXPECT_TRUE(working_file() == before) << "temp is the old project";
+      EXPECT_STREQ(savefrm.out_file, "OLD.BFL");
+    }
+  }
+}
+
 // A file that opens with problems is read as it stands, the problems are said, and its
 // name is not offered for the next write.
 TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {

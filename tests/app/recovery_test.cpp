@@ -127,6 +127,58 @@ TEST_F(Recovering, ARunMarksItselfUntilItEnds) {
   EXPECT_FALSE(std::filesystem::exists(dir.file(RUN_MARK_NAME)));
 }
 
+// Records more than a BFILE holds cannot be written as one; they are kept as they stand,
+// temp copied whole, and the run goes on. As many as a BFILE holds are kept as a BFILE.
+TEST_F(Recovering, RecordsTooManyForABfileKeepTempWhole) {
+  const std::string one = record("000010*80*0001 STATION");
+  const struct {
+    long records;
+    const char* kept_as;
+  } cases[] = {{99998, ".BFL"}, {100000, ".TMP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().starts_with("RECOVERED-"))
+        std::filesystem::remove(entry.path());
+    std::string left;
+    left.reserve(static_cast<std::size_t>(c.records) * 80);
+    for (long i = 0; i < c.records; ++i) left += one;
+    left_by_a_run_that_did_not_end(left);
+    fresh_terminal();
+    key(' ');
+    if (std::string(c.kept_as) == ".TMP") {
+      expect_shown("An earlier run did not end. The 100000 records it left in temp are more");
+      expect_shown("than a BFILE holds (99998), so temp is kept whole, as the file");
+    } else {
+      expect_shown("An earlier run did not end. The records it left in temp are kept");
+    }
+    std::string kept;
+    term->push_check([&] {
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("RECOVERED-")) kept = name;
+      }
+      EXPECT_TRUE(kept.ends_with(c.kept_as)) << kept;
+      EXPECT_TRUE(shows(kept + ".")) << screen();
+    });
+    key(' ');
+    menu('F', 'Q');
+    EXPECT_EQ(run(), 1);
+    const std::string bytes = read_whole(dir.file(kept));
+    if (std::string(c.kept_as) == ".TMP") {
+      EXPECT_TRUE(bytes == left) << "temp byte for byte";
+    } else {
+      std::size_t lines = 0;
+      for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+           at = bytes.find("\r\n", at + 2))
+        ++lines;
+      EXPECT_EQ(lines, static_cast<std::size_t>(c.records) + 1)
+          << "every record, then the closing line";
+    }
+    EXPECT_EQ(read_whole(dir.file("temp")), "") << "then the run goes on as always";
+  }
+}
+
 TEST(RecoveredName, ComesFromTheLocalTimeAndNeverNamesAFileThatIsThere) {
   ScratchDir dir;
   const auto here = std::filesystem::current_path();
