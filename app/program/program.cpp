@@ -21,6 +21,7 @@
 #include "program/recovery.hpp"
 #include "program/state.hpp"
 #include "program/working_file_lost.hpp"
+#include "workfile/rollback_journal.hpp"
 #include "workfile/working_file.hpp"
 
 kit::Window* win = nullptr;
@@ -114,6 +115,12 @@ int run_program(const std::filesystem::path& folder) {
     return 1;
   }
   kit::vs_clr();
+  // A change cut short by the end of the last run is undone before anything reads temp.
+  if (const std::string cut = roll_back_cut_change(WORKING_FILE_NAME); !cut.empty()) {
+    kit::kit_exit();
+    say(cut);
+    return 1;
+  }
   // What a run that did not end left in the working file is kept before it is emptied. When
   // it cannot be kept the program does not run: a new working file would destroy it.
   const Recovery recovery = keep_left_records(WORKING_FILE_NAME, local_time_now());
