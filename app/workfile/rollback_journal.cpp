@@ -91,9 +91,8 @@ std::int64_t get_number(const char* at) {
 
 // Flushes the folder of `path`, so that a file just made there is found after a crash.
 bool sync_folder_of(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
@@ -234,10 +233,16 @@ std::string roll_back_cut_change(const std::string& working_path) {
   const std::string journal = journal_path_of(working_path);
   const int journal_fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (journal_fd < 0 && errno == ENOENT) return "";
+  // Built step by step: GCC 12 warns wrongly (-Wrestrict) about a chain of + here at -O3.
   const auto refused = [&](const std::string& why) {
-    return "the last change of the working file " + working_path +
-           " was cut short and cannot be rolled back from " + journal + " (" + why +
-           "); both are left as they are";
+    std::string text = "the last change of the working file ";
+    text += working_path;
+    text += " was cut short and cannot be rolled back from ";
+    text += journal;
+    text += " (";
+    text += why;
+    text += "); both are left as they are";
+    return text;
   };
   if (journal_fd < 0) return refused(std::strerror(errno));
   struct stat st {};
