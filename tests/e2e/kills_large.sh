@@ -9,13 +9,15 @@
 # kill: BIG.BFL opened, the occupation saved, the kill at a seeded random pause, a restart.
 #
 # Usage: kills_large.sh MERIDO_BINARY MERIDO_VVD RESOURCES_DIR
-# MERIDO_KILLS kills (4 by default), MERIDO_KILL_SEED the seed (1).
+# MERIDO_KILLS kills (4 by default), MERIDO_KILL_SEED the seed (1), MERIDO_KILL_MS the
+# longest pause after Save in milliseconds (5).
 set -eu
 binary=$1
 library=$2
 resources=$3
 kills=${MERIDO_KILLS:-4}
 seed=${MERIDO_KILL_SEED:-1}
+longest=${MERIDO_KILL_MS:-5}
 records=90000
 
 . "$(dirname "$0")/tmux_helpers.sh"
@@ -144,17 +146,25 @@ removed=$(diff "$work/before" "$work/after" | grep -c '^<' || true)
 [ "$added" -eq 1 ] && [ "$removed" -eq 0 ] || fail "the save added $added and removed $removed records"
 
 # --- the kills ------------------------------------------------------------------------------
-awk -v seed="$seed" -v n="$kills" 'BEGIN { srand(seed); for (i = 0; i < n; i++) printf "%.4f\n", rand() * 0.005 }' \
+awk -v seed="$seed" -v n="$kills" -v ms="$longest" \
+  'BEGIN { srand(seed); for (i = 0; i < n; i++) printf "%.4f\n", rand() * ms / 1000 }' \
   > "$work/pauses"
 made=0
 as_before=0
 as_after=0
-halfway=0  # kills that left the journal: the save was cut in its move
+journaling=0  # kills that left the journal and temp as long as before: cut saving the bytes
+moving=0      # and with temp grown: cut in the move
 corrupted=0
 while read -r pause; do
   run_to_kill "$pause"
   made=$((made + 1))
-  [ ! -e "$dir/temp-journal" ] || halfway=$((halfway + 1))
+  if [ -e "$dir/temp-journal" ]; then
+    if [ "$(wc -c < "$dir/temp")" -gt $((records * 80)) ]; then
+      moving=$((moving + 1))
+    else
+      journaling=$((journaling + 1))
+    fi
+  fi
   restart_and_keep
   if cmp -s "$work/got" "$work/before"; then
     as_before=$((as_before + 1))
@@ -168,8 +178,8 @@ while read -r pause; do
   echo "kill $made after ${pause}s: checked"
 done < "$work/pauses"
 
-echo "kills $made (seed $seed): as before the save $as_before, as after $as_after," \
-  "cut in the move $halfway, corrupted $corrupted"
+echo "kills $made (seed $seed): as before the save $as_before, as after $as_after;" \
+  "cut while saving the bytes in the journal $journaling, in the move $moving; corrupted $corrupted"
 [ "$made" -eq "$kills" ] || fail "$made kills made, not $kills"
 [ "$corrupted" -eq 0 ] || fail "$corrupted kills left a corrupted working file"
 echo "PASS"
