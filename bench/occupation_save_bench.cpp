@@ -1,5 +1,7 @@
 // Saving a new occupation into working files of 1,000, 10,000 and 100,000 records, beside
-// its floor: one read and one write of the bytes the insertion moves. The save is
+// its floor: one read and one write of the bytes the insertion moves. And the same save with
+// its rollback journal (the bytes it moves written to the journal and flushed first, the
+// working file flushed at its end) beside the save without it. The save is
 // save_occupation, the part of save_data that works on the working file: the key search,
 // the insertion of the group before the first station record, the search for the station's
 // "*80*" and its insertion after the last one.
@@ -14,6 +16,7 @@
 #include "records/record.hpp"
 #include "scratch_files.hpp"
 #include "workfile/occupation_save.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -63,6 +66,40 @@ void BM_SaveNewOccupation(benchmark::State& state) {
 BENCHMARK(BM_SaveNewOccupation)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// x_unjournaled: the journaled save's time over the same save's without the journal.
+void BM_SaveNewOccupationJournaled(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ScratchWorkingFile file(count);
+  if (!file.ok()) return state.SkipWithError("scratch file");
+  const std::size_t size = static_cast<std::size_t>(count) * REC_LEN;
+  std::vector<char> original(size);
+  if (!bench::read_fully(file.fd(), 0, original.data(), size)) return state.SkipWithError("read");
+  const OccupationRecords occupation = new_occupation();
+  tempf = file.get();
+  bench::run_beside_floor(
+      state,
+      [&] {
+        bind_working_file(file.get(), file.path());
+        return save_occupation(occupation, "", "");
+      },
+      [&] {
+        bind_working_file(nullptr, "");
+        return save_occupation(occupation, "", "");
+      },
+      [&] {
+        return std::fflush(file.get()) == 0 &&
+               bench::write_fully(file.fd(), 0, original.data(), size) &&
+               ::ftruncate(file.fd(), static_cast<off_t>(size)) == 0;
+      },
+      "x_unjournaled");
+  bind_working_file(nullptr, "");
+  tempf = nullptr;
+}
+BENCHMARK(BM_SaveNewOccupationJournaled)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

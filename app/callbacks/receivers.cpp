@@ -12,6 +12,7 @@
 #include "records/record_tables.hpp"
 #include "workfile/receiver_place.hpp"
 #include "workfile/working_file.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -36,11 +37,13 @@ bool replace_receivers(const Record& record, bool& replaced) {
 }
 
 bool save_receiver(const Record& record) {
+  WorkingFileChange change(tempf);
   bool replaced = false;
   if (!replace_receivers(record, replaced)) return false;
-  if (replaced) return true;
+  if (replaced) return change.commit();
   const Offset at = receiver_place(tempf);
-  return at >= 0 && insert_records(tempf, at, std::span<const Record>(&record, 1));
+  return at >= 0 && insert_records(tempf, at, std::span<const Record>(&record, 1)) &&
+         change.commit();
 }
 
 }  // namespace

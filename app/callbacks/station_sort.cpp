@@ -12,6 +12,7 @@
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
 #include "workfile/working_file.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -25,7 +26,11 @@ const Column* sort_column(const char* key) {
 }
 
 // Writes the entries back, entry k into slots[k]; a run of adjacent slots goes in one write.
+// One change: the span from the first slot to the last is journaled in one entry first.
 bool write_back(const std::vector<StationSort>& entries, const std::vector<Offset>& slots) {
+  WorkingFileChange change(tempf);
+  if (!slots.empty() && !change.save_range(slots.front(), slots.back() + REC_LEN - slots.front()))
+    return false;
   std::vector<Record> run;
   std::size_t first = 0;
   for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -36,7 +41,7 @@ bool write_back(const std::vector<StationSort>& entries, const std::vector<Offse
     run.clear();
     first = k + 1;
   }
-  return true;
+  return change.commit();
 }
 
 }  // namespace
@@ -70,14 +75,10 @@ std::int16_t sort80(Form* fmp) {
     report_failure(fmp, "Cannot read the working file: the stations were not sorted");
     return 1;
   }
-  const std::vector<StationSort> unsorted = st_sort;
   sortlist(st_sort.data(), static_cast<int>(st_sort.size()), sortfrm.sort_key);
   if (!write_back(st_sort, slots)) {
-    // A write cut short leaves some slots sorted and some not, one station twice and
-    // another gone: the stations go back in their old order (the slots written lie in the
-    // part of the file that could be written).
+    // The write-back was rolled back: the stations stand in their old order.
     std::clearerr(tempf);
-    write_back(unsorted, slots);
     report_failure(fmp, "Cannot write the sorted station records into the working file");
     return 1;
   }

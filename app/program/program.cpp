@@ -23,6 +23,7 @@
 #include "program/scratch_files.hpp"
 #include "program/state.hpp"
 #include "program/working_file_lost.hpp"
+#include "workfile/rollback_journal.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_lock.hpp"
 
@@ -125,6 +126,12 @@ int run_program(const std::filesystem::path& folder) {
     return 1;
   }
   kit::vs_clr();
+  // A change cut short by the end of the last run is undone before anything reads temp.
+  if (const std::string cut = roll_back_cut_change(WORKING_FILE_NAME); !cut.empty()) {
+    kit::kit_exit();
+    say(cut);
+    return 1;
+  }
   const std::vector<std::string> scratch_notice = scratch_message(remove_scratch_files());
   // What a run that did not end left in the working file is kept before it is emptied. When
   // it cannot be kept the program does not run: a new working file would destroy it.

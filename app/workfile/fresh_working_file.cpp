@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "program/state.hpp"
+#include "workfile/working_file_change.hpp"
 #include "workfile/working_file_lock.hpp"
 
 FreshWorkingFile::FreshWorkingFile(const char* path) : path_(path) {
@@ -59,5 +60,6 @@ bool FreshWorkingFile::replace_working_file() {
   if (tempf != nullptr) std::fclose(tempf);
   tempf = file_;
   file_ = nullptr;
+  bind_working_file(tempf, path_);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 #include "workfile/working_file.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -39,7 +40,8 @@ bool write_header_records(std::FILE* work, NWPRJFRM& project) {
   // One header block: the records there are rewritten, only the missing ones make room (a
   // file that does not begin with a header record gets all four in front of its records).
   const int present = header_block_length(work);
-  return open_gap(work, 0, 4 - present) && rewrite_run(work, 0, records);
+  WorkingFileChange change(work);
+  return open_gap(work, 0, 4 - present) && rewrite_run(work, 0, records) && change.commit();
 }
 
 std::string header_job_code(std::FILE* work) {

@@ -7,6 +7,7 @@
 #include "workfile/occupation_search.hpp"
 #include "workfile/record_gaps.hpp"
 #include "workfile/working_file.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -96,7 +97,9 @@ bool save_occupation(const OccupationRecords& r, std::string_view old_date,
   const int comments = static_cast<int>(r.comments.size());
   const int growth = (place ? std::max(0, comments - place->comments) : comments + 3 + 1) +
                      (r.fix ? 1 : 0);
+  // The whole save is one change: cut short, it leaves the working file as it was.
+  WorkingFileChange change(tempf);
   if (!room_for(tempf, growth)) return false;
   if (!(place ? rewrite_group(*place, r) : insert_group(r))) return false;
-  return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf);
+  return (!r.fix || add_fix(*r.fix)) && !std::ferror(tempf) && change.commit();
 }

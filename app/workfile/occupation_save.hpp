@@ -25,6 +25,7 @@ struct OccupationRecords {
 // none), and the station's "*80*" is rewritten, or added after the last "*70*" or "*80*"
 // when the file holds none for the SSN. A "*90*" is added after the last "*80*" or "*90*"
 // (at the end when there is none) when one is given and the SSN has none yet.
-// False when a read, move or write failed; the file may then be partly saved.
+// The save is one change of the working file (working_file_change.hpp): false when a read,
+// move or write failed, and the file is then as it was before.
 bool save_occupation(const OccupationRecords& records, std::string_view old_date,
                      std::string_view old_start_utc);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "program/state.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -30,16 +31,21 @@ bool close_gap(std::FILE* file, Offset at, int k) {
   const Offset shift = static_cast<Offset>(REC_LEN * k);
 
   // Moving toward the start, the lowest block goes first: it is written only over bytes
-  // already moved or removed.
+  // already moved or removed. Every byte from `at` is overwritten or cut off: it is
+  // journaled in one entry.
+  if (!journal_before_write(file, at, end - at)) return false;
   static std::array<char, MOVE_BLOCK> block;
   for (Offset from = at + shift; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
     if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
       return false;
-    if (std::fseek(file, from - shift, SEEK_SET) != 0 || std::fwrite(block.data(), 1, n, file) != n)
+    if (!journal_before_write(file, from - shift, static_cast<std::int64_t>(n)) ||
+        std::fseek(file, from - shift, SEEK_SET) != 0 || std::fwrite(block.data(), 1, n, file) != n)
       return false;
   }
-  if (std::fflush(file) != 0 || ::ftruncate(::fileno(file), end - shift) != 0) return false;
+  if (std::fflush(file) != 0 || !journal_before_write(file, end - shift, shift) ||
+      ::ftruncate(::fileno(file), end - shift) != 0)
+    return false;
   // The stream is positioned again after the cut, so that its next read or write starts
   // from the file as it now is.
   return std::fseek(file, 0, SEEK_SET) == 0 && !std::ferror(file);

@@ -12,6 +12,7 @@
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
 #include "records/record_text.hpp"
+#include "workfile/working_file_change.hpp"
 
 namespace {
 
@@ -27,7 +28,8 @@ std::uint64_t writes_made = 0;
 
 bool write_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
   ++writes_made;
-  return seek_to(file, offset) && std::fwrite(bytes, 1, n, file) == n;
+  return journal_before_write(file, offset, static_cast<std::int64_t>(n)) &&
+         seek_to(file, offset) && std::fwrite(bytes, 1, n, file) == n;
 }
 
 bool flushed(std::FILE* file) { return std::fflush(file) == 0 && !std::ferror(file); }
@@ -44,6 +46,7 @@ bool writable_at(std::FILE* file, Offset offset) {
 bool create_working_file(const char* path) {
   if (tempf != nullptr) std::fclose(tempf);
   tempf = std::fopen(path, "w+b");
+  bind_working_file(tempf, path);
   return tempf != nullptr;
 }
 
@@ -172,10 +175,14 @@ bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records)
   if (file == nullptr || !writable_at(file, first)) return false;
   const auto count = static_cast<std::int64_t>(records.size());
   if (first + REC_LEN * count > OFFSET_MAX) return false;
-  if (!seek_to(file, first)) return false;
+  if (!journal_before_write(file, first, REC_LEN * count) || !seek_to(file, first)) return false;
   ++writes_made;
+  std::int64_t at = first;
   for (const Record& record : records) {
-    if (std::fwrite(record.c_str(), 1, REC_LEN, file) != REC_LEN) return false;
+    if (!journal_before_write(file, at, REC_LEN) ||
+        std::fwrite(record.c_str(), 1, REC_LEN, file) != REC_LEN)
+      return false;
+    at += REC_LEN;
   }
   return flushed(file);
 }
@@ -189,8 +196,10 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   if (end + shift > OFFSET_MAX) return false;
   // The new length is reserved before any record moves, so that a full disk stops the
   // insertion while the file is still as it was (a move cut short would leave records
-  // doubled and the last ones lost).
-  if (!flushed(file) || ::posix_fallocate(::fileno(file), 0, end + shift) != 0) {
+  // doubled and the last ones lost). Every byte from `at` is overwritten: it is journaled
+  // in one entry.
+  if (!journal_before_write(file, at, end + shift - at) || !flushed(file) ||
+      ::posix_fallocate(::fileno(file), 0, end + shift) != 0) {
     if (::ftruncate(::fileno(file), end) != 0) return false;
     return false;
   }
@@ -226,6 +235,7 @@ bool room_for(std::FILE* file, int records) {
   const std::int64_t longer = end + static_cast<std::int64_t>(REC_LEN) * records;
   if (longer > OFFSET_MAX || !flushed(file)) return false;
   if (records == 0) return true;
+  if (!journal_before_write(file, end, longer - end)) return false;
   const bool reserved = ::posix_fallocate(::fileno(file), 0, longer) == 0;
   return ::ftruncate(::fileno(file), end) == 0 && reserved;
 }

@@ -2,6 +2,8 @@
 // Record access on the working file: a plain run of 80-character records, record k at byte
 // offset 80 * k. Every operation positions the stream itself before it reads or writes, so
 // no caller depends on where another left it, and every write is flushed and checked.
+// Inside a WorkingFileChange (working_file_change.hpp) every write, growth and cut saves the
+// bytes it touches in the rollback journal first.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

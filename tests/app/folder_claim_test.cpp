@@ -170,7 +170,7 @@ TEST_F(FolderClaim, ScratchFilesLeftByAKillAreRemovedAndCounted) {
   };
   const std::vector<std::string> kept = {
       ".temp.Ab12C",       ".temp.Ab12Cde",           ".temp.Ab-2Cd",
-      "temp-journal",      ".temp-journal",           ".temp.journal",
+      "temp-journal~",     ".temp-journal",           ".temp.journal",
       ".notes.txt.Ab12Cd", "PROJ.BFL.Ab12Cd",         ".BFL.Ab12Cd",
       ".PROJ.BFL",         ".RECOVERED-X.TMP.Ab12Cd", ".temp.Lnk123",
   };
