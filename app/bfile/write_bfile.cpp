@@ -115,7 +115,7 @@ BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code)
       struct stat named {};
       const bool link = ::lstat(name.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
       return failure(name + (link ? " links to " : " is ") + kind_of_file(target.st_mode) +
-                     "; not written");
+                     ", not a file");
     }
     // A BFILE made read-only is kept as it is (the mode bits count, also for a user whom
     // the system would let write anyway).

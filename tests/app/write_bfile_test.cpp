@@ -186,16 +186,16 @@ TEST(WriteBfile, WhatIsNotARegularFileIsRefusedAndKept) {
     std::string said;
   };
   std::vector<Case> cases = {
-      {"FIFO", " is a FIFO; not written"},
-      {"FOLDER", " is a folder; not written"},
-      {"SOCKET", " is a socket; not written"},
-      {"LINK-TO-FIFO", " links to a FIFO; not written"},
-      {"LINK-TO-FOLDER", " links to a folder; not written"},
+      {"FIFO", " is a FIFO, not a file"},
+      {"FOLDER", " is a folder, not a file"},
+      {"SOCKET", " is a socket, not a file"},
+      {"LINK-TO-FIFO", " links to a FIFO, not a file"},
+      {"LINK-TO-FOLDER", " links to a folder, not a file"},
   };
   if (::mknod(dir.file("DEVICE").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
     fs::create_symlink("DEVICE", dir.path() / "LINK-TO-DEVICE");
-    cases.push_back({"DEVICE", " is a character device; not written"});
-    cases.push_back({"LINK-TO-DEVICE", " links to a character device; not written"});
+    cases.push_back({"DEVICE", " is a character device, not a file"});
+    cases.push_back({"LINK-TO-DEVICE", " links to a character device, not a file"});
   }
   const auto entries = [&] {
     std::vector<std::pair<std::string, mode_t>> found;
