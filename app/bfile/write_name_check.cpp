@@ -45,7 +45,7 @@ std::string said(const std::string& name, const OwnFile& own) {
   const std::string rest = std::string(" is the program's ") + own.what + shown_as;
   const std::string base = fs::path(name).filename().string();
   for (const std::string& shown : {name, base}) {
-    const std::string text = "Not written: " + shown + rest;
+    std::string text = "Not written: " + shown + rest;
     if (text.size() <= 79) return text;
   }
   return "Not written: that name" + rest;
