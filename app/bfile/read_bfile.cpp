@@ -90,6 +90,30 @@ bool is_closing_line(std::string_view line, std::string_view code) {
          line.find_first_not_of(' ', star + 1) == std::string_view::npos;
 }
 
+// A line of a file without a header record that is shaped as a closing line: kept until
+// the next line shows whether it was the last.
+struct HeldLine {
+  char bytes[LineReader::KEPT];
+  std::size_t size = 0;
+  bool holding = false;
+
+  void keep(std::string_view line) {
+    size = std::min(line.size(), sizeof bytes);
+    std::memcpy(bytes, line.data(), size);
+    holding = true;
+  }
+  std::string_view text() const { return {bytes, size}; }
+};
+
+// Whether the line is shaped as the closing line of some job code of at most two
+// characters (the code of a file whose header record is missing is not known).
+bool is_closing_line_of_some_code(std::string_view line) {
+  if (line.size() < 8 || line[6] != '*') return false;
+  const std::size_t star = line.find('*', 7);
+  if (star == std::string_view::npos || star > 9) return false;
+  return is_closing_line(line, without_trailing_blanks(line.substr(7, star - 7)));
+}
+
 void take_header_fields(std::string_view line, bool first, NWPRJFRM& p, char (&century)[3]) {
   if (!first && (line.size() < 8 || line[7] != '1')) return;  // no "*10*", "*12*" or "*13*"
   const RecordSources sources{.project = &p};
@@ -115,52 +139,64 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
   bool closed = false;
   long taken = 0;
   char blanked[LineReader::KEPT];
+  HeldLine held;
   std::string_view code = closing_code(project.job_code);
+  const auto copy = [&](std::string_view line, bool plain) {
+    if (line.size() < REC_LEN) ++result.short_lines;
+    // A working file of more records could never be written back.
+    if (++taken > BFILE_MAX_RECORDS) {
+      result.too_many = true;
+      return false;
+    }
+    if (!records.put(line, plain)) {
+      result.write_failed = true;
+      result.error = errno;
+      return false;
+    }
+    if (have_header || !first) take_header_fields(line, first && have_header, project, century);
+    if (first) code = closing_code(project.job_code);  // the header record sets the job code
+    first = false;
+    return true;
+  };
   while (lines.next()) {
     if (lines.end() == LineEnd::Cr) ++result.cr_line_ends;
     std::string_view line = lines.text();
-    const bool full_width = line.size() == REC_LEN && !lines.longer();
     if (line.size() > REC_LEN || lines.longer()) {
       line = line.substr(0, REC_LEN);
       ++result.cut_lines;
     }
     // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    const bool plain = !holds_line_character(line);
-    if (!plain && std::memchr(line.data(), '\0', line.size()) != nullptr) {
-      std::replace_copy(line.begin(), line.end(), blanked, '\0', ' ');
-      line = {blanked, line.size()};
+    bool plain = !holds_line_character(line);
+    if (!plain) {
+      const auto nuls = std::count(line.begin(), line.end(), '\0');
+      if (nuls > 0) {
+        result.nul_bytes += nuls;
+        std::replace_copy(line.begin(), line.end(), blanked, '\0', ' ');
+        line = {blanked, line.size()};
+        plain = !holds_line_character(line);
+      }
     }
     if (first) {
       have_header = is_header_record(line);
       result.no_header = !have_header;
     }
-    if (have_header ? is_closing_line(line, code) : line.size() < 8) {
+    if (have_header && is_closing_line(line, code)) {
       closed = true;
       break;
     }
     if (line.empty()) continue;
-    if (line.size() < REC_LEN) ++result.short_lines;
-    // A working file of more records could never be written back.
-    if (++taken > BFILE_MAX_RECORDS) {
-      result.too_many = true;
-      break;
+    if (!have_header) {
+      // Without a job code the closing line is known only as the last line of the file.
+      if (held.holding && !copy(held.text(), !holds_line_character(held.text()))) break;
+      held.holding = false;
+      if (is_closing_line_of_some_code(line)) {
+        held.keep(line);
+        continue;
+      }
     }
-    if (!records.put(line, plain)) {
-      result.write_failed = true;
-      result.error = errno;
-      break;
-    }
-    if (have_header || !first) take_header_fields(line, first && have_header, project, century);
-    if (first) code = closing_code(project.job_code);  // the header record sets the job code
-    first = false;
-    // A line that fills all 80 columns leaves its line end to be read as an empty line,
-    // which is the closing line of a file with no job code: a file without a header
-    // record yields its first full line alone.
-    if (!have_header && full_width) {
-      closed = true;
-      break;
-    }
+    if (!copy(line, plain)) break;
   }
+  if (held.holding) closed = true;
   if (std::ferror(bfile)) {
     result.read_failed = true;
     result.error = errno;

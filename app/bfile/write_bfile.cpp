@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bfile/numbered_lines.hpp"
+#include "bfile/write_target.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -24,6 +25,16 @@ std::string fitted(std::string text) {
 BfileResult failure(const std::string& text) { return {false, fitted(text)}; }
 
 std::string reason(int error) { return std::strerror(error); }
+
+// What a file that is not a regular file is, as the user is told.
+const char* kind_of_file(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
 
 // The mode a new BFILE gets: that of the file it replaces, or what the umask allows.
 mode_t new_file_mode(const char* path) {
@@ -63,19 +74,6 @@ bool write_lines(std::FILE* work, std::FILE* out, const char* job_code, std::str
   return std::fwrite(closing->data(), 1, closing->size(), out) == closing->size();
 }
 
-// Where a write to `path` lands: a symbolic link is followed to the file it names (which
-// may not exist yet), so that the link stays and its file is replaced.
-std::filesystem::path write_target(const std::string& path) {
-  std::error_code e;
-  std::filesystem::path target(path);
-  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, e); ++hops) {
-    const std::filesystem::path link = std::filesystem::read_symlink(target, e);
-    if (e) break;
-    target = link.is_absolute() ? link : target.parent_path() / link;
-  }
-  return target;
-}
-
 // Signals are held back while the new file exists under its scratch name, so that a
 // signal that ends the program comes only after it is renamed or removed.
 class SignalsHeld {
@@ -112,7 +110,13 @@ BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code)
   const std::string target_name = target_path.string();
   struct stat target {};
   if (::stat(target_name.c_str(), &target) == 0) {
-    if (S_ISDIR(target.st_mode)) return failure(name + " is a folder, not a file");
+    // A device, a FIFO or a socket would be replaced by a regular file under its name.
+    if (!S_ISREG(target.st_mode)) {
+      struct stat named {};
+      const bool link = ::lstat(name.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+      return failure(name + (link ? " links to " : " is ") + kind_of_file(target.st_mode) +
+                     ", not a file");
+    }
     // A BFILE made read-only is kept as it is (the mode bits count, also for a user whom
     // the system would let write anyway).
     if ((target.st_mode & 0222) == 0 || ::access(target_name.c_str(), W_OK) != 0)

@@ -15,7 +15,8 @@ struct BfileResult {
 
 // Writes every record of `work` (from its start) as a numbered line of the BFILE `path`,
 // then the closing line with `job_code`. On failure nothing is left behind: any earlier
-// file named `path` is as it was. An empty working file, a read-only BFILE and a folder are
-// refused; a symbolic link is written through (its file replaced, with that file's mode),
-// and no signal can leave the new file behind under its scratch name.
+// file named `path` is as it was. An empty working file, a read-only BFILE and whatever is
+// not a regular file (a folder, a device, a FIFO, a socket, or a link to one) are refused; a
+// symbolic link to a regular file is written through (its file replaced, with that file's
+// mode), and no signal can leave the new file behind under its scratch name.
 BfileResult write_bfile(std::FILE* work, const char* path, const char* job_code);

@@ -68,7 +68,8 @@ std::string problems_found(const char* name, const BfileReadResult& r) {
   if (r.cut_lines > 0) add(std::to_string(r.cut_lines) + " long line(s) cut to 80 columns");
   if (r.short_lines > 0) add(std::to_string(r.short_lines) + " short line(s)");
   if (r.cr_line_ends > 0) add("CR-only line ends");
-  if (r.no_header) add("no header record first");
+  if (r.nul_bytes > 0) add(std::to_string(r.nul_bytes) + " NUL byte(s) made blanks");
+  if (r.no_header) add("no header record, " + std::to_string(r.records) + " record(s) read");
   if (r.no_closing_line) add("no closing line");
   return on_one_line(name, ": " + found, found);
 }

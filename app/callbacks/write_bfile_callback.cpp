@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <string>
 
 #include "bfile/write_bfile.hpp"
+#include "bfile/write_name_check.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/named_form.hpp"
 #include "callbacks/save_question.hpp"
@@ -24,6 +26,15 @@ bool written_under_a_new_name() {
   return written;
 }
 
+// A name that is one of the program's own files is refused before anything is written;
+// the form stays up for another name. True when it was refused.
+bool own_file_refused(Form* fmp, const char* name) {
+  const std::string refusal = own_file_refusal(name);
+  if (refusal.empty()) return false;
+  report_failure(fmp, refusal.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::int16_t create_bfile(Form* fmp) {
@@ -34,6 +45,7 @@ std::int16_t create_bfile(Form* fmp) {
     kit::sfm_nextitem(kit::NAV_QUIT, fmp);
     return -2;
   }
+  if (own_file_refused(fmp, savefrm.out_file)) return 1;
   // The closing line carries the job code the header record holds, not what the header
   // form shows (a code keyed there and dropped by Esc was never saved).
   const std::string job_code = header_job_code(tempf);

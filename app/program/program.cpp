@@ -19,6 +19,7 @@
 #include "program/bar_note.hpp"
 #include "program/folder_claim.hpp"
 #include "program/notice.hpp"
+#include "program/program_files.hpp"
 #include "program/recovery.hpp"
 #include "program/scratch_files.hpp"
 #include "program/state.hpp"
@@ -67,14 +68,14 @@ std::tm local_time_now() {
 std::string run_menu(int rowq, int colq) {
   // A file that could not be measured has been reported already; making a memory file of no
   // columns for it would only add a second, puzzling report.
-  kit::mf_size("clist.txt", &rowq, &colq);
+  kit::mf_size(CHOICE_LISTS_NAME, &rowq, &colq);
   clist_mfp = colq > 0 ? kit::mf_def(rowq, colq) : nullptr;
   if (clist_mfp == nullptr) return "the choice lists clist.txt are missing, unreadable or empty";
-  kit::mf_rd("clist.txt", clist_mfp);
+  kit::mf_rd(CHOICE_LISTS_NAME, clist_mfp);
   for (int row = 0; row < DFORMS_ROWS - 1; ++row) dforms[row].clist_mfp = clist_mfp;
 
   std::string failure;
-  dlibp = kit::dl_open("merido.vvd");
+  dlibp = kit::dl_open(FORM_LIBRARY_NAME);
   if (dlibp == nullptr) {
     failure = "the form library merido.vvd cannot be opened";
   } else {
@@ -165,8 +166,8 @@ int run_program(const std::filesystem::path& folder) {
   int colq = 0;
   // A help file that is missing or empty has no lines to load (the kit reports the missing
   // one itself); the program goes on without field help.
-  if (kit::mf_size("help.txt", &rowq, &colq) > 0 && rowq > 0)
-    help_mfp = kit::help_mf("help.txt", rowq);
+  if (kit::mf_size(HELP_FILE_NAME, &rowq, &colq) > 0 && rowq > 0)
+    help_mfp = kit::help_mf(HELP_FILE_NAME, rowq);
 
   const std::string failure = run_menu(rowq, colq);
 

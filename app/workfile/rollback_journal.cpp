@@ -161,7 +161,9 @@ bool copy_range(int in, std::int64_t from, int out, std::int64_t to, std::int64_
 
 }  // namespace
 
-std::string journal_path_of(const std::string& working_path) { return working_path + "-journal"; }
+std::string journal_path_of(const std::string& working_path) {
+  return working_path + JOURNAL_SUFFIX;
+}
 
 JournalWriter::~JournalWriter() { close(); }
 

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+// The journal of the working file `working_path`: its name with JOURNAL_SUFFIX.
+inline constexpr char JOURNAL_SUFFIX[] = "-journal";
+inline constexpr char WORKING_FILE_JOURNAL_NAME[] = "temp-journal";
 std::string journal_path_of(const std::string& working_path);
 
 // Writes one journal. Every function returns false on a failed write (errno tells why).

@@ -27,6 +27,7 @@ const char* error_text(int number) {
     case KE_STRLEN: return "String data length is greater than maximum specified in table";
     case KE_NOFUNC: return "Function name not in function list";
     case KE_NOFORMLIST: return "Form name not found in form list";
+    case KE_NOTREGULAR: return "Not a regular file";
     default: return "Unknown error";
   }
 }

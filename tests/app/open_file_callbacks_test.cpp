@@ -175,18 +175,28 @@ TEST_F(OpenFileTest, MoreRecordsThanABfileHoldsAreRefused) {
 // A file that opens with problems is read as it stands, the problems are said, and its
 // name is not offered for the next write.
 TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {
+  using namespace std::string_literals;
   const std::string full = std::string(Record::from_text("000010*GV*GEOMVECT").text());
   const std::string station = std::string(Record::from_text("000020*80*0001").text());
+  const std::string other = std::string(Record::from_text("000030*80*0002").text());
+  const std::string nul = "000020*80*0001\0"s + std::string(65, ' ');
   const struct {
     std::string bytes;
     std::string found;
+    std::string first;  // the first record of the working file
+    std::size_t records;
   } cases[] = {
-      {full + "\r\n" + station + "\r\n000030*GV*\r\n", ""},
-      {full + "\r\n" + station + "\r\n", "no closing line"},
-      {full + "\r" + station + "\r000030*GV*\r", "CR-only line ends"},
-      {station + "\r\n" + full + "\r\n", "no header record first"},
+      {full + "\r\n" + station + "\r\n000030*GV*\r\n", "", full, 2},
+      {full + "\r\n" + station + "\r\n", "no closing line", full, 2},
+      {full + "\r" + station + "\r000030*GV*\r", "CR-only line ends", full, 2},
+      {station + "\r\n" + full + "\r\n", "no header record, 2 record(s) read, no closing line",
+       station, 2},
+      {station + "\r\n" + other + "\r\n" + station + "\r\n000040**\r\n",
+       "no header record, 3 record(s) read", station, 3},
       {full + "\r\n" + station + std::string(5000, 'L') + "\r\n000030*GV*\r\n",
-       "1 long line(s) cut to 80 columns"},
+       "1 long line(s) cut to 80 columns", full, 2},
+      {full + "\r\n" + nul + "\r\n" + nul + "\r\n000040*GV*\r\n", "2 NUL byte(s) made blanks", full,
+       3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.found);
@@ -196,7 +206,8 @@ TEST_F(OpenFileTest, ProblemsFoundAreSaidAndTheNameIsNotOffered) {
     EXPECT_EQ(read_file(form), 1);
     EXPECT_EQ(error_text(), c.found.empty() ? "" : "P.BFL: " + c.found);
     EXPECT_STREQ(savefrm.out_file, c.found.empty() ? "P.BFL" : "");
-    EXPECT_EQ(working_file().substr(0, 80), c.found == "no header record first" ? station : full);
+    EXPECT_EQ(working_file().substr(0, 80), c.first);
+    EXPECT_EQ(working_file().size(), 80 * c.records);
   }
 }
 

@@ -174,22 +174,59 @@ TEST(LoadBfile, AClosingLineIsOnlyALineShapedAsOne) {
   }
 }
 
-TEST(LoadBfile, WithoutHeaderStopsAtTheFirstLineTooShortForColumnEight) {
-  const Loaded back = load(line("000010*80*0001") + line("000020*80*0002") + line("") +
-                           line("000030*80*0003"));
-  EXPECT_EQ(back.result.records, 2);
-  EXPECT_STREQ(back.project.job_code, "");
-}
-
-TEST(LoadBfile, WithoutHeaderAFullLineIsAllThatIsRead) {
-  // The line end of an 80-character line reads as an empty line, which matches the empty
-  // job code; a shorter line takes its line end with it.
-  const std::string full(Record::from_text("000010*80*0001STATION ONE").text());
-  const std::string second(Record::from_text("000020*80*0002STATION TWO").text());
-  const Loaded back = load(line(full) + line(second) + line("000030*AB*"));
-  EXPECT_EQ(back.result.records, 1);
-  EXPECT_EQ(back.work, full);
-  EXPECT_STREQ(back.project.job_code, "");
+// A file without a header record has no job code to close it: it is read to its end, and
+// only its last line, when shaped as a closing line of some code, is not a record.
+TEST(LoadBfile, AFileWithoutAHeaderRecordIsReadToItsEnd) {
+  const std::string one(Record::from_text("000010*80*0001STATION ONE").text());
+  const std::string two(Record::from_text("000020*80*0002STATION TWO").text());
+  const std::string three(Record::from_text("000030*80*0003STATION THREE").text());
+  const std::string bare = "000020*80*";  // a record of no values, shaped as a closing line
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> records;
+    long short_lines;
+    bool closed;
+  } cases[] = {
+      {"full lines, closed with no code",
+       line(one) + line(two) + line(three) + line("000040**"),
+       {one, two, three},
+       0,
+       true},
+      {"closed with the code of a lost header",
+       line(one) + line(two) + line("000030*AB*"),
+       {one, two},
+       0,
+       true},
+      {"an empty line between records",
+       line(one) + line("") + line(two) + line("000030**"),
+       {one, two},
+       0,
+       true},
+      {"short lines",
+       line("000010*80*0001") + line("000020*80*0002") + line("000030**"),
+       {Record::from_text("000010*80*0001").c_str(), Record::from_text("000020*80*0002").c_str()},
+       2,
+       true},
+      {"a line shaped as a closing line before the last",
+       line(one) + line(bare) + line(three),
+       {one, Record::from_text(bare).c_str(), three},
+       1,
+       false},
+      {"no closing line", line(one) + line(two), {one, two}, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Loaded back = load(c.bytes);
+    std::string expected;
+    for (const std::string& r : c.records) expected += r;
+    EXPECT_EQ(back.result.records, static_cast<long>(c.records.size()));
+    EXPECT_EQ(back.work, expected);
+    EXPECT_TRUE(back.result.no_header);
+    EXPECT_EQ(back.result.short_lines, c.short_lines);
+    EXPECT_EQ(back.result.no_closing_line, !c.closed);
+    EXPECT_STREQ(back.project.job_code, "");
+  }
 }
 
 TEST(LoadBfile, ReadAndWrittenAgainIsNumberedFromTen) {
@@ -230,6 +267,46 @@ TEST(LoadBfile, ANulOrACarriageReturnInsideALineIsABlankInItsRecord) {
   EXPECT_EQ(back.work.substr(160, 80), Record::from_text("000030*80*X").text())
       << "only the CR of the line end is taken off";
   EXPECT_STREQ(back.project.prj_title, "A B\rC") << "the NUL is a blank for the header too";
+}
+
+// Every NUL made a blank is counted among the problems; one in the part of a long line that
+// is cut off is not (the line is counted as cut).
+TEST(LoadBfile, NulBytesMadeBlanksAreCounted) {
+  using namespace std::string_literals;
+  const auto full = [](const std::string& text) {
+    return line(text + std::string(80 - text.size(), ' '));
+  };
+  const std::string header = full("000010*AB*GEOMVECT");
+  const std::string closing = line("000030*AB*");
+  const struct {
+    const char* name;
+    std::string record;  // the line after the header
+    long nul_bytes;
+    bool problems;
+    std::string second;  // its record
+  } cases[] = {
+      {"none", full("000020*80*0001 A"), 0, false, "000020*80*0001 A"},
+      {"one in a record", full("000020*80*0001\0A"s), 1, true, "000020*80*0001 A"},
+      {"three in a record",
+       full("000020*80*\0\0"
+            "1\0A"s),
+       3, true, "000020*80*  1 A"},
+      {"a record of NULs", line(std::string(80, '\0')), 80, true, ""},
+      {"one past column 80", line("000020*80*" + std::string(70, 'x') + "\0"s), 0, true,
+       "000020*80*" + std::string(70, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Loaded back = load(header + c.record + closing);
+    EXPECT_EQ(back.result.nul_bytes, c.nul_bytes);
+    EXPECT_EQ(back.result.has_problems(), c.problems);
+    ASSERT_EQ(back.result.records, 2);
+    EXPECT_EQ(back.work.substr(80), Record::from_text(c.second).text());
+  }
+  const Loaded in_header = load(full("000010*AB*GEOMVECT\0NGS"s) + closing);
+  EXPECT_EQ(in_header.result.nul_bytes, 1);
+  EXPECT_STREQ(in_header.project.job_code, "AB");
+  EXPECT_STREQ(in_header.project.sub_ag_abb, " NGS  ");
 }
 
 TEST(LoadBfile, LinesReadTheSameAcrossTheReadersBlocks) {

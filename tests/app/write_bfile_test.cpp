@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/temp_file.hpp"
@@ -149,6 +156,66 @@ TEST(WriteBfile, RefusesWhatCannotBeWrittenAndSaysWhy) {
     EXPECT_NE(result.error.find(c.must_say), std::string::npos) << c.name << ": " << result.error;
     EXPECT_LE(result.error.size(), 79u) << c.name;
   }
+}
+
+// The type of what stands at `path` (a link not followed), 0 when nothing does.
+mode_t file_type(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// What exists and is not a regular file (or a link to one) would be replaced by a regular
+// file under its name: refused with what it is, and left as it was. The device is made in
+// the scratch folder where the system lets this user make one.
+TEST(WriteBfile, WhatIsNotARegularFileIsRefusedAndKept) {
+  namespace fs = std::filesystem;
+  kit_testing::ScratchDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("FIFO").c_str(), 0644), 0);
+  fs::create_directory(dir.path() / "FOLDER");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = dir.file("SOCKET");
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socket_path.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("FIFO", dir.path() / "LINK-TO-FIFO");
+  fs::create_symlink(dir.path() / "FOLDER", dir.path() / "LINK-TO-FOLDER");
+  struct Case {
+    std::string name;
+    std::string said;
+  };
+  std::vector<Case> cases = {
+      {"FIFO", " is a FIFO, not a file"},
+      {"FOLDER", " is a folder, not a file"},
+      {"SOCKET", " is a socket, not a file"},
+      {"LINK-TO-FIFO", " links to a FIFO, not a file"},
+      {"LINK-TO-FOLDER", " links to a folder, not a file"},
+  };
+  if (::mknod(dir.file("DEVICE").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    fs::create_symlink("DEVICE", dir.path() / "LINK-TO-DEVICE");
+    cases.push_back({"DEVICE", " is a character device, not a file"});
+    cases.push_back({"LINK-TO-DEVICE", " links to a character device, not a file"});
+  }
+  const auto entries = [&] {
+    std::vector<std::pair<std::string, mode_t>> found;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      found.emplace_back(e.path().filename().string(), file_type(e.path().string()));
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const auto before = entries();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit_testing::TempFile work(four_records());
+    const auto result = write_bfile(work.get(), c.name.empty() ? "" : dir.file(c.name).c_str(),
+                                    "AB");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, (dir.file(c.name) + c.said).substr(0, 79));
+  }
+  EXPECT_EQ(entries(), before) << "each is what it was, and no scratch file is left";
+  EXPECT_TRUE(fs::is_empty(dir.path() / "FOLDER"));
+  ::close(sock);
 }
 
 TEST(WriteBfile, FailedWriteLeavesTheOldBfileUntouched) {

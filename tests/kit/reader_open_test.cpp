@@ -64,8 +64,8 @@ TEST_F(ReaderTest, OpenWithoutPathMissingFileOrDirectory) {
   EXPECT_EQ(dl_open("/nonexistent/merido.vvd"), nullptr);
   EXPECT_EQ(last_error(), KE_NOTFOUND);
   EXPECT_EQ(errors.back().second, "/nonexistent/merido.vvd");
-  EXPECT_EQ(dl_open("/tmp"), nullptr);  // opens, but reading it fails before any end of file
-  EXPECT_EQ(last_error(), KE_READ);
+  EXPECT_EQ(dl_open("/tmp"), nullptr);  // refused before anything is read
+  EXPECT_EQ(last_error(), KE_NOTREGULAR);
 }
 
 TEST_F(ReaderTest, SecondTableIsSkippedByItsLengthWhateverItsType) {

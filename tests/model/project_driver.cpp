@@ -486,10 +486,8 @@ std::string ProjectDriver::leave_project() {
 }
 
 std::string ProjectDriver::run_open(const Op& op) {
-  // A BFILE without a header record reads back as its first record alone: no such BFILE is
-  // opened here.
   const auto written = written_.find(op.key);
-  if (written == written_.end() || !written->second.has_header) {
+  if (written == written_.end()) {
     ++skipped_;
     return {};
   }
@@ -498,6 +496,22 @@ std::string ProjectDriver::run_open(const Op& op) {
   set(retrvfrm.in_file, op.key);
   kit::_ki_last = kit::K_ENTER;
   if (read_file(form_) != 1) return "read_file did not return 1";
+  if (!written->second.has_header) {
+    // Read whole, and said to be no BFILE with its header; its name is not offered for the
+    // next write.
+    const std::string said = "the error window says \"" + op.key + ": no header record, " +
+                             std::to_string(written->second.records().size()) + " record(s) read\"";
+    if (shown_error() != said)
+      return "opening a BFILE without a header: " +
+             (shown_error().empty() ? std::string("no report") : shown_error());
+    kit::_val_err = 0;
+    if (savefrm.out_file[0] != '\0') return "the name of a BFILE without a header is offered";
+    project_ = written->second;
+    expect_save_trigger_ = 0;
+    header_state_ = nwprjfrm;
+    century_state_ = century;
+    return {};
+  }
   if (std::string e = shown_error(); !e.empty()) return "opening: " + e;
   project_ = written->second;
   expect_save_trigger_ = 0;

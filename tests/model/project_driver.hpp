@@ -27,8 +27,7 @@ class ProjectDriver {
 
   // Runs the operation; an empty text when the program did what the model says, else what
   // differed. An operation whose precondition the model does not meet (a BFILE never
-  // written or written without a header, a key that another occupation holds) is passed
-  // over and counts as done.
+  // written, a key that another occupation holds) is passed over and counts as done.
   std::string run(const Op& op);
 
   // The working file against the shape and the model; empty when both hold.

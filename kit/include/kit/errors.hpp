@@ -27,6 +27,7 @@ enum ErrorNumber : int {
   KE_STRLEN = 80,       // "String data length is greater than maximum specified in table"
   KE_NOFUNC = 84,       // "Function name not in function list"
   KE_NOFORMLIST = 91,   // "Form name not found in form list"
+  KE_NOTREGULAR = 92,   // "Not a regular file" (a FIFO, a device, a folder)
 };
 
 // The text of an error number; "Unknown error" for a number the kit does not define.

@@ -7,6 +7,7 @@
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
 #include "reader_internal.hpp"
+#include "regular_file.hpp"
 
 namespace kit {
 
@@ -42,8 +43,9 @@ DLibrary* dl_open(const char* path) {
   auto lib = std::unique_ptr<DLibrary>(new (std::nothrow) DLibrary);
   if (!lib) return report(KE_NOMEM, path);
   lib->path = path;
-  lib->fp = std::fopen(path, "rb");
-  if (!lib->fp) return report(KE_NOTFOUND, path);
+  bool not_regular = false;
+  lib->fp = open_regular_file(path, not_regular);
+  if (!lib->fp) return report(not_regular ? KE_NOTREGULAR : KE_NOTFOUND, path);
   lib->src = std::make_unique<lib::FileSource>(lib->fp);
   return finish_open(std::move(lib));
 }

@@ -7,6 +7,7 @@
 #include "kit/errors.hpp"
 #include "kit/kit.hpp"
 #include "memfile/line_reader.hpp"
+#include "regular_file.hpp"
 
 namespace kit {
 
@@ -101,9 +102,10 @@ int mf_size(const char* name, int* rows, int* cols) {
     kit_error(KE_NULLP, name);
     return 0;
   }
-  std::FILE* fp = std::fopen(name, "rb");
+  bool not_regular = false;
+  std::FILE* fp = open_regular_file(name, not_regular);
   if (!fp) {
-    kit_error(KE_OPEN, name);
+    kit_error(not_regular ? KE_NOTREGULAR : KE_OPEN, name);
     return 0;
   }
   LineReader reader(fp);
@@ -166,9 +168,10 @@ bool mf_rd(const char* name, MFile* mf) {
   mf->file_name = name;
   view_whole_file(*mf);
 
-  std::FILE* fp = std::fopen(name, "rb");
+  bool not_regular = false;
+  std::FILE* fp = open_regular_file(name, not_regular);
   if (!fp) {
-    kit_error(KE_OPEN, name);
+    kit_error(not_regular ? KE_NOTREGULAR : KE_OPEN, name);
     return false;
   }
   LineReader reader(fp);

@@ -1,0 +1,9 @@
+#pragma once
+// The names a BFILE must not be written under, whatever the file system would allow.
+#include <string>
+
+// Why no BFILE may be written under `name`: it names one of the program's own files in the
+// folder the program runs in (the working file, its run mark and its journal, the form
+// library, the help and the choice-list file), also through a link, another path or a second
+// name of the same file. "" when it names none of them.
+std::string own_file_refusal(const std::string& name);
