@@ -72,10 +72,42 @@ constexpr KeySequence kSequences[] = {
     {"\033[6^", K_CTRL_PGDN},
 };
 
-// The longest sequence read before it counts as unknown.
-constexpr std::size_t kMaxSequence = 16;
+// Longer than every known sequence: a longer one is only counted, not kept.
+constexpr std::size_t kLongestKept = 16;
 
 bool is_final_byte(int ch) { return ch >= 0x40 && ch <= 0x7E; }
+
+std::string byte(int ch) { return std::string(1, static_cast<char>(ch)); }
+
+// CSI: parameters and intermediates up to a final byte. The Linux console's F1-F5 have a
+// second '[' before theirs.
+EscapeRead read_csi(const std::function<int(int)>& next, int rest_wait_ms) {
+  std::string seq = "\033[";
+  bool too_long = false;
+  for (;;) {
+    const int ch = next(rest_wait_ms);
+    if (ch < 0) return {K_NONE};                             // cut
+    if (ch >= 0x80 || ch < 0x20) return {K_NONE, byte(ch)};  // not part of a sequence
+    if (seq.size() < kLongestKept) seq.push_back(static_cast<char>(ch));
+    else too_long = true;
+    const bool linux_prefix = seq == "\033[[";
+    if (is_final_byte(ch) && !linux_prefix) return {too_long ? K_NONE : key_of_sequence(seq)};
+  }
+}
+
+// The body of an OSC, DCS, APC or PM up to its end: ST (Esc \), or BEL, which xterm takes
+// for ST too. An Esc with anything else begins a new sequence: the string was cut. `ch` is
+// the body's first byte.
+EscapeRead skip_control_string(int ch, const std::function<int(int)>& next, int rest_wait_ms) {
+  for (;; ch = next(rest_wait_ms)) {
+    if (ch < 0) return {K_NONE};  // cut
+    if (ch == '\a') return {K_NONE, {}, false};
+    if (ch != K_ESC) continue;
+    const int after = next(rest_wait_ms);
+    if (after == '\\') return {K_NONE, {}, false};
+    return {K_NONE, after < 0 ? byte(K_ESC) : byte(K_ESC) + byte(after)};
+  }
+}
 
 }  // namespace
 
@@ -90,33 +122,35 @@ int key_of_sequence(std::string_view bytes) {
 EscapeRead read_escape(const std::function<int(int)>& next, int rest_wait_ms) {
   const int first = next(0);
   if (first < 0) return {K_ESC};
-  if (first == K_ESC) return {K_ESC, K_ESC};  // two Escs: the second starts what follows
-  std::string seq = "\033";
-  seq.push_back(static_cast<char>(first));
-  if (first == 'O') {
-    // SS3 and one character; alone it is Alt-O.
-    const int ch = next(rest_wait_ms);
-    if (ch < 0) return {K_ALT('O')};
-    if (ch >= 0x80 || ch < 0x20) return {K_NONE, ch};
-    seq.push_back(static_cast<char>(ch));
-    return {key_of_sequence(seq)};
+  if (first == K_ESC) return {K_ESC, byte(K_ESC)};  // two Escs: the second starts what follows
+  switch (first) {
+    case '[': return read_csi(next, rest_wait_ms);
+    case ']':
+    case '_':
+    case '^': return skip_control_string(next(rest_wait_ms), next, rest_wait_ms);
+    case 'P': {
+      // A DCS comes in one piece; a typed Alt-P has nothing after it yet.
+      const int ch = next(0);
+      if (ch < 0) return {K_ALT('P')};
+      if (ch == K_ESC) return {K_ALT('P'), byte(ch)};
+      return skip_control_string(ch, next, rest_wait_ms);
+    }
+    case 'O': {
+      // SS3 and one character; alone it is Alt-O.
+      const int ch = next(rest_wait_ms);
+      if (ch < 0) return {K_ALT('O')};
+      if (ch >= 0x80 || ch < 0x20) return {K_NONE, byte(ch)};
+      std::string seq = "\033O";
+      seq.push_back(static_cast<char>(ch));
+      return {key_of_sequence(seq)};
+    }
+    default: break;
   }
-  if (first != '[') {
-    if (first < 0x80 && K_ALT(static_cast<char>(first)) != K_NONE)
-      return {K_ALT(static_cast<char>(first))};
-    return {K_NONE};
-  }
-  // CSI: parameters and intermediates up to a final character. The Linux console's F1-F5
-  // have a second '[' before theirs.
-  for (;;) {
-    const int ch = next(rest_wait_ms);
-    if (ch < 0) return {K_NONE};                       // cut
-    if (ch >= 0x80 || ch < 0x20) return {K_NONE, ch};  // not part of a sequence
-    seq.push_back(static_cast<char>(ch));
-    const bool linux_prefix = seq == "\033[[";
-    if (is_final_byte(ch) && !linux_prefix) return {key_of_sequence(seq)};
-    if (seq.size() >= kMaxSequence) return {K_NONE};
-  }
+  if (first < 0x80 && K_ALT(static_cast<char>(first)) != K_NONE)
+    return {K_ALT(static_cast<char>(first))};
+  // Alt with a character beyond ASCII: the character stays a key.
+  if (first >= 0x80) return {K_NONE, byte(first)};
+  return {K_NONE};
 }
 
 }  // namespace kit

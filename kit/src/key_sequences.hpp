@@ -4,6 +4,7 @@
 // or inside tmux is often not the one typed at; these are known besides it.
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -20,13 +21,17 @@ std::span<const KeySequence> common_key_sequences();
 int key_of_sequence(std::string_view bytes);
 
 struct EscapeRead {
-  int key;             // K_ESC, an Alt key, a known key, or K_NONE: unknown or cut (beep)
-  int left_over = -1;  // a character read that belongs to what comes next, or -1
+  int key;                     // K_ESC, an Alt key, a known key, or K_NONE: dropped
+  std::string left_over = {};  // bytes read that belong to what comes next
+  bool beep = true;            // with K_NONE: an unknown or cut sequence; not for a control string
 };
 
-// Reads what follows an Esc. `next(timeout_ms)` gives the next character typed, or -1 when
-// none came in that time. What came with the Esc is asked for at once (the escape delay has
-// passed by then); the rest of a sequence once begun gets `rest_wait_ms` a character.
+// Reads what follows an Esc. `next(timeout_ms)` gives the next byte typed, or -1 when none
+// came in that time. What came with the Esc is asked for at once (the escape delay has passed
+// by then); the rest of a sequence once begun gets `rest_wait_ms` a byte. A CSI is read to
+// its final byte however long it is. The control strings a terminal sends in answer to a
+// query (OSC, DCS, APC and PM, up to BEL or ST) are read whole and dropped without a beep;
+// Esc P with nothing after it at once is Alt-P.
 EscapeRead read_escape(const std::function<int(int)>& next, int rest_wait_ms);
 
 }  // namespace kit

@@ -21,6 +21,7 @@
 #include "kit/borders.hpp"
 #include "kit/terminal.hpp"
 #include "line_glyphs.hpp"
+#include "utf8_keys.hpp"
 
 // term.h defines macros with common names; none of them is wanted below.
 #undef lines
@@ -157,6 +158,7 @@ struct CursesTerminal::State {
   int dead_reads = 0;
   bool button_down = false;                     // a press was reported and its release not yet seen
   int ctrl_keys[6] = {-1, -1, -1, -1, -1, -1};  // kLFT5 kRIT5 kHOM5 kEND5 kPRV5 kNXT5
+  int quit_char = -1;                           // the terminal's, taken as Ctrl-C
 
   bool too_small() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLS; }
 
@@ -270,13 +272,17 @@ struct CursesTerminal::State {
     return K_NONE;
   }
 
-  // Ctrl-C reaches the program as a key (the forms and menus ask before it ends), and
-  // Ctrl-S and Ctrl-Q are keys too, not flow control. Ctrl-Z still suspends: curses gives
-  // the terminal back, and on `fg` sets this mode again and draws the whole screen.
-  static void keys_not_signals() {
+  // Ctrl-C reaches the program as a key (the forms and menus ask before it ends), and so
+  // does the quit character (Ctrl-\), as Ctrl-C: neither ends the program at once. Ctrl-S
+  // and Ctrl-Q are keys too, not flow control. Ctrl-Z still suspends: curses gives the
+  // terminal back, and on `fg` sets this mode again and draws the whole screen.
+  void keys_not_signals() {
     termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
+    const cc_t quit = mode.c_cc[VQUIT];
+    if (quit != _POSIX_VDISABLE && quit < 0x80 && quit != K_ESC) quit_char = quit;
     mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
     mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
   }
@@ -295,23 +301,52 @@ struct CursesTerminal::State {
     }
   }
 
-  // The key an Esc begins: alone, Alt with a character, or a sequence curses did not match.
-  int escape_key() {
-    const EscapeRead got = read_escape(
-        [](int timeout_ms) {
-          wtimeout(stdscr, timeout_ms);
-          wint_t ch = 0;
-          const int rc = wget_wch(stdscr, &ch);
-          if (rc == ERR) return -1;
-          if (rc == KEY_CODE_YES) {
-            ungetch(static_cast<int>(ch));  // a whole key: it is read next
-            return -1;
-          }
-          return static_cast<int>(ch);
-        },
-        std::max(2 * esc_delay, 100));
-    if (got.left_over >= 0) unget_wch(static_cast<wchar_t>(got.left_over));
-    return got.key;
+  // The next byte typed within `timeout_ms`, or -1.
+  static int next_byte(int timeout_ms) {
+    wtimeout(stdscr, timeout_ms);
+    const int ch = wgetch(stdscr);
+    if (ch == ERR) return -1;
+    if (ch > 0xFF) {
+      ungetch(ch);  // a whole key: it is read next
+      return -1;
+    }
+    return ch;
+  }
+
+  // Bytes read that belong to what comes next: they are read again, in their order.
+  static void unget_bytes(const std::string& bytes) {
+    for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) ungetch(static_cast<unsigned char>(*b));
+  }
+
+  // The key a byte begins: itself, Enter, Backspace, Ctrl-C for the quit character, or with
+  // the bytes after it Esc, an Alt key, a sequence curses did not match or a character
+  // beyond ASCII. K_NONE: dropped, with a beep unless `beep` is cleared.
+  int key_of_byte(int b, bool& beep) {
+    beep = true;
+    const int rest_wait_ms = std::max(2 * esc_delay, 100);
+    if (b == K_ESC) {
+      const EscapeRead got = read_escape(next_byte, rest_wait_ms);
+      unget_bytes(got.left_over);
+      beep = got.beep;
+      return got.key;
+    }
+    if (b == quit_char) return K_CTRL_C;
+    if (b >= 0x80 && utf8) {
+      const CharRead got = read_utf8_key(b, next_byte, rest_wait_ms);
+      unget_bytes(got.left_over);
+      return got.key;
+    }
+    if (b >= 0x80) {
+      const wint_t ch = btowc(b);  // a character of the locale's own single-byte set
+      return ch == WEOF ? K_NONE : static_cast<int>(ch);
+    }
+    switch (b) {
+      case '\r':
+      case '\n': return K_ENTER;
+      case 127:
+      case 8: return K_BACKSPACE;
+      default: return b;
+    }
   }
 
   void find_ctrl_keys() {
@@ -356,7 +391,7 @@ bool CursesTerminal::start() {
   meta(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   curs_set(0);
-  State::keys_not_signals();
+  s.keys_not_signals();
 
   s.acs = terminal_has_acs();
   s.colours = Colours::Mono;
@@ -409,9 +444,8 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
   if (!s.started) return KeyEvent{K_ESC, {}};
   for (;;) {
     wtimeout(stdscr, s.small ? -1 : timeout_ms);
-    wint_t wch = 0;
-    const int rc = wget_wch(stdscr, &wch);
-    if (rc == ERR) {
+    const int ch = wgetch(stdscr);
+    if (ch == ERR) {
       if (timeout_ms >= 0 && !s.small) return KeyEvent{K_TIMEOUT, {}};
       if (++s.dead_reads >= kDeadReads) {
         // Input is gone for good: leave as on a hang-up.
@@ -421,13 +455,13 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
       continue;
     }
     s.dead_reads = 0;
-    if (rc == KEY_CODE_YES && wch == static_cast<wint_t>(KEY_RESIZE)) {
+    if (ch == KEY_RESIZE) {
       s.resized();
       continue;
     }
     if (s.small) continue;  // nothing is typed into a screen that cannot be seen
-    if (rc == KEY_CODE_YES) {
-      if (wch == static_cast<wint_t>(KEY_MOUSE)) {
+    if (ch > 0xFF) {
+      if (ch == KEY_MOUSE) {
         MEVENT me;
         if (getmouse(&me) != OK) continue;
         // A press is the click. When press and release arrive in one burst, curses reports
@@ -444,24 +478,17 @@ KeyEvent CursesTerminal::read_key(int timeout_ms) {
         if (me.bstate & BUTTON5_PRESSED) return KeyEvent{K_WHEEL_DOWN, where};
         continue;
       }
-      const int k = s.map_code(wch);
+      const int k = s.map_code(static_cast<wint_t>(ch));
       if (k != K_NONE) return KeyEvent{k, {}};
       ::beep();  // a key of the terminal's that the kit has no use for
       continue;
     }
-    if (wch == K_ESC) {
-      const int k = s.escape_key();
-      if (k != K_NONE) return KeyEvent{k, {}};
-      ::beep();  // an unknown or cut sequence: never taken as Esc
-      continue;
-    }
-    switch (wch) {
-      case L'\r':
-      case L'\n': return KeyEvent{K_ENTER, {}};
-      case 127:
-      case 8: return KeyEvent{K_BACKSPACE, {}};
-      default: return KeyEvent{static_cast<int>(wch), {}};
-    }
+    // An unknown or cut sequence, or bytes that are no character: never taken as Esc or as
+    // the keys they are made of.
+    bool beep = true;
+    const int k = s.key_of_byte(ch, beep);
+    if (k != K_NONE) return KeyEvent{k, {}};
+    if (beep) ::beep();
   }
 }
 

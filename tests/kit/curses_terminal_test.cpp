@@ -136,6 +136,40 @@ TEST(CursesTerminal, CtrlCAndFlowControlAreKeys) {
   EXPECT_TRUE(given_back.c_iflag & IXON);
 }
 
+void quit_on_ctrl_x(termios& t) { t.c_cc[VQUIT] = 0x18; }
+
+// The terminal's quit character (Ctrl-\ unless stty set another) is Ctrl-C while the screen
+// runs, not a SIGQUIT that ends the program at once; its setting comes back at the end.
+TEST(CursesTerminal, TheQuitCharacterIsCtrlCNotASignal) {
+  const struct {
+    const char* what;
+    void (*modes)(termios&);
+    const char* typed;
+    std::vector<int> keys;
+    cc_t quit;  // given back
+  } cases[] = {
+      {"Ctrl-\\, the usual quit character", nullptr, "\x1c", {K_CTRL_C, 'q'}, 0x1c},
+      {"twice, with a key between", nullptr, "\034a\034", {K_CTRL_C, 'a', K_CTRL_C, 'q'}, 0x1c},
+      {"quit set to Ctrl-X: Ctrl-\\ is a plain key",
+       quit_on_ctrl_x,
+       "\x18\x1c",
+       {K_CTRL_C, 0x1c, 'q'},
+       0x18},
+  };
+  for (const auto& c : cases) {
+    PtyChild child("xterm-256color", 25, 80, window_and_keys, {}, c.modes);
+    ASSERT_TRUE(child.ok());
+    ASSERT_TRUE(child.wait_for("Ready")) << c.what;
+    child.type(c.typed);
+    child.type("q");
+    int status = 0;
+    EXPECT_EQ(child.finish(&status), c.keys) << c.what;
+    ASSERT_TRUE(WIFEXITED(status)) << c.what << ": ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+    EXPECT_EQ(child.modes().c_cc[VQUIT], c.quit) << c.what;
+  }
+}
+
 // A signal that ends the program, sent while it waits for a key, gives the terminal back.
 TEST(CursesTerminal, SignalsThatEndTheProgramGiveTheTerminalBack) {
   for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {

@@ -17,8 +17,8 @@
 
 namespace kit_test {
 
-PtyChild::PtyChild(const char* term, int rows, int cols, void (*body)(int keys_fd),
-                   const Env& env) {
+PtyChild::PtyChild(const char* term, int rows, int cols, void (*body)(int keys_fd), const Env& env,
+                   void (*modes)(termios&)) {
   int fds[2];
   if (pipe(fds) != 0) return;
   struct winsize ws {};
@@ -31,6 +31,12 @@ PtyChild::PtyChild(const char* term, int rows, int cols, void (*body)(int keys_f
     else unsetenv("TERM");
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    if (modes) {
+      termios t{};
+      tcgetattr(STDIN_FILENO, &t);
+      modes(t);
+      tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    }
     {
       const kit::Session session;
       if (!session.started()) _exit(3);
@@ -78,6 +84,26 @@ void PtyChild::resize(int rows, int cols) {
   ioctl(master_, TIOCSWINSZ, &ws);
 }
 
+bool PtyChild::ends_within(int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+      reaped_ = true;
+      return true;
+    }
+    // What it sends is kept, so that it is never blocked writing.
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
+    char buf[4096];
+    ssize_t n;
+    if (poll(&p, 1, 20) > 0 && (n = read(master_, buf, sizeof buf)) > 0)
+      output_.append(buf, static_cast<std::size_t>(n));
+  }
+  kill(pid_, SIGKILL);
+  return false;
+}
+
 std::vector<int> PtyChild::finish(int* status) {
   std::vector<int> keys;
   int k;
@@ -90,8 +116,9 @@ std::vector<int> PtyChild::finish(int* status) {
   ssize_t n;
   while (poll(&p, 1, 200) > 0 && (n = read(master_, buf, sizeof buf)) > 0)
     output_.append(buf, static_cast<std::size_t>(n));
-  waitpid(pid_, status, 0);
+  if (!reaped_) waitpid(pid_, &status_, 0);
   reaped_ = true;
+  *status = status_;
   return keys;
 }
 

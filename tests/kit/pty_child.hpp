@@ -15,8 +15,10 @@ class PtyChild {
  public:
   using Env = std::vector<std::pair<std::string, std::string>>;
   // `body` runs in the child with the kit started (TERM = `term`, unset when empty; LC_ALL =
-  // C.UTF-8; then `env`); it writes the key codes it reads into `keys_fd`.
-  PtyChild(const char* term, int rows, int cols, void (*body)(int keys_fd), const Env& env = {});
+  // C.UTF-8; then `env`); it writes the key codes it reads into `keys_fd`. `modes`, when
+  // given, changes the terminal's modes before the kit takes the terminal (as `stty` would).
+  PtyChild(const char* term, int rows, int cols, void (*body)(int keys_fd), const Env& env = {},
+           void (*modes)(termios&) = nullptr);
   ~PtyChild();
   PtyChild(const PtyChild&) = delete;
   PtyChild& operator=(const PtyChild&) = delete;
@@ -26,6 +28,8 @@ class PtyChild {
   bool wait_for(const std::string& want);
   void type(const std::string& bytes);
   void resize(int rows, int cols);
+  // Waits up to `ms` for the child to end (true); when it has not, kills it (false).
+  bool ends_within(int ms);
   // The key codes the child read, once it has ended; and its exit status.
   std::vector<int> finish(int* status);
   termios modes() const;
@@ -37,6 +41,7 @@ class PtyChild {
   int master_ = -1;
   int keys_fd_ = -1;
   bool reaped_ = false;
+  int status_ = 0;
   std::string output_;
 };
 

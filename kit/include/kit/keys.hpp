@@ -1,15 +1,17 @@
 #pragma once
 // Key codes, mouse events and the keyboard read.
 //
-// A printable character is its own Unicode code point; control keys are their ASCII codes
-// (Esc is 27, Ctrl-A is 1); every other key has a code above the Unicode range.
+// A printable character is its own Unicode code point, one key however many bytes the
+// terminal sent it in (bytes that are no character of the locale are no key: a beep); control
+// keys are their ASCII codes (Esc is 27, Ctrl-A is 1); every other key has a code above the
+// Unicode range. The control strings a terminal sends in answer to a query are no keys.
 #include <string>
 
 namespace kit {
 
 enum Key : int {
   K_NONE = 0,
-  K_CTRL_C = 3,
+  K_CTRL_C = 3,  // also the terminal's quit character (Ctrl-\), which ends nothing by itself
   K_BACKSPACE = 8,
   K_TAB = 9,
   K_ENTER = 13,

@@ -43,8 +43,10 @@ class Terminal {
 };
 
 // ncursesw: locale from the environment, keypad and terminfo keys and the common dialects
-// besides (an unknown or cut sequence beeps and is dropped, Esc with a letter is Alt), an Esc
-// delay of 25 ms or ESCDELAY, flow control off, the mouse where the terminal reports it, 16
+// besides (an unknown or cut sequence, or bytes that are no character of the locale, beep
+// and are dropped; the terminal's control strings are dropped quietly; Esc with a letter is
+// Alt), an Esc delay of 25 ms or ESCDELAY, the interrupt and quit characters as Ctrl-C
+// rather than signals, flow control off, the mouse where the terminal reports it, 16
 // colours (or 8 + bold), monochrome with reverse and bold, the terminal's line-drawing set
 // where the locale takes no UTF-8. A terminal smaller than 80 x 25 shows a notice until it
 // is made large enough; a larger one shows the screen centred.
