@@ -54,7 +54,8 @@ std::string field_label(const Field& f) {
   std::string text = f.prompt;
   const auto trim = [&text] {
     const auto b = text.find_first_not_of(' ');
-    text = b == std::string::npos ? std::string() : text.substr(b, text.find_last_not_of(' ') - b + 1);
+    text = b == std::string::npos ? std::string()
+                                  : text.substr(b, text.find_last_not_of(' ') - b + 1);
   };
   trim();
   if (!text.empty() && text.back() == ')') {

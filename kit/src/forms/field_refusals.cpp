@@ -72,7 +72,7 @@ void refuse_key(const Field& f, Refusal why, char picch, int key) {
 }
 
 void refuse_toggle_key(const Field& f, char yes, char no) {
-  say(the_field(f) + " takes " + yes + " or " + no + "; Space switches it");
+  say(the_field(f) + ": " + yes + " or " + no + ", Space switches it");
 }
 
 void refuse_stepped_key(const Field& f, bool spin) {
