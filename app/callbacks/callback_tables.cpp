@@ -3,6 +3,10 @@
 #include "records/form_records.hpp"
 
 const kit::FUNCLIS merido[MERIDO_ROWS] = {
+    {"check_end_utc", check_end_utc},
+    {"check_humidity", check_humidity},
+    {"check_latitude", check_latitude},
+    {"check_longitude", check_longitude},
     {"create_bfile", create_bfile},
     {"list_stat_func", list_stat_func},
     {"pb_quit", pb_quit},

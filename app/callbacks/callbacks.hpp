@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 19 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 20;
+// The callback list: 23 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 24;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -40,6 +40,12 @@ std::int16_t print_func(Form* fmp);
 // The occupation and its weather.
 std::int16_t save_data(Form* fmp);
 std::int16_t ws_flag_func(Form* fmp);
+// Validation functions of their fields: the position in degrees, minutes and seconds, a
+// humidity in percent, the end time against the start.
+std::int16_t check_latitude(Form* fmp);
+std::int16_t check_longitude(Form* fmp);
+std::int16_t check_humidity(Form* fmp);
+std::int16_t check_end_utc(Form* fmp);
 
 // The receiver records.
 std::int16_t pb_save(Form* fmp);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "callbacks/callbacks.hpp"
+#include "callbacks/save_checks.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "program/messages.hpp"
@@ -23,6 +24,10 @@ void take_datum_row(int row) {
 
 // The datum check: false, with its message, when the name is none of the table's.
 bool datum_checked(Form* fmp) {
+  if (refuse_blank_datum()) {
+    kit::sfm_nextitem(kit::NAV_STAY, fmp);
+    return false;
+  }
   const int row = datum_row(nwprjfrm.datum_name);
   if (row < 0) {
     Error("%s  is an invalid value ", nwprjfrm.datum_name);

@@ -5,6 +5,7 @@
 #include "bfile/write_name_check.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/named_form.hpp"
+#include "callbacks/save_checks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
 #include "program/messages.hpp"
@@ -38,6 +39,7 @@ bool own_file_refused(Form* fmp, const char* name) {
 }  // namespace
 
 std::int16_t create_bfile(Form* fmp) {
+  if (refuse_without_header()) return 1;  // the form or the question stays up
   const bool in_question = fmp != nullptr && fmp->data == &sfilefrm;
   if (in_question && savefrm.out_file[0] == '\0') {
     if (!written_under_a_new_name()) return 1;  // the question stays up

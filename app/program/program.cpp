@@ -86,6 +86,7 @@ std::string run_menu(int rowq, int colq) {
       kit::set_interrupt_action(quit_gps_func);
       kit::set_leave_question(ask_before_leaving);
       kit::set_bar_note(project_bar_note);
+      kit::set_ascii_only_reason("the BFILE holds ASCII letters");
       kit::mn_proc(0, menu);
       kit::set_bar_note(nullptr);
       kit::set_leave_question(nullptr);

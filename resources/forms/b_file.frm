@@ -9,7 +9,8 @@ window rb=1 cb=0 re=23 ce=79 border=2 att=21 bdr_att=13 title_att=3
 msgwin rows=1 cols=80 att=6
 
 text "Station serial no. (SSN)" rb=0 cb=1 att=21 link=1
-field ssn rb=0 cb=27 picture="9999" link=1 act_att=5 inact_att=4 skip_att=17
+field ssn rb=0 cb=27 picture="9999" link=1 act_att=5 inact_att=4 skip_att=17 label="SSN"
+  fld_flags=0x10
   help="SSN" fld_load=0x1 msg="Station serial number, 4 digits, e.g. 0012"
 text "Station identifier" rb=0 cb=46 att=21 link=2
 field uid rb=0 cb=70 picture="!!!!" link=2 act_att=5 inact_att=4 skip_att=17
@@ -19,16 +20,18 @@ field stat_name rb=1 cb=27 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX" link=3 act_a
   help="STAT_NAME" fld_load=0x1 msg="Name of the station, up to 30 characters"
 text "Latitude (DD MM SS)" rb=2 cb=1 att=21 link=4
 field lat rb=2 cb=27 picture="99 99 99.99999" link=4 act_att=5 inact_att=4 skip_att=17
+  val=check_latitude
   help="LAT" fld_load=0x1 msg="Latitude: degrees, minutes, seconds and 5 decimals, e.g. 38 59 12.34567"
 text "Latitude code (N/S)" rb=2 cb=46 att=21 link=5
-field lat_code rb=2 cb=70 picture="U" link=5 act_att=5 inact_att=4 skip_att=17
+field lat_code rb=2 cb=70 picture="U" link=5 act_att=5 inact_att=4 skip_att=17 fld_flags=0x8
   help="LAT_CODE" fld_load=0x1 msg="N for north, S for south (F2: the list)"
   clist kwd="LAT CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LAT_CODE" cl_load=0x4 cl_flags=0x1
 text "Longitude (DDD MM SS)" rb=3 cb=1 att=21 link=6
 field longitude rb=3 cb=27 picture="999 99 99.99999" link=6 act_att=5 inact_att=4 skip_att=17
+  val=check_longitude
   help="LONGITUDE" fld_load=0x1 msg="Longitude: degrees, minutes, seconds and 5 decimals, e.g. 076 51 23.45678"
 text "Longitude code (E/W)" rb=3 cb=46 att=21 link=7
-field long_code rb=3 cb=70 picture="U" link=7 act_att=5 inact_att=4 skip_att=17
+field long_code rb=3 cb=70 picture="U" link=7 act_att=5 inact_att=4 skip_att=17 fld_flags=0x8
   help="LONG_CODE" fld_load=0x1 msg="W for west, E for east (F2: the list)"
   clist kwd="LONG CODE" rows=2 act_att=16 att=15 bdr_att=15 help="LONG_CODE" cl_load=0x4 cl_flags=0x1
 text "Elevation (m)" rb=4 cb=1 att=21 link=8
@@ -58,18 +61,20 @@ field start_utc rb=9 cb=27 picture="9999" link=15 act_att=5 inact_att=4 skip_att
   help="START_UTC" fld_load=0x1 msg="Start of the occupation in UTC, 4 digits HHMM, e.g. 1430"
 text "End UTC (HHMM)" rb=9 cb=46 att=21 link=16
 field end_utc rb=9 cb=70 picture="9999" link=16 act_att=5 inact_att=4 skip_att=17 datetimefmt="HHMM"
+  val=check_end_utc
   help="END_UTC" fld_load=0x1 msg="End of the occupation in UTC, 4 digits HHMM, e.g. 1815"
 text "Session" rb=10 cb=1 att=21 link=17
 field session rb=10 cb=27 picture="!" link=17 act_att=5 inact_att=4 skip_att=17
   help="SESSION" fld_load=0x1 msg="Session of the day, 1 letter or digit, e.g. A"
 text "Receiver number" rb=10 cb=46 att=21 link=18
-field jsin rb=10 cb=70 picture="999" link=18 act_att=5 inact_att=4 skip_att=17
+field jsin rb=10 cb=70 picture="999" link=18 act_att=5 inact_att=4 skip_att=17 fld_flags=0x10
   help="JSIN" fld_load=0x1 msg="Number of the receiver used, 3 digits, e.g. 067"
 text "DMI code" rb=11 cb=1 att=21 link=19
 field dmi rb=11 cb=27 picture="!" link=19 act_att=5 inact_att=4 skip_att=17
   help="DMI" fld_load=0x1 msg="One-character code written beside the SSN"
 text "Antenna height (m)" rb=11 cb=46 att=21 link=20
 field attn_hght rb=11 cb=70 picture="#####" link=20 act_att=5 inact_att=4 skip_att=17
+  fld_flags=0x20
   help="ATTN_HGHT" fld_load=0x1 msg="Antenna height in metres, up to 5 characters, e.g. 1.524"
 text "Cable length" rb=12 cb=1 att=21 link=21
 field cable_length rb=12 cb=27 picture="99" link=21 act_att=5 inact_att=4 skip_att=17
@@ -88,6 +93,7 @@ text "3" rb=17 cb=2 att=21
 region comments rb=15 cb=4 re=17 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
   help="COMMENTS" sr_load=0x4
   field comments rb=0 cb=0 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX" act_att=5 inact_att=4 skip_att=17
+    label="comment"
     help="COMMENTS" fld_load=0x1 msg="Comment, up to 69 characters; Up and Down move between the three lines"
 endregion
 

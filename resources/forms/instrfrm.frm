@@ -5,7 +5,7 @@ window rb=5 cb=10 re=16 ce=69 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "Receiver number" rb=1 cb=2 att=21 link=1
-field jsin rb=1 cb=22 picture="999" link=1 act_att=5 inact_att=4 skip_att=17
+field jsin rb=1 cb=22 picture="999" link=1 act_att=5 inact_att=4 skip_att=17 fld_flags=0x10
   help="JSIN" fld_load=0x1 msg="Receiver number within the job, 3 digits, e.g. 067"
 text "Equipment code" rb=2 cb=2 att=21 link=2
 field equip_code rb=2 cb=22 picture="!!!" link=2 act_att=5 inact_att=4 skip_att=17

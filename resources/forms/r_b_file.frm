@@ -6,7 +6,8 @@ window rb=7 cb=14 re=16 ce=65 border=2 att=21 bdr_att=13 title_att=3
 msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "Station serial no. (SSN)" rb=1 cb=2 att=21 link=1
-field ssn rb=1 cb=30 picture="9999" link=1 act_att=5 inact_att=4 skip_att=17
+field ssn rb=1 cb=30 picture="9999" link=1 act_att=5 inact_att=4 skip_att=17 label="SSN"
+  fld_flags=0x10
   help="SSN" fld_load=0x1 msg="Station serial number, 4 digits, e.g. 0012"
 text "Session" rb=2 cb=2 att=21 link=2
 field session rb=2 cb=30 picture="!" link=2 act_att=5 inact_att=4 skip_att=17

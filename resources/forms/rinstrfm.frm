@@ -7,6 +7,7 @@ msgwin rb=24 cb=0 rows=1 cols=80 att=6
 
 text "Receiver number" rb=1 cb=2 att=21 link=1
 field jsin rb=1 cb=30 picture="999" link=1 act_att=5 inact_att=4 skip_att=17 end=retrv_instr
+  fld_flags=0x10
   help="JSIN" fld_load=0x1 msg="Number of the receiver to correct, 3 digits; then F10 opens it"
 text "F10 opens the receiver form," rb=3 cb=2 att=21
 text "Esc goes back to the menu." rb=4 cb=2 att=21

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "kit/field.hpp"
@@ -125,7 +126,7 @@ TEST(MainMenuShape, HoldsTheDesignedItemsOnlyWithDistinctLetters) {
 struct Named {
   const char* form;
   const char* item;
-  const char* slot;  // beg, end or act
+  const char* slot;  // beg, end, val or act
   const char* callback;
 };
 void PrintTo(const Named& n, std::ostream* os) { *os << n.form << "/" << n.item << " " << n.slot; }
@@ -142,6 +143,11 @@ const std::vector<Named> kNamed = {
     {"sfilefrm", "Write BFILE", "act", "create_bfile"},
     {"sfilefrm", "Leave without writing", "act", "quit"},
     {"b_file", "weather", "end", "ws_flag_func"},
+    {"b_file", "lat", "val", "check_latitude"},
+    {"b_file", "longitude", "val", "check_longitude"},
+    {"b_file", "end_utc", "val", "check_end_utc"},
+    {"weathrfm", "start_humid", "val", "check_humidity"},
+    {"weathrfm", "end_humid", "val", "check_humidity"},
     {"b_file", "Save", "act", "save_data"},
     {"b_file", "Quit", "act", "pb_quit"},
     {"r_b_file", "date", "end", "retrv_data"},
@@ -172,10 +178,32 @@ TEST_P(NamedCallback, StandsOnItsItem) {
   ASSERT_NE(found, nullptr) << n.item;
   const std::string& actual = slot == "beg"   ? found->fld.beg.s
                               : slot == "end" ? found->fld.end.s
+                              : slot == "val" ? found->fld.val.s
                                               : found->fld.act.s;
   EXPECT_EQ(actual, n.callback);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, NamedCallback, testing::ValuesIn(kNamed));
+
+// Every field the user types into can be named in what the last row says of it (a label, or
+// a prompt linked to it), and a choice taken from a field's list moves on, in every form.
+TEST(FormFields, HaveANameForMessagesAndMoveOnAfterAChoice) {
+  for (const kit::lib::Entry& entry : library().entries) {
+    const Item& form = entry.item;
+    if (form.fm.kind != 1) continue;
+    merido_test::for_each_object(form, [&](const Object& o, const Object*) {
+      if (o.obj.obj_kind != LtObj::FIELD || o.fld.fld_type == kit::FT_BUTTON) return;
+      const std::string where = form.fm.name.s + "/" + o.fld.name.s;
+      const bool typed = !o.pic.picture.s.empty() && !(o.fld.fld_flags & kit::FLD_SKIP);
+      if (typed) {
+        EXPECT_TRUE(!o.fld.label.s.empty() || (o.obj.obj_flags & LtObj::LINKED)) << where;
+      }
+      for (const kit::lib::FieldOption& opt : o.opts)
+        if (std::holds_alternative<kit::lib::LtClist>(opt)) {
+          EXPECT_TRUE(o.fld.fld_flags & kit::FLD_CHOICE_MOVES_ON) << where;
+        }
+    });
+  }
+}
 
 }  // namespace

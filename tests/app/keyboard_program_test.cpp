@@ -155,7 +155,9 @@ TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing)
 
 TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) {
   key(' ');
-  occupation_form(22);  // the weather toggle
+  occupation_form(19);  // the antenna height, without which nothing is saved
+  type("1.5");
+  for (int i = 0; i < 3; ++i) key(kit::K_TAB);  // on to the weather toggle
   key(' ');
   key(kit::K_TAB);  // the weather form
   expect_shown("Weather");

@@ -53,8 +53,7 @@ class StationMenus : public ProgramRun {
     menu('S', 'S');
     key(kit::K_F2);
     for (int k : moves) key(k);
-    key(kit::K_ENTER);
-    key(kit::K_TAB);
+    key(kit::K_ENTER);  // taken: the cursor moves on to Sort
     key(kit::K_ENTER);  // Sort
     term->push_check([this] { EXPECT_EQ(term->line(24).substr(0, 21), "Sorting is complete. "); });
     key(kit::K_TAB);

@@ -136,8 +136,7 @@ sort_stations() {
   wait_for "STATION NAME"
   n=1
   while [ "$n" -lt "$1" ]; do keys Down; n=$((n + 1)); done
-  keys Enter
-  keys Tab
+  keys Enter   # taken: the cursor moves on to Sort
   keys Enter   # Sort
   wait_for "Sorting is complete."
   keys Tab

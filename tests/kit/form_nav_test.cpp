@@ -290,7 +290,11 @@ TEST_F(FormKit, PushButtonsShowBoxAndSelectionCharacterAndAnswerToIt) {
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
   EXPECT_EQ(trace(), (std::vector<std::string>{"quit"}));
   trace().clear();
-  term->push_keys({K_SPACE, K_ALT('Q')});  // Space presses the button the cursor is on
+  // Space does not press the button the cursor is on either: the last row says what does.
+  term->push_key(K_SPACE);
+  check(
+      [&] { EXPECT_EQ(kit_test::span(term, 24, 0, 36), "Save: Enter presses it, Tab moves on"); });
+  term->push_keys({K_ENTER, K_ALT('Q')});
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
   EXPECT_EQ(trace(), (std::vector<std::string>{"save", "quit"}));
 }

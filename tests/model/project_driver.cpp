@@ -204,9 +204,13 @@ std::string ProjectDriver::run_header(const Op& op) {
   }
   if (save_header(form_) != 1) return "save_header did not return 1";
   if (!datum_name_valid(header_state_.datum_name)) {
-    // Nothing is written under a datum the table does not know; the form stays on it.
-    if (shown_error() != std::string("the error window says \"") + header_state_.datum_name +
-                             "  is an invalid value \"")
+    // Nothing is written under a datum the table does not know; the form stays on it. No
+    // datum at all is asked for from the list.
+    const std::string name = header_state_.datum_name;
+    const std::string said = name.find_first_not_of(' ') == std::string::npos
+                                 ? "Datum: press F2 and choose one of the four names"
+                                 : name + "  is an invalid value ";
+    if (shown_error() != "the error window says \"" + said + "\"")
       return "a header with an unknown datum: " +
              (shown_error().empty() ? "no report" : shown_error());
     kit::_val_err = 0;

@@ -63,7 +63,8 @@ bool is_kit_action(const std::string& s) {
 struct TextSizes {
   long perm = 0, res = 0;
   void operator()(const char* n, const std::string& s) {
-    if (std::strcmp(n, "res27") == 0) return;
+    // The label was a reserved text: left out, so that a library keeps its sizes.
+    if (std::strcmp(n, "label") == 0) return;
     if (is_callback_name(n) && !is_kit_action(s)) {
       if (!s.empty()) res += static_cast<long>(s.size()) + 1;
     } else {

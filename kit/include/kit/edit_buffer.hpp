@@ -17,6 +17,15 @@ enum class EditResult {
   NotMine,  // not an editing key
 };
 
+// Why the last character key was refused.
+enum class Refusal {
+  None,
+  NotAscii,  // a character beyond ASCII: a position holds one byte of ASCII
+  Full,      // past the last position, or an insertion into a text without a trailing blank
+  Picture,   // the position's picture character does not take it (refused_picchar())
+  NoRoom,    // an insertion would push a character onto a position that refuses it
+};
+
 class EditBuffer {
  public:
   // `inputs`: the picture character of each position, one per character the field holds.
@@ -29,9 +38,14 @@ class EditBuffer {
   int cursor() const { return pos_; }  // 0..width; width means past the last position
   int width() const { return static_cast<int>(inputs_.size()); }
   bool full() const { return pos_ >= width(); }
+  // Why the last key that returned Refused was refused; None for a key that moves or
+  // erases (the cursor at an end). Set by every key.
+  Refusal refusal() const { return refusal_; }
+  char refused_picchar() const { return refused_picchar_; }
 
  private:
   EditResult type_char(char ch, bool insert_mode);
+  EditResult refuse(Refusal why, char picch = 0);
   bool erase_at(int at);
   // Whether every character from `from` on stands on a position that accepts it.
   bool fits(const std::string& text, int from) const;
@@ -39,6 +53,8 @@ class EditBuffer {
   std::string inputs_;
   std::string text_;
   int pos_ = 0;
+  Refusal refusal_ = Refusal::None;
+  char refused_picchar_ = 0;
 };
 
 }  // namespace kit

@@ -39,8 +39,11 @@ constexpr std::uint32_t FLD_SKIP = 0x00000004;             // starts skipped (SF
                                                            // passes over it and it takes no keys
 constexpr std::uint32_t FLD_CHOICE_MOVES_ON = 0x00000008;  // a choice taken from its list
                                                            // moves the cursor on, as Tab does
-constexpr std::uint32_t FLD_TOGGLE = 0x00000200;           // the field has two-state toggle texts
-constexpr std::uint32_t FLD_NOSTORE = 0x02000000;          // takes no room in the data record
+constexpr std::uint32_t FLD_FULL = 0x00000010;      // takes a value of all its characters or none
+constexpr std::uint32_t FLD_REQUIRED = 0x00000020;  // the form's Save (FMO_SAVES) refuses
+                                                    // while the field is blank
+constexpr std::uint32_t FLD_TOGGLE = 0x00000200;    // the field has two-state toggle texts
+constexpr std::uint32_t FLD_NOSTORE = 0x02000000;   // takes no room in the data record
 
 // Run-time option bits of `sf_opt`.
 constexpr std::uint32_t SFO_SKIP = 0x004;       // the cursor passes over the field
@@ -110,8 +113,9 @@ struct Field {
   std::uint8_t selch_pos = NO_SELCH;  // position of the selection character in the shown text
   char boolyes_ch = 'Y', boolno_ch = 'N';
   std::string name;
-  std::string msg;   // status-line message
-  std::string help;  // empty: the region's or form's help applies
+  std::string label;  // what messages call the field ("SSN"); empty: named after its prompt
+  std::string msg;    // status-line message
+  std::string help;   // empty: the region's or form's help applies
   // A text field's format, checked when the field is left: "YYMMDD" and "YYYYMMDD" take a
   // real day, "HHMM" a time of day; any other (or none) nothing.
   std::string value_format;
@@ -155,6 +159,11 @@ struct Field {
   // Characters the field shows on screen.
   int display_width() const;
 };
+
+// What messages call the field: its label, else its prompt without a closing part in
+// brackets ("Start UTC (HHMM)" is "start UTC"), its first letter in lower case unless the
+// word is all capitals; empty when it has neither.
+std::string field_label(const Field& f);
 
 // Storage and alignment a field type takes in a data record.
 std::size_t type_storage(int fld_type, int length);

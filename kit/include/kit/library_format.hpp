@@ -426,7 +426,7 @@ struct LtFld {
   Text<82> msg, help;
   Text<16> beg, end, val, act, subform;
   Text<22> datetimefmt;
-  Text<16> res27;
+  Text<16> label;  // reserved in the format; the kit takes it as the field's label
   bool operator==(const LtFld&) const = default;
   template <class S, class V>
   static void visit(S& s, V&& v) {
@@ -456,7 +456,7 @@ struct LtFld {
     v("act", s.act);
     v("subform", s.subform);
     v("datetimefmt", s.datetimefmt);
-    v("res27", s.res27);
+    v("label", s.label);
   }
 };
 

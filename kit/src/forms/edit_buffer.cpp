@@ -24,27 +24,33 @@ bool EditBuffer::fits(const std::string& text, int from) const {
   return true;
 }
 
+EditResult EditBuffer::refuse(Refusal why, char picch) {
+  refusal_ = why;
+  refused_picchar_ = picch;
+  return EditResult::Refused;
+}
+
 EditResult EditBuffer::type_char(char ch, bool insert_mode) {
   // A one-character text takes each key in place of its character, wherever the cursor.
   if (width() == 1) {
     const char stored = pic_accept(inputs_[0], ch);
-    if (!stored) return EditResult::Refused;
+    if (!stored) return refuse(Refusal::Picture, inputs_[0]);
     text_.assign(1, stored);
     pos_ = 1;
     return EditResult::Changed;
   }
-  if (pos_ >= width()) return EditResult::Refused;
+  if (pos_ >= width()) return refuse(Refusal::Full);
   const char stored = pic_accept(inputs_[pos_], ch);
-  if (!stored) return EditResult::Refused;
+  if (!stored) return refuse(Refusal::Picture, inputs_[pos_]);
   std::string next = text_;
   if (insert_mode && pos_ < static_cast<int>(next.size())) {
     // A full text makes room only by losing a trailing blank, never a character typed.
     if (static_cast<int>(next.size()) >= width()) {
-      if (next.back() != ' ') return EditResult::Refused;
+      if (next.back() != ' ') return refuse(Refusal::Full);
       next.pop_back();
     }
     next.insert(next.begin() + pos_, stored);
-    if (!fits(next, pos_ + 1)) return EditResult::Refused;
+    if (!fits(next, pos_ + 1)) return refuse(Refusal::NoRoom);
   } else if (pos_ < static_cast<int>(next.size())) {
     next[pos_] = stored;
   } else {
@@ -71,6 +77,8 @@ bool EditBuffer::erase_at(int at) {
 }
 
 EditResult EditBuffer::key(int key, bool insert_mode) {
+  refusal_ = Refusal::None;
+  refused_picchar_ = 0;
   const int len = static_cast<int>(text_.size());
   switch (key) {
     case K_LEFT:
@@ -98,7 +106,7 @@ EditResult EditBuffer::key(int key, bool insert_mode) {
     case K_DELETE: return erase_at(pos_) ? EditResult::Changed : EditResult::Refused;
     default:
       if (key >= 32 && key < 127) return type_char(static_cast<char>(key), insert_mode);
-      if (is_char_key(key)) return EditResult::Refused;  // cannot be held in a byte
+      if (is_char_key(key)) return refuse(Refusal::NotAscii);
       return EditResult::NotMine;
   }
 }

@@ -1,6 +1,7 @@
 #include "kit/field.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "kit/picture.hpp"
 
@@ -46,6 +47,27 @@ int Field::display_width() const {
   // after it.
   const int inputs = static_cast<int>(pic_inputs(picture).size());
   return static_cast<int>(picture.size()) + std::max(0, length - inputs);
+}
+
+std::string field_label(const Field& f) {
+  if (!f.label.empty()) return f.label;
+  std::string text = f.prompt;
+  const auto trim = [&text] {
+    const auto b = text.find_first_not_of(' ');
+    text = b == std::string::npos ? std::string()
+                                  : text.substr(b, text.find_last_not_of(' ') - b + 1);
+  };
+  trim();
+  if (!text.empty() && text.back() == ')') {
+    const auto open = text.rfind('(');
+    if (open != std::string::npos && open > 0) text.erase(open);
+    trim();
+  }
+  while (!text.empty() && text.back() == ':') text.pop_back();
+  const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  if (text.size() >= 2 && upper(text[0]) && !upper(text[1]))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
 }
 
 }  // namespace kit

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/field_refusals.hpp"
 #include "kit/choice.hpp"
 #include "kit/field.hpp"
+#include "kit/field_value.hpp"
 #include "kit/form.hpp"
+#include "kit/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/valmsg.hpp"
 
@@ -78,6 +81,22 @@ bool format_passes(const Field& f, const std::string& text) {
   return true;
 }
 
+// A value of every character or none: a short one is refused, with the value it may have
+// meant when every position takes digits ("e.g. 0012" for 12).
+bool full_passes(const Field& f, const std::string& text) {
+  if (!(f.flags & FLD_FULL) || f.type != FT_TEXT) return true;
+  if (static_cast<int>(text.size()) >= f.length && text.find(' ') == std::string::npos) return true;
+  std::string example;
+  const std::string inputs = field_inputs(f);
+  if (inputs.find_first_not_of(PIC_DIGIT) == std::string::npos) {
+    for (char c : text)
+      if (c != ' ') example += c;
+    example.insert(0, static_cast<std::size_t>(f.length) - example.size(), '0');
+  }
+  return refuse_with(the_field(f) + " takes " + field_width_text(f) +
+                     (example.empty() ? "" : ", e.g. " + example));
+}
+
 bool list_passes(Form& fm, const Field& f, const std::string& text) {
   if (!f.clist || !(f.clist->flags & CL_ONLY)) return true;
   const std::vector<std::string> values = choice_values(fm.clist_mfp, f.clist->section);
@@ -95,7 +114,7 @@ bool list_passes(Form& fm, const Field& f, const std::string& text) {
 }  // namespace
 
 bool value_passes_checks(Form& fm, const Field& f, const std::string& text) {
-  return format_passes(f, text) && list_passes(fm, f, text);
+  return full_passes(f, text) && format_passes(f, text) && list_passes(fm, f, text);
 }
 
 }  // namespace kit

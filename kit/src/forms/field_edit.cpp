@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/field_refusals.hpp"
 #include "forms/forms_internal.hpp"
 #include "kit/choice.hpp"
 #include "kit/field_value.hpp"
@@ -41,6 +42,18 @@ bool mtog_step(Form& fm, FieldEdit& e, int step) {
 
 bool is_edit_key(int key) {
   return (key >= 32 && key < 127) || key == K_BACKSPACE || key == 127 || key == K_DELETE;
+}
+
+// A character key that a yes/no field does not take.
+EditKey refused_by_toggle(const Field& f, int key) {
+  if (!is_char_key(key)) return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
+  if (key >= 128) {
+    refuse_key(f, Refusal::NotAscii, 0, key);
+  } else {
+    const char yes = yes_char(f), no = f.boolno_ch ? f.boolno_ch : 'N';
+    refuse_toggle_key(f, yes, no);
+  }
+  return EditKey::Refused;
 }
 
 }  // namespace
@@ -104,7 +117,7 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
     if (key == K_SPACE) e.byte = e.byte ? 0 : 1;
     else if (same_letter(key, yes_char(f))) e.byte = 1;
     else if (same_letter(key, f.boolno_ch)) e.byte = 0;
-    else return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
+    else return refused_by_toggle(f, key);
     e.typed = true;
     return EditKey::Done;
   }
@@ -116,9 +129,16 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
       e.byte = 0;
     } else if (key > 32 && key < 127) {
       const std::string inputs = field_inputs(f);
-      const char stored = pic_accept(inputs.empty() ? PIC_ANY : inputs[0], static_cast<char>(key));
-      if (!stored) return EditKey::Refused;
+      const char picch = inputs.empty() ? PIC_ANY : inputs[0];
+      const char stored = pic_accept(picch, static_cast<char>(key));
+      if (!stored) {
+        refuse_key(f, Refusal::Picture, picch, key);
+        return EditKey::Refused;
+      }
       e.byte = static_cast<unsigned char>(stored);
+    } else if (is_char_key(key)) {
+      refuse_key(f, Refusal::NotAscii, 0, key);
+      return EditKey::Refused;
     } else {
       return EditKey::NotMine;
     }
@@ -135,7 +155,9 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
       e.typed = true;
       return EditKey::Done;
     }
-    return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
+    if (!is_char_key(key)) return is_edit_key(key) ? EditKey::Refused : EditKey::NotMine;
+    refuse_stepped_key(f, spin);
+    return EditKey::Refused;
   }
 
   // The first key typed clears the field, unless the cursor was moved in it first; a key
@@ -148,6 +170,7 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
       e.typed = true;
       return EditKey::Done;
     }
+    refuse_key(f, e.buf.refusal(), e.buf.refused_picchar(), key);
     e.buf = kept;
     return EditKey::Refused;
   }
@@ -156,7 +179,9 @@ EditKey edit_key(Form& fm, FieldEdit& e, int key) {
       e.touched = true;
       if (is_edit_key(key)) e.typed = true;
       return EditKey::Done;
-    case EditResult::Refused: return EditKey::Refused;
+    case EditResult::Refused:
+      refuse_key(f, e.buf.refusal(), e.buf.refused_picchar(), key);
+      return EditKey::Refused;
     case EditResult::NotMine: return EditKey::NotMine;
   }
   return EditKey::NotMine;

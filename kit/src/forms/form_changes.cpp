@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/field_refusals.hpp"
 #include "forms/form_loop.hpp"
 #include "kit/field_value.hpp"
 #include "kit/keys.hpp"
@@ -47,6 +48,22 @@ void fm_saved(Form* fmp) {
 void set_leave_question(LeaveQuestion ask) { g_leave_question = ask; }
 
 bool saves(const Form& fm) { return (fm.flags & FMO_SAVES) && save_button(fm) >= 0; }
+
+bool save_refused_for_blank(Form& fm, const Field& button) {
+  const int at = save_button(fm);
+  if (!saves(fm) || fm.items[at].field.get() != &button) return false;
+  for (int i = 0; i < static_cast<int>(fm.items.size()); ++i) {
+    Field* f = fm.items[i].field.get();
+    if (!f || !f->is_data() || !(f->flags & FLD_REQUIRED)) continue;
+    std::size_t size = 0;
+    const unsigned char* store = field_storage(fm, *f, -1, &size);  // sets size: call it first
+    if (storage_to_text(*f, store, size).find_first_not_of(' ') != std::string::npos) continue;
+    refuse_blank_on_save(*f, button);
+    move_to(fm, i, false);
+    return true;
+  }
+  return false;
+}
 
 void press_save(Form& fm) {
   const int at = save_button(fm);

@@ -36,6 +36,9 @@ void region_move(Form& fm, Region& r, int row, int member, int top = -1);
 bool edit_differs(Form& fm, FieldEdit& e);
 // A form with FMO_SAVES and a push button to save with.
 bool saves(const Form& fm);
+// When `button` is the form's save button and a field that must not be blank (FLD_REQUIRED)
+// is blank: says so, takes the cursor there and is true (the button is not pressed).
+bool save_refused_for_blank(Form& fm, const Field& button);
 // Moves to the form's save button (the edit is copied on leaving it) and presses it.
 void press_save(Form& fm);
 // Asks the leave question when the form saves and has changes: true when the form is to be

@@ -224,6 +224,7 @@ void do_exit(Form& fm) {
 }
 
 void press_button(Form& fm, Field& f) {
+  if (save_refused_for_blank(fm, f)) return;
   if (f.act.fn) {
     const std::int16_t r = call_hook(f.act, fm);
     if (r == 0) {

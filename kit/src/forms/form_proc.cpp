@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/field_refusals.hpp"
 #include "forms/form_loop.hpp"
 #include "kit/choice.hpp"
 #include "kit/errors.hpp"
@@ -62,7 +63,7 @@ void take_choice_byte(const Field& f, const std::string& choice, FieldEdit& e) {
 bool offer_choices(Form& fm, FieldEdit& e) {
   Field& f = *e.f;
   if (!f.clist || !f.is_data()) {
-    refuse(fm);
+    _val_err = VM_NOLIST;
     return false;
   }
   if (f.is_protected() || (fm.flags & FMO_READONLY)) {
@@ -313,8 +314,10 @@ void handle_key(Form& fm, int key) {
     if (!select_button(fm, key)) refuse(fm);
     return;
   }
+  // Only Enter and the button's Alt letter press it: a text typed while the cursor stands
+  // on a button must not press it at its first blank.
   if (f && f->is_button()) {
-    if (key == K_SPACE) press_button(fm, *f);
+    if (is_char_key(key)) refuse_key_on_button(*f);
     else refuse(fm);
     return;
   }
@@ -328,7 +331,9 @@ void handle_key(Form& fm, int key) {
           !f->mtog && e->buf.full() && is_char_key(key))
         tab(fm, 1);
       return;
-    case EditKey::Refused: refuse(fm); return;
+    case EditKey::Refused:
+      if (_val_err == 0) refuse(fm);  // a refusal that says why beeps with its message
+      return;
     case EditKey::Protected: _val_err = VM_PROTECTED; return;
     case EditKey::NotMine: return;
   }

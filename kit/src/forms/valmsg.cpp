@@ -28,6 +28,9 @@ const char* _kit_valmsg[VALMSG_COUNT] = {
     "No choices available",
     range_text,
     "Not a valid number",
+    "",
+    "",
+    "No list for this field",
 };
 
 void set_range_message(const Field& f) {
@@ -43,7 +46,9 @@ void show_val_err(Form& fm) {
   fm.err_wnp->clear();
   if (text) fm.err_wnp->put_text(0, 0, text);
   fm.err_wnp->up();
-  beep();
+  // A refused key beeps only where the form lets refused keys beep.
+  const bool refused_key = _val_err == VM_KEY || _val_err == VM_NOLIST;
+  if (!(refused_key && (fm.flags & FMO_NOBEEP))) beep();
 }
 
 void clear_val_err(Form& fm) {

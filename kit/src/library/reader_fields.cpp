@@ -156,6 +156,7 @@ int build_field(const lib::Object& o, const Form& fm, Region* region, std::uniqu
   f->boolyes_ch = static_cast<char>(r.boolyes_ch);
   f->boolno_ch = static_cast<char>(r.boolno_ch);
   f->name = r.name.s;
+  f->label = r.label.s;
   f->msg = r.msg.s;
   f->help = help_text(r.help.s, (r.fld_load & LtFld::LOAD_HELPKWD) != 0);
   f->beg.name = r.beg.s;
