@@ -77,14 +77,20 @@ KeyEvent ScriptTerminal::read_key(int timeout_ms) {
   return KeyEvent{K_ESC, {}};
 }
 
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
 void ScriptTerminal::give_up() const {
-  throw ScriptRanOut(ran_out_ + "; the code under test went on reading after every form and " +
-                     "menu was closed");
+  std::string text = ran_out_;
+  text += "; the code under test went on reading after every form and menu was closed";
+  throw ScriptRanOut(text);
 }
 
 std::string ScriptTerminal::ran_out_message() const {
-  std::string text = "the key script ran out at key " + std::to_string(keys_read_ + 1);
-  if (place_) text += " " + place_();
+  std::string text = "the key script ran out at key ";
+  text += std::to_string(keys_read_ + 1);
+  if (place_) {
+    text += ' ';
+    text += place_();
+  }
   return text;
 }
 
