@@ -106,7 +106,7 @@ class ScriptTerminal : public Terminal {
   // "the key script ran out at key N in form F" for the first read past the end, with the
   // place as `place` names it when set; "" while the script has not run out.
   const std::string& ran_out() const { return ran_out_; }
-  // Names where the reader is ("in form occupation") for the message when the script runs out.
+  // Names where the reader is ("in form NAME") for the message when the script runs out.
   void set_place(std::function<std::string()> place) { place_ = std::move(place); }
   int timeouts() const { return timeouts_; }
 
