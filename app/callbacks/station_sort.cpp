@@ -1,6 +1,7 @@
 // The sort of the station records: sort80 (the Sort button of sortfrm) and sortlist.
 #include "callbacks/station_sort.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -16,12 +17,36 @@
 
 namespace {
 
-// The columns `key` sorts by; null for a key that is neither.
-const Column* sort_column(const char* key) {
+// Orders the entries by the columns KEY with the exchange loop of sortlist.
+template <Column KEY>
+void exchange_sort(StationSort* entries, int index) {
+  constexpr auto last = static_cast<std::size_t>(KEY.first - 1 + KEY.width);
+  // An entry ends at its first NUL. Where one ends inside the key its key is shorter, and
+  // the keys are compared as texts, each measured to its entry's end.
+  const bool whole_keys = std::all_of(entries, entries + index, [](const StationSort& e) {
+    return std::memchr(e.full80, '\0', last) == nullptr;
+  });
+  for (int i = 0; i < index - 1; ++i) {
+    for (int j = i + 1; j < index; ++j) {
+      // Both compare by unsigned character code, the first difference deciding; memcmp
+      // over the key's own columns needs no length of the entry.
+      const bool smaller = whole_keys
+                               ? std::memcmp(entries[j].full80 + KEY.first - 1,
+                                             entries[i].full80 + KEY.first - 1, KEY.width) < 0
+                               : column_text(entries[j].full80, KEY) <
+                                     column_text(entries[i].full80, KEY);
+      if (smaller) std::swap(entries[i], entries[j]);
+    }
+  }
+}
+
+// The sort by the key's name; null for a key that is neither.
+using ExchangeSort = void (*)(StationSort* entries, int index);
+ExchangeSort sort_by(const char* key) {
   std::string_view text(key, std::strlen(key));
   text = text.substr(0, text.find_last_not_of(' ') + 1);
-  if (text == "SSN") return &station_layout::ssn;
-  if (text == "STATION NAME") return &station_layout::stat_name;
+  if (text == "SSN") return exchange_sort<station_layout::ssn>;
+  if (text == "STATION NAME") return exchange_sort<station_layout::stat_name>;
   return nullptr;
 }
 
@@ -47,15 +72,7 @@ bool write_back(const std::vector<StationSort>& entries, const std::vector<Offse
 }  // namespace
 
 void sortlist(StationSort* entries, int index, const char* key) {
-  const Column* column = sort_column(key);
-  if (column == nullptr) return;
-  for (int i = 0; i < index - 1; ++i) {
-    for (int j = i + 1; j < index; ++j) {
-      // string_view compares by unsigned character code, the first difference deciding.
-      if (column_text(entries[j].full80, *column) < column_text(entries[i].full80, *column))
-        std::swap(entries[i], entries[j]);
-    }
-  }
+  if (const ExchangeSort sort = sort_by(key)) sort(entries, index);
 }
 
 // Reads every station record with the slot it stands in, sorts them and writes them back

@@ -4,7 +4,7 @@
 // one-character toggle one byte, a 16-bit integer two bytes on an even offset, and the
 // comment region of the occupation form three rows of 72 bytes on an even offset; every
 // record's size is rounded up to an even number of bytes (hence alignas(2)).
-// The offsets are proved in records_layout.cpp.
+// The offsets are proved at compile time in record_offsets_check.cpp.
 #include <cstdint>
 
 // Project header (form nwprjfrm).

@@ -195,13 +195,14 @@ bool kit_running() { return ctx().running; }
 
 KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
   for (;;) {
-    if (g_closing) return KeyEvent{K_ESC, {}};
+    if (g_closing && !terminal.input_ended()) return KeyEvent{K_ESC, {}};
     g_waiting_for_key = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     if (g_pending_signal != 0) end_by_signal(g_pending_signal);
     const KeyEvent ev = terminal.read_key(timeout_ms);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     g_waiting_for_key = 0;
+    if (terminal.input_ended()) g_closing = true;
     if (ev.key != K_CTRL_C || g_interrupt == nullptr) return ev;
     if (g_in_interrupt) return KeyEvent{K_ESC, {}};
     g_in_interrupt = true;

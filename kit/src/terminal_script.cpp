@@ -1,5 +1,4 @@
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "kit/borders.hpp"
 #include "kit/terminal.hpp"
@@ -64,25 +63,35 @@ KeyEvent ScriptTerminal::read_key(int timeout_ms) {
       e.check();
       continue;
     }
+    ++keys_read_;
     return e.ev;
   }
-  if (++exhausted_ > kExhaustedLimit) {
-    std::fprintf(stderr,
-                 "ScriptTerminal: the key script ran out %d times; the code under test does "
-                 "not stop on Esc\n",
-                 kExhaustedLimit);
-    std::abort();
-  }
   if (timeout_ms >= 0) {
-    --exhausted_;  // a wait with a time limit just times out
-    if (++timeouts_ > kExhaustedLimit) {
-      std::fprintf(stderr, "ScriptTerminal: %d timed-out waits on an empty script\n",
-                   kExhaustedLimit);
-      std::abort();
-    }
+    // A wait with a time limit just times out; as many as an ended input takes end it too.
+    if (++timeouts_ == kExhaustedLimit && ran_out_.empty()) ran_out_ = ran_out_message();
+    if (timeouts_ > 2 * kExhaustedLimit) give_up();
     return KeyEvent{K_TIMEOUT, {}};
   }
+  if (ran_out_.empty()) ran_out_ = ran_out_message();
+  if (++exhausted_ > 2 * kExhaustedLimit) give_up();
   return KeyEvent{K_ESC, {}};
+}
+
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
+void ScriptTerminal::give_up() const {
+  std::string text = ran_out_;
+  text += "; the code under test went on reading after every form and menu was closed";
+  throw ScriptRanOut(text);
+}
+
+std::string ScriptTerminal::ran_out_message() const {
+  std::string text = "the key script ran out at key ";
+  text += std::to_string(keys_read_ + 1);
+  if (place_) {
+    text += ' ';
+    text += place_();
+  }
+  return text;
 }
 
 void ScriptTerminal::draw(const std::vector<CellUpdate>& cells, const CursorState& cursor) {

@@ -37,9 +37,9 @@ class ProgramRun : public ::testing::Test {
   // read (so every check among them ran) and nothing is read past them. Keeps its standard
   // error.
   int run(const std::filesystem::path& folder = {}) {
-    testing::internal::CaptureStderr();
-    const int status = run_program(folder.empty() ? dir.path() : folder);
-    errors = testing::internal::GetCapturedStderr();
+    const std::filesystem::path where = folder.empty() ? dir.path() : folder;
+    const int status = kit_testing::run_capturing_stderr([&] { return run_program(where); },
+                                                         errors);
     kit_testing::expect_script_read_whole(*term, "the program");
     return status;
   }

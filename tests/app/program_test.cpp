@@ -1,4 +1,5 @@
 // The whole program, from the disclaimer to the end of the menu run.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -262,6 +263,18 @@ TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {
   menu('F', 'Q');
   EXPECT_EQ(run(), 1);
   EXPECT_STREQ(nwprjfrm.datum_name, "");
+}
+
+// A script that stops in a form with changes: each Esc past its end asks the leave question
+// and the question's Esc goes back, for ever. The kit closes everything once the input has
+// ended, and the run fails with where the script ran out.
+TEST_F(Program, AScriptThatRunsShortFailsWithWhereItRanOut) {
+  key(' ');
+  menu('P', 'H');
+  type("1995");
+  EXPECT_NONFATAL_FAILURE(run(),
+                          "the program read past its last key: the key script ran out at "
+                          "key 8 in form nwprjfrm");
 }
 
 // A name typed over the one a field already shows replaces it whole: no tail of the longer

@@ -12,6 +12,7 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/temp_file.hpp"
 #include "records/record_layouts.hpp"
+#include "sample_records.hpp"
 #include "set_member.hpp"
 #include "workfile/header_records.hpp"
 
@@ -19,24 +20,6 @@ namespace {
 
 std::string rec(const std::string& code, const std::string& rest) {
   return Record::from_text("      *" + code + "*" + rest).c_str();
-}
-
-NWPRJFRM keyed_header() {
-  NWPRJFRM p{};
-  set(p.date_created, "19960301");
-  set(p.job_code, "AB");
-  set(p.prj_title, "HIGH ACCURACY NETWORK");
-  set(p.sub_ag_abb, "NGS");
-  set(p.sub_agency, "NATIONAL GEODETIC SURVEY");
-  set(p.st_date, "960301");
-  set(p.end_date, "960315");
-  set(p.cop_name, "J SMITH");
-  set(p.cop_init, "JS");
-  set(p.type_survey, "G");
-  set(p.st_code, "24");
-  set(p.orcl_survey, "B1");
-  set(p.datum_name, "WORLD GEODETIC SYS.-84   ");
-  return p;
 }
 
 struct Loaded {
@@ -58,7 +41,7 @@ Loaded load(const std::string& bfile_bytes) {
 std::string line(const std::string& text) { return text + "\r\n"; }
 
 TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
-  NWPRJFRM keyed = keyed_header();
+  NWPRJFRM keyed = sample_records::sample_project();
   kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), keyed));
   const std::string station = Record::from_text("      *80*0001STATION ONE").c_str();
@@ -87,12 +70,12 @@ TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
   EXPECT_EQ(std::string(p.prj_title), keyed.prj_title);
   EXPECT_EQ(std::strlen(p.prj_title), 70u);
   EXPECT_STREQ(p.st_date, "960301");
-  EXPECT_STREQ(p.end_date, "960315");
-  EXPECT_STREQ(p.cop_init, "JS ");
-  EXPECT_STREQ(p.cop_name, "J SMITH           ");
+  EXPECT_STREQ(p.end_date, "960415");
+  EXPECT_STREQ(p.cop_init, "JRS");
+  EXPECT_STREQ(p.cop_name, "JOHN SMITH        ");
   EXPECT_STREQ(p.type_survey, "G");
-  EXPECT_STREQ(p.st_code, "24");
-  EXPECT_STREQ(p.orcl_survey, "B1");
+  EXPECT_STREQ(p.st_code, "MD");
+  EXPECT_STREQ(p.orcl_survey, "B ");
   EXPECT_STREQ(p.datum_name, "WORLD GEODETIC SYS.-84   ");
   EXPECT_STREQ(p.ellipsoid, "WGS-84         ");
   EXPECT_STREQ(back.century, "19");
@@ -100,7 +83,7 @@ TEST(LoadBfile, WrittenBfileReadsBackToTheSameRecordsAndHeader) {
 
 TEST(LoadBfile, AProjectWithoutJobCodeReadsBackUpToItsClosingLine) {
   // The header record holds the empty job code as two blanks, and so does the closing line.
-  NWPRJFRM keyed = keyed_header();
+  NWPRJFRM keyed = sample_records::sample_project();
   set(keyed.job_code, "");
   kit_testing::TempFile work;
   ASSERT_TRUE(write_header_records(work.get(), keyed));
@@ -134,7 +117,7 @@ TEST(LoadBfile, EveryLineBecomesExactlyOneRecord) {
 TEST(LoadBfile, EveryJobCodeReadsBackWhole) {
   for (const char* job : {"10", "12", "13", "25", "27", "80", "90", "R", "", "GV"}) {
     SCOPED_TRACE(std::string("job code '") + job + "'");
-    NWPRJFRM keyed = keyed_header();
+    NWPRJFRM keyed = sample_records::sample_project();
     set(keyed.job_code, job);
     set(keyed.prj_title, "GEOMETRIC TEST TITLE");  // "GEOM" in columns 11-14 of the *10*
     kit_testing::TempFile work;

@@ -167,9 +167,9 @@ TEST_P(ProgramScreens, MatchGolden) {
   term->push_check([&] { shot = golden::take(*term); });
   for (int k : screen.leaving) term->push_key(k);
 
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(folder.path()), 1);
-  const std::string errors = testing::internal::GetCapturedStderr();
+  std::string errors;
+  EXPECT_EQ(kit_testing::run_capturing_stderr([&] { return run_program(folder.path()); }, errors),
+            1);
   EXPECT_EQ(errors, "");
   kit_testing::expect_script_read_whole(*term, "the program");
   kit::kit_clear_error();

@@ -43,7 +43,7 @@ class FormKit : public ScriptKit {
   }
   void TearDown() override {
     EXPECT_EQ(checks_run, checks_pushed) << "a screen check was never reached";
-    EXPECT_EQ(term->exhausted_reads(), 0) << "the form read past the end of the script";
+    EXPECT_EQ(term->ran_out(), "") << "the form read past the end of the script";
     kit::fm_free(fm);
     fm = nullptr;
     kit::_val_err = 0;

@@ -155,6 +155,7 @@ std::string ProjectDriver::run(const Op& op) {
     case Op::go_back: error = run_go_back(); break;
   }
   if (error.empty()) error = shown_error();
+  if (error.empty()) error = terminal_->ran_out();
   return error;
 }
 

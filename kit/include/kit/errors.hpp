@@ -1,5 +1,6 @@
 #pragma once
-// Kit error numbers, their texts, and the kit's pending error.
+// Kit error numbers and their texts. The pending error (_kit_err) and kit_error, which
+// raises one, are in kit.hpp.
 
 namespace kit {
 

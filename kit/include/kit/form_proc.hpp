@@ -38,6 +38,9 @@ using LeaveQuestion = LeaveAnswer (*)(Form* fmp);
 // form being left; the kit's last key is given back afterwards as it was before.
 void set_leave_question(LeaveQuestion ask);
 
+// The innermost form whose keyboard loop runs, or null when none runs.
+const Form* innermost_running_form();
+
 // The field the cursor is on (a region member included), or null.
 Field* _curfldp(Form* fmp);
 

@@ -72,8 +72,9 @@ void kit_set_program_name(const char* name);
 struct Form;
 using InterruptAction = std::int16_t (*)(Form* fmp);
 void set_interrupt_action(InterruptAction action);
-// Whether the interrupt action asked for everything to close: every key read returns Esc
-// from then on, and the form and menu loops end, until the next kit_init.
+// Whether the interrupt action asked for everything to close, or the terminal's input ended:
+// every key read returns Esc from then on, and the form and menu loops end, until the next
+// kit_init.
 bool closing_all();
 
 // Reads a key from the terminal the way every key wait of the kit does: a signal that ends

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class Terminal {
   virtual bool utf8() const = 0;
   virtual int rows() const = 0;
   virtual int cols() const = 0;
+  // Whether no key can come any more. The kit then closes every form and menu, as after an
+  // interrupt that asked for it (closing_all), and still reads such a terminal: it answers
+  // at once.
+  virtual bool input_ended() const { return false; }
 };
 
 // ncursesw: locale from the environment, keypad and terminfo keys and the common dialects
@@ -70,10 +75,18 @@ class CursesTerminal : public Terminal {
   std::unique_ptr<State> st_;
 };
 
+// What a ScriptTerminal throws when the code under test goes on reading past the end of its
+// script even after every form and menu was closed: its message says where the script ran out.
+class ScriptRanOut : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class ScriptTerminal : public Terminal {
  public:
-  // After this many reads past the end of the script the test is aborted: the code under
-  // test does not stop on Esc and would otherwise loop for ever.
+  // After this many reads past the end of the script (Esc, or a timed-out wait) the input has
+  // ended: the code under test does not stop on Esc, and the kit closes every form and menu.
+  // A reader that goes on reading as many again gets ScriptRanOut.
   static constexpr int kExhaustedLimit = 1000;
 
   explicit ScriptTerminal(bool utf8 = true, bool colours = true);
@@ -92,6 +105,11 @@ class ScriptTerminal : public Terminal {
   void clear_script();                 // drops what the reader has not got to
   // Reads past the end of the script; each returned Esc.
   int exhausted_reads() const { return exhausted_; }
+  // "the key script ran out at key N in form F" for the first read past the end, with the
+  // place as `place` names it when set; "" while the script has not run out.
+  const std::string& ran_out() const { return ran_out_; }
+  // Names where the reader is ("in form NAME") for the message when the script runs out.
+  void set_place(std::function<std::string()> place) { place_ = std::move(place); }
   int timeouts() const { return timeouts_; }
 
   // What the terminal shows.
@@ -132,12 +150,18 @@ class ScriptTerminal : public Terminal {
   bool utf8() const override { return utf8_; }
   int rows() const override { return SCREEN_ROWS; }
   int cols() const override { return SCREEN_COLS; }
+  bool input_ended() const override {
+    return exhausted_ >= kExhaustedLimit || timeouts_ >= kExhaustedLimit;
+  }
 
  private:
   struct Entry {
     KeyEvent ev;
     std::function<void()> check;
   };
+  std::string ran_out_message() const;
+  [[noreturn]] void give_up() const;
+
   std::deque<Entry> script_;
   Cell cells_[SCREEN_ROWS][SCREEN_COLS];
   CursorState cursor_;
@@ -147,6 +171,9 @@ class ScriptTerminal : public Terminal {
   bool running_ = false;
   int exhausted_ = 0;
   int timeouts_ = 0;
+  int keys_read_ = 0;
+  std::string ran_out_;
+  std::function<std::string()> place_;
   int draws_ = 0;
   std::size_t last_cells_ = 0;
   std::size_t total_cells_ = 0;

@@ -83,6 +83,10 @@ void ssr_nextpos(int row, int col, Region* srp) {
   }
 }
 
+const Form* innermost_running_form() {
+  return running_forms().empty() ? nullptr : running_forms().back();
+}
+
 void fm_free(Form* fmp) {
   if (!fmp) return;
   wn_free(fmp->err_wnp);

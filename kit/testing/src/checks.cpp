@@ -9,7 +9,20 @@ namespace kit_testing {
 
 void expect_script_read_whole(const kit::ScriptTerminal& term, const std::string& who) {
   EXPECT_EQ(term.pending_keys(), 0u) << who << " ended before its last key";
-  EXPECT_EQ(term.exhausted_reads(), 0) << who << " read past its last key";
+  if (!term.ran_out().empty())
+    ADD_FAILURE() << who << " read past its last key: " << term.ran_out();
+}
+
+int run_capturing_stderr(const std::function<int()>& run, std::string& errors) {
+  testing::internal::CaptureStderr();
+  try {
+    const int status = run();
+    errors = testing::internal::GetCapturedStderr();
+    return status;
+  } catch (const kit::ScriptRanOut&) {
+    errors = testing::internal::GetCapturedStderr();
+    throw;
+  }
 }
 
 void expect_checks_reached(const kit::ScriptTerminal& term) {

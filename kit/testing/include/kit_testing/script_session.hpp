@@ -8,6 +8,10 @@
 
 namespace kit_testing {
 
+// Where the kit reads its keys, for the message of a script that ran out: "in form NAME" for
+// the innermost form running, or "outside any form". The terminals made here name it.
+std::string reader_place();
+
 // Hands a new scripted terminal to the kit's next start (for code that starts the kit
 // itself, as a whole program does) and returns it; the kit owns it.
 kit::ScriptTerminal* next_script_terminal(bool utf8 = true, bool colours = true);
