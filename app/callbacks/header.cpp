@@ -66,7 +66,7 @@ std::int16_t save_header(Form* fmp) {
   kit::fm_saved(fmp);
   status_message(fmp,
                  "Information saved at this time, press any key to continue (4 header records)",
-                 LineBack::UntilNextKey);
+                 LineBack::UntilKeyTaken);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

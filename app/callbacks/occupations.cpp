@@ -67,6 +67,6 @@ std::int16_t save_data(Form* fmp) {
   std::snprintf(text, sizeof text,
                 "Information saved at this time, press any key to continue (SSN %.4s, %.6s)",
                 b_file.ssn, b_file.date);
-  status_message(fmp, text, LineBack::UntilNextKey);
+  status_message(fmp, text, LineBack::UntilKeyTaken);
   return 1;
 }

@@ -59,7 +59,7 @@ std::int16_t pb_save(Form* fmp) {
   std::snprintf(text, sizeof text,
                 "Instrument saved at this time, press any key to continue (receiver %.3s)",
                 instrfrm.jsin);
-  status_message(fmp, text, LineBack::UntilNextKey);
+  status_message(fmp, text, LineBack::UntilKeyTaken);
   return pb_quit(fmp);
 }
 

@@ -63,6 +63,7 @@ TEST_P(HeaderLeaving, EscAfterAValueTypedAsksAndDoesWhatIsAnswered) {
   expect_shown(kQuestion);
   for (int k : c.answer) key(k);
   term->push_check([this] { EXPECT_FALSE(shows("Project header")) << screen(); });
+  if (c.temp_size > 0) key(' ');  // takes the save's confirmation down
   menu('F', 'Q');
   if (c.temp_size > 0) key(kit::K_ALT('L'));  // sfilefrm: leave without writing
   EXPECT_EQ(run(), 1);
@@ -89,6 +90,7 @@ TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
   key(kit::K_F10);
   expect_last_row(kHeaderSaved);
   expect_bar_note("(no name) *");
+  key(' ');  // takes the confirmation down
   menu('F', 'Q');
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);
@@ -115,7 +117,6 @@ TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
   });
   new_project("P.BFL");
   key_header();
-  expect_last_row(kHeaderSaved);
   expect_bar_note("P.BFL *");
   write_bfile();
   expect_last_row("bfile has been created at this time: P.BFL, 5 lines");
@@ -165,6 +166,7 @@ TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) 
   expect_shown(kQuestion);
   key(kit::K_ENTER);  // Save: the occupation is written and the form left
   term->push_check([this] { EXPECT_FALSE(shows("Station occupation")) << screen(); });
+  key(' ');  // takes the confirmation down
   menu('F', 'Q');
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);

@@ -56,6 +56,7 @@ std::vector<int> receiver_saved_and_brought_back() {
     keys.push_back(K_TAB);
   }
   keys.push_back(K_ENTER);  // the last Tab reached Save
+  keys.push_back(' ');      // takes the confirmation down
   for (int k : {int{'R'}, int{'D'}, int{'0'}, int{'6'}, int{'7'}, int{K_F10}}) keys.push_back(k);
   return keys;
 }
@@ -142,10 +143,10 @@ const ProgramScreen kScreens[] = {
      "File - New project P.BFL, the header keyed and saved: the confirmation "
      "and the bar's note",
      project_with_header(),
-     {'F', 'Q', K_TAB, K_ENTER}},
+     {' ', 'F', 'Q', K_TAB, K_ENTER}},
     {"sfilefrm",
      "File - Quit with the header saved but no BFILE written: form sfilefrm",
-     then(project_with_header(), {'F', 'Q'}),
+     then(project_with_header(), {' ', 'F', 'Q'}),
      {K_TAB, K_ENTER}},
 };
 

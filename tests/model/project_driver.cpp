@@ -10,6 +10,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/note_line.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"
 #include "kit_testing/scratch_dir.hpp"
@@ -474,6 +475,7 @@ std::string ProjectDriver::run_write(const Op& op) {
 // writing" (Tab to its button, Enter). Nothing is emptied yet.
 std::string ProjectDriver::leave_project() {
   if (fileopen != 0 || save_trigger != 0) {
+    if (kit::note_takes_key()) terminal_->push_key(' ');  // the confirmation read
     terminal_->push_key(kit::K_TAB);
     terminal_->push_key(kit::K_ENTER);
   }
