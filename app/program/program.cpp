@@ -17,6 +17,7 @@
 #include "kit/menu.hpp"
 #include "kit/window.hpp"
 #include "program/bar_note.hpp"
+#include "program/farewell.hpp"
 #include "program/notice.hpp"
 #include "program/recovery.hpp"
 #include "program/state.hpp"
@@ -156,6 +157,7 @@ int run_program(const std::filesystem::path& folder) {
   if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
   mark_run_ended();
+  print_farewell();
   if (!failure.empty()) say(failure + "; the program ends");
   return 1;
 }
