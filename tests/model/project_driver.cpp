@@ -378,7 +378,9 @@ std::string ProjectDriver::run_receiver(const Op& op) {
     set(rinstrfm.jsin, op.jsin);
     if (retrv_instr(form_) != 1) return "retrv_instr did not return 1";
     const int found = project_.receiver_of(padded(rinstrfm.jsin));
-    if (found >= 0) receiver_state_ = project_.receivers[static_cast<std::size_t>(found)];
+    // A number the project does not hold is a new receiver: nothing of the one before.
+    receiver_state_ =
+        found >= 0 ? project_.receivers[static_cast<std::size_t>(found)] : INSTRFRM{};
     set(receiver_state_.jsin, op.jsin);
     if (std::string e = differ("the receiver brought back", text_of(receiver_record(instrfrm)),
                                text_of(receiver_record(receiver_state_)));
