@@ -98,6 +98,33 @@ TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
   EXPECT_STREQ(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83  ");
 }
 
+// A header saved and written, then saved again unchanged, leaves nothing to write; the same
+// datum taken again from its list is no change to ask about.
+TEST_F(Keyboard, AHeaderUnchangedSinceItsSaveIsNoChange) {
+  key(' ');
+  new_project("P.BFL");
+  key_header();
+  write_bfile();
+  expect_bar_note("P.BFL");
+  menu('P', 'H');
+  key(kit::K_F10);  // Save, nothing changed
+  expect_last_row(kHeaderSaved);
+  expect_bar_note("P.BFL");
+  key(' ');
+  menu('P', 'H');
+  for (int i = 0; i < 12; ++i) key(kit::K_TAB);
+  key(kit::K_F2);  // the datum's list, on the name the header holds
+  key(kit::K_ENTER);
+  key(kit::K_ESC);
+  term->push_check([this] {
+    EXPECT_FALSE(shows(kQuestion)) << screen();
+    EXPECT_FALSE(shows("Project header")) << screen();
+  });
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(save_trigger, 0);
+}
+
 TEST_F(Keyboard, AnEmptyHeaderIsNotSaved) {
   key(' ');
   menu('P', 'H');

@@ -1,5 +1,6 @@
 #include "project_driver.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -214,9 +215,14 @@ std::string ProjectDriver::run_header(const Op& op) {
     return {};
   }
   if (std::string e = shown_error(); !e.empty()) return e;
+  const bool had_header = project_.has_header;
+  const std::vector<std::string> before = project_.records();
   project_.has_header = true;
   project_.header = header_state_;
-  expect_save_trigger_ = 1;
+  const std::vector<std::string> after = project_.records();
+  // The header records the file holds already, saved again, leave nothing to write.
+  if (!had_header || !std::equal(after.begin(), after.begin() + 4, before.begin()))
+    expect_save_trigger_ = 1;
   century_state_ = std::string(header_state_.date_created,
                                ::strnlen(header_state_.date_created, 2));
   if (century != century_state_) return "century is not that of the creation date";
@@ -379,8 +385,7 @@ std::string ProjectDriver::run_receiver(const Op& op) {
     if (retrv_instr(form_) != 1) return "retrv_instr did not return 1";
     const int found = project_.receiver_of(padded(rinstrfm.jsin));
     // A number the project does not hold is a new receiver: nothing of the one before.
-    receiver_state_ =
-        found >= 0 ? project_.receivers[static_cast<std::size_t>(found)] : INSTRFRM{};
+    receiver_state_ = found >= 0 ? project_.receivers[static_cast<std::size_t>(found)] : INSTRFRM{};
     set(receiver_state_.jsin, op.jsin);
     if (std::string e = differ("the receiver brought back", text_of(receiver_record(instrfrm)),
                                text_of(receiver_record(receiver_state_)));
