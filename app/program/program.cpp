@@ -18,6 +18,7 @@
 #include "kit/window.hpp"
 #include "program/bar_note.hpp"
 #include "program/farewell.hpp"
+#include "program/home_screen.hpp"
 #include "program/notice.hpp"
 #include "program/recovery.hpp"
 #include "program/state.hpp"
@@ -82,7 +83,9 @@ std::string run_menu(int rowq, int colq) {
       kit::set_interrupt_action(quit_gps_func);
       kit::set_leave_question(ask_before_leaving);
       kit::set_bar_note(project_bar_note);
+      kit::set_menu_backdrop(draw_home_screen);
       kit::mn_proc(0, menu);
+      kit::set_menu_backdrop(nullptr);
       kit::set_bar_note(nullptr);
       kit::set_leave_question(nullptr);
       kit::set_interrupt_action(nullptr);

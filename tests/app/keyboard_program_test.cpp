@@ -125,6 +125,27 @@ TEST_F(Keyboard, AHeaderUnchangedSinceItsSaveIsNoChange) {
   EXPECT_EQ(save_trigger, 0);
 }
 
+// Under the menu bar the home screen says where the user is, drawn again as a form closes;
+// F10 opens the highlighted item's pull-down.
+TEST_F(Keyboard, TheHomeScreenFollowsTheProjectAndF10OpensAMenu) {
+  key(' ');
+  expect_shown("No project is open");
+  expect_shown("F10 or a letter opens a menu \u00b7 F1 help");
+  key(kit::K_F10);
+  expect_shown("New project");
+  key(kit::K_ESC);
+  menu('R', 'E');
+  type("067");
+  key(kit::K_F10);  // the receiver saved, the form closed
+  key(' ');         // the confirmation taken down
+  expect_shown("BFILE         (no name)  (changes not yet written)");
+  expect_shown("Receivers     1");
+  expect_shown("Stations      0");
+  menu('F', 'Q');
+  key(kit::K_ALT('L'));
+  EXPECT_EQ(run(), 1);
+}
+
 TEST_F(Keyboard, AnEmptyHeaderIsNotSaved) {
   key(' ');
   menu('P', 'H');

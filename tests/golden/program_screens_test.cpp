@@ -144,6 +144,16 @@ const ProgramScreen kScreens[] = {
      "and the bar's note",
      project_with_header(),
      {' ', 'F', 'Q', K_TAB, K_ENTER}},
+    {"home_screen",
+     "File - New project P.BFL, the header saved, its confirmation taken down: the home "
+     "screen says where the user is",
+     then(project_with_header(), {' '}),
+     {'F', 'Q', K_TAB, K_ENTER}},
+    {"rinstrfm_new_number",
+     "Receiver - Edit, a number the project does not hold, F10: the note over the receiver "
+     "form, which the next key takes down and then handles",
+     {' ', 'R', 'D', '0', '0', '9', K_F10},
+     kFormQuit},
     {"sfilefrm",
      "File - Quit with the header saved but no BFILE written: form sfilefrm",
      then(project_with_header(), {' ', 'F', 'Q'}),
