@@ -10,8 +10,10 @@
 #include "records/record_text.hpp"
 
 std::int16_t ws_flag_func(Form* fmp) {
-  // The toggle is also left when the occupation form is left by Esc: no weather form then.
-  if (kit::_ki_last == kit::K_ESC) return 1;
+  // The toggle is also left when the occupation form is left by Esc: no weather form then;
+  // nor when the cursor goes back over it to an earlier field.
+  const int key = kit::_ki_last;
+  if (key == kit::K_ESC || key == kit::K_UP || key == kit::K_SHIFT_TAB) return 1;
   kit::Field* toggle = kit::_curfldp(fmp);
   char set = 0;
   if (toggle != nullptr) kit::fld_get(&set, toggle, fmp);

@@ -230,6 +230,33 @@ TEST_F(WeatherTest, TheToggleLeftUnsetSaysWhichReadingsAreWrittenAgain) {
   }
 }
 
+// Going back over the toggle set to Y (Up or Shift-Tab from the first comment line) moves
+// to the field before it and opens no weather form.
+TEST_F(WeatherTest, GoingBackOverTheToggleOpensNoWeatherForm) {
+  for (const int back : {kit::K_UP, kit::K_SHIFT_TAB}) {
+    SCOPED_TRACE(kit::key_name(back));
+    b_file = {};
+    weathrfm = {};
+    kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    term->push_key(' ');         // Y
+    term->push_key(kit::K_TAB);  // the weather form
+    term->push_key(kit::K_F10);  // back, on the first comment line
+    term->push_key(back);        // on the toggle
+    term->push_key(back);        // on the observer's initials
+    term->push_check([this, form] {
+      EXPECT_EQ(term->text().find("Dry-bulb temperature"), std::string::npos) << term->text();
+      ASSERT_NE(kit::_curfldp(form), nullptr);
+      EXPECT_EQ(kit::_curfldp(form)->name, "obs_init");
+    });
+    term->push_key(kit::K_ESC);
+    kit::fm_proc(0, form);
+    kit::fm_free(form);
+    EXPECT_EQ(term->pending_keys(), 0u);
+  }
+}
+
 // Esc on the toggle leaves the occupation form; the toggle's end function runs on the way
 // out and opens no weather form.
 TEST_F(WeatherTest, EscOnTheToggleOpensNoWeatherForm) {
