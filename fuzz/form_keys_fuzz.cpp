@@ -79,6 +79,7 @@ std::vector<int> project_with_header() {
     keys.push_back(K_TAB);
   }
   for (int k : {K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_TAB, K_TAB, K_ENTER}) keys.push_back(k);
+  keys.push_back(' ');  // a save's confirmation asks for a key: this one, not the form's next
   return keys;
 }
 

@@ -59,7 +59,8 @@ std::int16_t save_header(Form* fmp) {
   // A datum the cursor never entered (a header read from a BFILE) is checked here too:
   // nothing is written under a name the table does not know.
   if (!datum_checked(fmp)) return 1;
-  save_trigger = 1;
+  // The header the working file holds already, saved again: nothing is left to write.
+  if (!header_records_hold(tempf, nwprjfrm)) save_trigger = 1;
   substr(nwprjfrm.date_created, century, 0, 2);
   fileopen = 1;
   std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
@@ -71,7 +72,7 @@ std::int16_t save_header(Form* fmp) {
   kit::fm_saved(fmp);
   status_message(fmp,
                  "Information saved at this time, press any key to continue (4 header records)",
-                 LineBack::UntilNextKey);
+                 LineBack::UntilKeyTaken);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

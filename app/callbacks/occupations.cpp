@@ -65,8 +65,8 @@ std::int16_t save_data(Form* fmp) {
   kit::fm_saved(fmp);
   char text[81];
   std::snprintf(text, sizeof text,
-                "Information saved at this time, press any key to continue (SSN %.4s, %.6s)",
-                b_file.ssn, b_file.date);
-  status_message(fmp, text, LineBack::UntilNextKey);
+                "Information saved at this time, press any key to continue (SSN %.4s %.1s, %.6s)",
+                b_file.ssn, b_file.session, b_file.date);
+  status_message(fmp, text, LineBack::UntilKeyTaken);
   return 1;
 }

@@ -62,20 +62,32 @@ std::int16_t pb_save(Form* fmp) {
   std::snprintf(text, sizeof text,
                 "Instrument saved at this time, press any key to continue (receiver %.3s)",
                 instrfrm.jsin);
-  status_message(fmp, text, LineBack::UntilNextKey);
+  status_message(fmp, text, LineBack::UntilKeyTaken);
   return pb_quit(fmp);
 }
 
 std::int16_t retrv_instr(Form* fmp) {
   std::memcpy(savefrm.out_file, retrvfrm.in_file, sizeof savefrm.out_file);
+  // A number the project does not hold is a new receiver: nothing of the one shown before
+  // stays in the form to be saved under it.
+  instrfrm = {};
+  bool found = false;
   // The number is compared as keyed: one of fewer than three characters finds nothing.
   for (RecordScan scan(tempf); scan.next();) {
     if (is_receiver_of(scan, rinstrfm.jsin)) {
       read_record(receiver_layout::TABLE, scan.text(), {.receiver = &instrfrm});
+      found = true;
     }
   }
   std::memcpy(instrfrm.jsin, rinstrfm.jsin, sizeof instrfrm.jsin);
-  if (tempf != nullptr && std::ferror(tempf)) report_failure(fmp, NOT_READ);
+  if (tempf != nullptr && std::ferror(tempf)) {
+    report_failure(fmp, NOT_READ);
+  } else if (!found && rinstrfm.jsin[0] != '\0' && kit::_ki_last != kit::K_ESC) {
+    char text[81];
+    std::snprintf(text, sizeof text, "Receiver %.3s is not in the project: a new receiver",
+                  rinstrfm.jsin);
+    status_message(fmp, text, LineBack::UntilNextKey);
+  }
   if (kit::_ki_last == kit::K_ESC) kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
@@ -75,10 +77,11 @@ bool take_occupation(std::string_view start_record, Offset start) {
 bool read_whole_file() { return tempf != nullptr && !std::ferror(tempf); }
 
 // One pass over the working file: the occupation of the whole key, and the station's
-// "*80*" and "*90*" records. `found` tells whether the occupation was there; false when the
-// file could not be read.
-bool bring_back_occupation(bool& found) {
+// "*80*" and "*90*" records. `found` tells whether the occupation was there, `station`
+// whether the station's "*80*" was; false when the file could not be read.
+bool bring_back_occupation(bool& found, bool& station) {
   found = false;
+  station = false;
   OccupationStarts starts;
   for (RecordScan scan(tempf); scan.next();) {
     const std::string_view record = scan.text();
@@ -89,6 +92,7 @@ bool bring_back_occupation(bool& found) {
       }
     } else if (scan.has("80") && is_of_station(record, station_layout::ssn)) {
       read_fields(station_layout::STATION, record);
+      station = true;
     } else if (scan.has("90") && is_of_station(record, fix_layout::ssn)) {
       b_file.fix_toggle = 1;
     }
@@ -123,6 +127,28 @@ bool carry_over_station() {
   return read;
 }
 
+std::string_view trimmed(const char* text) {
+  std::string_view view(text);
+  const std::size_t end = view.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1);
+}
+
+// What the key found, for the status line.
+std::string retrieval_text(bool found, bool station) {
+  char text[120];
+  if (found) {
+    std::snprintf(text, sizeof text, "Occupation %s %s %s brought back for editing", b_file.ssn,
+                  b_file.session, b_file.date);
+  } else if (station || rec_exists != 0) {
+    const std::string_view name = trimmed(b_file.stat_name);
+    std::snprintf(text, sizeof text, "New occupation of station %s (%.*s): its values brought back",
+                  b_file.ssn, static_cast<int>(name.size()), name.data());
+  } else {
+    return "New occupation of a new station";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::int16_t retrv_data(Form* fmp) {
@@ -134,11 +160,16 @@ std::int16_t retrv_data(Form* fmp) {
   rec_exists = 0;
 
   bool found = false;
-  bool read = bring_back_occupation(found);
+  bool station = false;
+  bool read = bring_back_occupation(found, station);
   if (!found) read = carry_over_station() && read;
   if (b_file.ssn[0] == '\0') std::memcpy(b_file.ssn, r_b_file.ssn, sizeof b_file.ssn);
 
-  if (!read) report_failure(fmp, "The working file temp could not be read");
+  if (!read) {
+    report_failure(fmp, "The working file temp could not be read");
+  } else if (kit::_ki_last != kit::K_ESC) {
+    status_message(fmp, retrieval_text(found, station).c_str(), LineBack::UntilNextKey);
+  }
   if (kit::_ki_last == kit::K_ESC) kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return 1;
 }

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int LINE_WIDTH = sizeof(StationList::full_rec) - 1;  // characters of a line
+constexpr int ROWS_SHOWN = 12;  // every row of the window below its blank first row
 
 // Fills st_list with "SSN name" of the station records in file order, as many as it holds,
 // and returns how many station records the file has in all; -1 when it cannot be read.
@@ -54,8 +55,8 @@ kit::Form* list_form(int stations) {
   kit::sfm_opt(0x34, false, form);
   kit::sfm_opt(0x4a, true, form);
   const int rows = std::clamp(stations, 1, ST_LIST_MAX);
-  kit::Region* region = kit::sr_def(1, 0, 10, 55, 1, nullptr, rows, st_list, sizeof(StationList),
-                                    form);
+  kit::Region* region = kit::sr_def(1, 0, ROWS_SHOWN, 55, 1, nullptr, rows, st_list,
+                                    sizeof(StationList), form);
   kit::Field* line = region == nullptr ? nullptr
                                        : kit::srf_def(1, nullptr, 1, kit::pic_def('X', LINE_WIDTH),
                                                       kit::FT_TEXT, st_list, region);

@@ -121,8 +121,9 @@ void StatusLine::give_back() {
 
 void status_message(kit::Form* fmp, const char* text, LineBack back,
                     const std::function<void()>& nested) {
-  if (back == LineBack::UntilNextKey) {
-    kit::note_until_key(text);
+  if (back == LineBack::UntilNextKey || back == LineBack::UntilKeyTaken) {
+    kit::note_until_key(
+        text, back == LineBack::UntilKeyTaken ? kit::NoteKey::Taken : kit::NoteKey::HandledAsUsual);
     return;
   }
   StatusLine line(fmp, text);

@@ -27,8 +27,10 @@ enum class LineBack {
   AfterNested,       // after `nested` has run (a form run while the text stands)
   UntilCursorMoves,  // a line that was on screen keeps the text until the form writes the
                      // next item's message there; one that was off screen goes off at once
-  UntilNextKey       // the text stands on the screen's last row until the next key, also when
+  UntilNextKey,      // the text stands on the screen's last row until the next key, also when
                      // the form has gone by then (what a form did before it closed)
+  UntilKeyTaken      // as UntilNextKey, for a text that asks for a key: that key only takes
+                     // the text down
 };
 
 // Shows `text` on the message line of `fmp` and gives the line back as `back` says: a

@@ -18,6 +18,8 @@
 #include "kit/window.hpp"
 #include "program/bar_note.hpp"
 #include "program/folder_claim.hpp"
+#include "program/farewell.hpp"
+#include "program/home_screen.hpp"
 #include "program/notice.hpp"
 #include "program/program_files.hpp"
 #include "program/recovery.hpp"
@@ -87,7 +89,9 @@ std::string run_menu(int rowq, int colq) {
       kit::set_leave_question(ask_before_leaving);
       kit::set_bar_note(project_bar_note);
       kit::set_ascii_only_reason("the BFILE holds ASCII letters");
+      kit::set_menu_backdrop(draw_home_screen);
       kit::mn_proc(0, menu);
+      kit::set_menu_backdrop(nullptr);
       kit::set_bar_note(nullptr);
       kit::set_leave_question(nullptr);
       kit::set_interrupt_action(nullptr);
@@ -180,6 +184,7 @@ int run_program(const std::filesystem::path& folder) {
   if (tempf != nullptr) std::fclose(tempf);
   tempf = nullptr;
   mark_run_ended();
+  print_farewell();
   if (!failure.empty()) say(failure + "; the program ends");
   return 1;
 }

@@ -14,6 +14,10 @@
 // False when a write failed or the room could not be reserved (the file is then as it was).
 bool write_header_records(std::FILE* work, NWPRJFRM& project);
 
+// Whether the file begins with the very header records write_header_records would write
+// for `project` (whose agency name and title it blank-fills likewise).
+bool header_records_hold(std::FILE* work, NWPRJFRM& project);
+
 // Whether the file's first four records are the header record, "*10*", "*12*" and "*13*".
 bool begins_with_header(std::FILE* work);
 

@@ -101,6 +101,8 @@ char ascii_fallback(char32_t ch) {
   if (ch >= 0x2500 && ch <= 0x257F) return box_fallback(ch);
   if (ch >= 0x2580 && ch <= 0x259F) return '#';  // blocks and shades
   if (ch == 0x25A0) return '#';
+  if (ch == 0x00B7) return '-';  // a middle dot between items
+  if (ch == 0x2026) return '~';  // an ellipsis: something left out
   return '?';
 }
 

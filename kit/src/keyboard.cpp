@@ -21,11 +21,13 @@ int ki_wait(int timeout_ms) {
     _ki_last = K_ESC;
     return K_ESC;
   }
-  show_note();
-  refresh();
-  const KeyEvent ev = read_terminal_key(*t, timeout_ms);
-  if (ev.key == K_TIMEOUT) return K_TIMEOUT;
-  take_note_down();
+  KeyEvent ev;
+  do {
+    show_note();
+    refresh();
+    ev = read_terminal_key(*t, timeout_ms);
+    if (ev.key == K_TIMEOUT) return K_TIMEOUT;
+  } while (take_note_down());
   if (is_mouse_key(ev.key)) g_mouse = ev.mouse;
   _ki_last = ev.key;
   return ev.key;

@@ -10,6 +10,7 @@
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/message_box.hpp"
+#include "kit/note_line.hpp"
 #include "kit/window.hpp"
 #include "note_line_internal.hpp"
 
@@ -203,7 +204,8 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     g_waiting_for_key = 0;
     if (terminal.input_ended()) g_closing = true;
-    if (ev.key != K_CTRL_C || g_interrupt == nullptr) return ev;
+    // A note that asks for a key takes Ctrl-C too, as it takes any key.
+    if (ev.key != K_CTRL_C || g_interrupt == nullptr || note_takes_key()) return ev;
     if (g_in_interrupt) return KeyEvent{K_ESC, {}};
     g_in_interrupt = true;
     if (g_interrupt(nullptr) == -2) g_closing = true;

@@ -10,12 +10,14 @@ namespace kit {
 namespace {
 
 std::string g_note;
+NoteKey g_note_key = NoteKey::HandledAsUsual;
 Window* g_note_window = nullptr;
 
 }  // namespace
 
-void note_until_key(std::string_view text) {
+void note_until_key(std::string_view text, NoteKey key) {
   g_note.assign(text.substr(0, SCREEN_COLS));
+  g_note_key = key;
   if (g_note_window) {
     g_note_window->clear();
     g_note_window->put_text(0, 0, g_note);
@@ -23,6 +25,8 @@ void note_until_key(std::string_view text) {
 }
 
 const std::string& note_text() { return g_note; }
+
+bool note_takes_key() { return !g_note.empty() && g_note_key == NoteKey::Taken; }
 
 void show_note() {
   if (g_note.empty() || g_note_window) return;
@@ -32,12 +36,13 @@ void show_note() {
   g_note_window->up();
 }
 
-void take_note_down() {
+bool take_note_down() {
   g_note.clear();
-  if (!g_note_window) return;
+  if (!g_note_window) return false;
   g_note_window->down();
   wn_free(g_note_window);
   g_note_window = nullptr;
+  return g_note_key == NoteKey::Taken;
 }
 
 }  // namespace kit

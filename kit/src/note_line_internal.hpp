@@ -4,7 +4,8 @@ namespace kit {
 
 // Before a key is read: the waiting note goes on screen.
 void show_note();
-// After a key, and when the kit stops: the note goes.
-void take_note_down();
+// After a key, and when the kit stops: the note goes. True when the note shown asked for a
+// key, which it then takes.
+bool take_note_down();
 
 }  // namespace kit

@@ -2,8 +2,10 @@
 // names it can resolve, forms its table holds, and help and choice sections that exist.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/field.hpp"
@@ -223,6 +225,73 @@ TEST_F(ProgramLibraryNames, TheHelpOfADigitFieldSaysDigits) {
   }
   EXPECT_GT(checked, 0);
   kit::mf_free(mf);
+}
+
+// The help of a field says more than its status-line hint: a section that only repeats the
+// hint (or is shorter) tells the user nothing new. A field with a choice list names every
+// code of the list in its help.
+TEST_F(ProgramLibraryNames, TheHelpOfEveryFieldSaysMoreThanItsHint) {
+  const auto words = [](std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+      if (c == ' ' || c == '\n') {
+        if (!out.empty() && out.back() != ' ') out.push_back(' ');
+      } else {
+        out.push_back(c);
+      }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  };
+  const auto section = [](const std::string& file, const std::string& name, int cols) {
+    int rows = 0, width = 0;
+    std::string text;
+    if (kit::mf_size(file.c_str(), &rows, &width) <= 0) return text;
+    kit::MFile* mf = kit::mf_def(rows, cols);
+    if (mf != nullptr && kit::mf_rd(file.c_str(), mf) && kit::mf_kwdset(name.c_str(), mf)) {
+      for (int i = 0; i < mf->vln_q; ++i) text += std::string(mf->view_line(i)) + "\n";
+    }
+    kit::mf_free(mf);
+    return text;
+  };
+  int checked = 0;
+  for (const auto& entry : lib_->entries) {
+    const Item& item = entry.item;
+    if (item.fm.kind != 1) continue;
+    merido_test::for_each_object(item, [&](const Object& o, const Object*) {
+      if (o.obj.obj_kind != LtObj::FIELD) return;
+      const std::string where = item.fm.name.s + "/" + o.fld.name.s + o.pic.picture.s;
+      const std::string help = words(
+          section(resource("help.txt"), "*" + o.fld.help.s, kit::HELP_MF_COLS));
+      const std::string hint = words(o.fld.msg.s);
+      // What the help says besides the hint: at least a sentence of a few words.
+      std::string more = help;
+      if (const std::size_t at = more.find(hint); !hint.empty() && at != std::string::npos)
+        more.erase(at, hint.size());
+      int more_words = 0;
+      for (std::size_t i = 0; i < more.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(more[i])) && (i == 0 || more[i - 1] == ' '))
+          ++more_words;
+      EXPECT_GE(more_words, 4) << where << " says little besides its hint: " << help;
+      ++checked;
+      for (const auto& opt : o.opts) {
+        const auto* cl = std::get_if<LtClist>(&opt);
+        if (cl == nullptr) continue;
+        const std::string choices = section(resource("clist.txt"), "*" + cl->kwd.s, 80);
+        std::size_t from = 0;
+        while (from < choices.size()) {
+          const std::size_t end = choices.find('\n', from);
+          const std::string line = choices.substr(from, end - from);
+          from = end + 1;
+          const std::string code = line.substr(0, o.pic.picture.s.size());
+          if (!words(code).empty()) {
+            EXPECT_NE(help.find(words(code)), std::string::npos) << where << " leaves out " << code;
+          }
+        }
+      }
+    });
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The datum check accepts only the names of the datum table, trailing blanks included;

@@ -30,6 +30,7 @@ TEST_P(HeaderEllipsoid, FollowsTheDatumAndTakesNoKeys) {
   type("X");
   key(kit::K_ENTER);
   term->push_check([&] { EXPECT_FALSE(shows("Project header")) << screen(); });
+  key(' ');  // takes the confirmation down
   menu('F', 'Q');
   key(kit::K_TAB);
   key(kit::K_ENTER);  // leave without writing

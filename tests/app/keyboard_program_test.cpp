@@ -63,6 +63,7 @@ TEST_P(HeaderLeaving, EscAfterAValueTypedAsksAndDoesWhatIsAnswered) {
   expect_shown(kQuestion);
   for (int k : c.answer) key(k);
   term->push_check([this] { EXPECT_FALSE(shows("Project header")) << screen(); });
+  if (c.temp_size > 0) key(' ');  // takes the save's confirmation down
   menu('F', 'Q');
   if (c.temp_size > 0) key(kit::K_ALT('L'));  // sfilefrm: leave without writing
   EXPECT_EQ(run(), 1);
@@ -89,11 +90,60 @@ TEST_F(Keyboard, F10InTheHeaderSavesItAndAnUnchangedHeaderClosesAtOnce) {
   key(kit::K_F10);
   expect_last_row(kHeaderSaved);
   expect_bar_note("(no name) *");
+  key(' ');  // takes the confirmation down
   menu('F', 'Q');
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(temp_size(), 320u);
   EXPECT_STREQ(nwprjfrm.datum_name, "NORTH AMERICAN DATUM-83  ");
+}
+
+// A header saved and written, then saved again unchanged, leaves nothing to write; the same
+// datum taken again from its list is no change to ask about.
+TEST_F(Keyboard, AHeaderUnchangedSinceItsSaveIsNoChange) {
+  key(' ');
+  new_project("P.BFL");
+  key_header();
+  write_bfile();
+  expect_bar_note("P.BFL");
+  menu('P', 'H');
+  key(kit::K_F10);  // Save, nothing changed
+  expect_last_row(kHeaderSaved);
+  expect_bar_note("P.BFL");
+  key(' ');
+  menu('P', 'H');
+  for (int i = 0; i < 12; ++i) key(kit::K_TAB);
+  key(kit::K_F2);  // the datum's list, on the name the header holds
+  key(kit::K_ENTER);
+  key(kit::K_ESC);
+  term->push_check([this] {
+    EXPECT_FALSE(shows(kQuestion)) << screen();
+    EXPECT_FALSE(shows("Project header")) << screen();
+  });
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(save_trigger, 0);
+}
+
+// Under the menu bar the home screen says where the user is, drawn again as a form closes;
+// F10 opens the highlighted item's pull-down.
+TEST_F(Keyboard, TheHomeScreenFollowsTheProjectAndF10OpensAMenu) {
+  key(' ');
+  expect_shown("No project is open");
+  expect_shown("F10 or a letter opens a menu \u00b7 F1 help");
+  key(kit::K_F10);
+  expect_shown("New project");
+  key(kit::K_ESC);
+  menu('R', 'E');
+  type("067");
+  key(kit::K_F10);  // the receiver saved, the form closed
+  key(' ');         // the confirmation taken down
+  expect_shown("BFILE         (no name)  (changes not yet written)");
+  expect_shown("Receivers     1");
+  expect_shown("Stations      0");
+  menu('F', 'Q');
+  key(kit::K_ALT('L'));
+  EXPECT_EQ(run(), 1);
 }
 
 TEST_F(Keyboard, AnEmptyHeaderIsNotSaved) {
@@ -115,7 +165,6 @@ TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
   });
   new_project("P.BFL");
   key_header();
-  expect_last_row(kHeaderSaved);
   expect_bar_note("P.BFL *");
   write_bfile();
   expect_last_row("bfile has been created at this time: P.BFL, 5 lines");
@@ -167,6 +216,7 @@ TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) 
   expect_shown(kQuestion);
   key(kit::K_ENTER);  // Save: the occupation is written and the form left
   term->push_check([this] { EXPECT_FALSE(shows("Station occupation")) << screen(); });
+  key(' ');  // takes the confirmation down
   menu('F', 'Q');
   key(kit::K_ALT('L'));
   EXPECT_EQ(run(), 1);

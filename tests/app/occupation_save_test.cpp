@@ -197,8 +197,8 @@ TEST_F(OccupationSaveTest, ANewOccupationGoesBeforeTheReceiversAndANewStationAft
   EXPECT_EQ(save_trigger, 1);
   // The confirmation, with what was saved, stands on the last row from the next key wait.
   EXPECT_EQ(kit::note_text(), "Information saved at this time, press any key to continue (SSN " +
-                                  std::string(b_file.ssn, 4) + ", " + std::string(b_file.date, 6) +
-                                  ")");
+                                  std::string(b_file.ssn, 4) + " " + b_file.session + ", " +
+                                  std::string(b_file.date, 6) + ")");
   EXPECT_EQ(kit::pending_nav_request(form), 0) << "the form stays up";
 }
 

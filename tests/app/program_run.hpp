@@ -75,7 +75,14 @@ class ProgramRun : public ::testing::Test {
     key(kit::K_DOWN);
     key(kit::K_DOWN);
     key(kit::K_ENTER);  // taken: the cursor moves on over the ellipsoid to Save
-    key(kit::K_ENTER);  // Save: the confirmation gives the line back at once
+    key(kit::K_ENTER);  // Save
+    // The confirmation asks for a key, which only takes it down.
+    term->push_check([this] {
+      EXPECT_EQ(term->line(24).substr(0, 76),
+                "Information saved at this time, press any key to continue (4 header records)")
+          << screen();
+    });
+    key(' ');
   }
 
   // File - Write BFILE under the name the form shows.

@@ -141,21 +141,28 @@ struct BringBackCase {
   bool esc;
   const char* jsin;  // INSTRFRM afterwards
   std::string ins_name;
+  std::string ins_man;
+  std::string said;  // the status line's note
 };
 
 TEST_F(ReceiverTest, RetrvInstrBringsBackTheLastRecordOfTheNumber) {
   write_file(project_records() + std::vector{receiver("067", "FIRST"), receiver("068", "OTHER"),
                                              receiver("067", "LAST"), STATION_80});
+  const std::string man = "TRIMBLE NAVIGATION";
   const BringBackCase cases[] = {
-      {"found: the last of two", "067", false, "067", "LAST" + std::string(18, ' ')},
-      {"not found: the rest stays", "070", false, "070", "BEFORE"},
-      {"a short number finds nothing", "67", false, "67", "BEFORE"},
+      {"found: the last of two", "067", false, "067", "LAST" + std::string(18, ' '), man, ""},
+      // Nothing of the receiver shown before stays, to be saved under the new number.
+      {"not found: a new receiver", "070", false, "070", "", "",
+       "Receiver 070 is not in the project: a new receiver"},
+      {"a short number finds nothing", "67", false, "67", "", "",
+       "Receiver 67 is not in the project: a new receiver"},
       {"Esc: brought back all the same, then quit", "068", true, "068",
-       "OTHER" + std::string(17, ' ')},
+       "OTHER" + std::string(17, ' '), man, ""},
   };
   for (const BringBackCase& c : cases) {
     SCOPED_TRACE(c.what);
     kit::sfm_nextitem(0, form);
+    kit::note_until_key("");
     set(retrvfrm.in_file, "P.BFL");
     set(savefrm.out_file, "");
     key_receiver("999", "BEFORE");
@@ -164,7 +171,8 @@ TEST_F(ReceiverTest, RetrvInstrBringsBackTheLastRecordOfTheNumber) {
     EXPECT_EQ(retrv_instr(form), 1);
     EXPECT_STREQ(instrfrm.jsin, c.jsin);
     EXPECT_EQ(std::string(instrfrm.ins_name), c.ins_name);
-    EXPECT_STREQ(instrfrm.ins_man, "TRIMBLE NAVIGATION");
+    EXPECT_EQ(std::string(instrfrm.ins_man), c.ins_man);
+    EXPECT_EQ(kit::note_text(), c.said);
     EXPECT_STREQ(savefrm.out_file, "P.BFL");
     EXPECT_EQ(kit::pending_nav_request(form), c.esc ? kit::NAV_QUIT : 0);
     EXPECT_EQ(error_text(), "");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "callbacks/callbacks.hpp"
+#include "kit/note_line.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_tables.hpp"
 #include "set_member.hpp"
@@ -215,6 +216,24 @@ TEST_F(RetrievalTest, EachKeyEndsInOneOfTheFourStates) {
     SCOPED_TRACE(c.what);
     retrieve(c.ssn, c.session, c.date);
     expect_outcome(c);
+  }
+}
+
+TEST_F(RetrievalTest, TheStatusLineSaysWhatTheKeyFound) {
+  write_file(project_records() + group(A) + group(OTHER) +
+             std::vector{station("0012", "HILLTOP"), station("0088", "LONELY")});
+  const struct {
+    std::string ssn, session, said;
+  } cases[] = {
+      {"0012", "A", "Occupation 0012 A 960301 brought back for editing"},
+      {"0012", "C", "New occupation of station 0012 (HILLTOP): its values brought back"},
+      {"0088", "A", "New occupation of station 0088 (LONELY): its values brought back"},
+      {"0055", "A", "New occupation of a new station"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ssn + c.session);
+    retrieve(c.ssn, c.session, "960301");
+    EXPECT_EQ(kit::note_text(), c.said);
   }
 }
 

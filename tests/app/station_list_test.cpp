@@ -27,7 +27,7 @@ using station_records::station;
 constexpr int FIRST_ROW = 7;  // screen row of the list's first line
 constexpr int LINE_COL = 7;   // screen column where a line begins
 constexpr int LINE_WIDTH = 42;
-constexpr int SHOWN = 10;  // lines shown at a time
+constexpr int SHOWN = 12;  // lines shown at a time: every row of the window but its first
 
 class StationListTest : public kit_testing::ScriptKit {
  protected:
@@ -126,6 +126,21 @@ TEST_F(StationListTest, TheLineFieldIsAsWideAsALine) {
   run_list();
 }
 
+// As many stations as the list has rows fill them all, the last row too.
+TEST_F(StationListTest, EveryRowOfTheWindowShowsAStation) {
+  std::vector<Record> file = project_start();
+  for (int k = 1; k <= SHOWN + 1; ++k)
+    file.push_back(station(std::to_string(1000 + k), "S" + std::to_string(k)));
+  write_file(file);
+  term->push_check([&] {
+    for (int k = 0; k < SHOWN; ++k)
+      EXPECT_EQ(shown(k), line(std::to_string(1001 + k), "S" + std::to_string(k + 1))) << k;
+    kit::refresh();
+    EXPECT_EQ(term->char_at(FIRST_ROW + SHOWN, LINE_COL), U'\u2550') << "the bottom border";
+  });
+  run_list();
+}
+
 TEST_F(StationListTest, ScrollsToTheLastOfSevenHundred) {
   std::vector<Record> file = project_start();
   for (int k = 1; k <= 700; ++k)
@@ -135,7 +150,7 @@ TEST_F(StationListTest, ScrollsToTheLastOfSevenHundred) {
   term->push_key(kit::K_DOWN);  // past the last: nothing further
   term->push_check([&] {
     EXPECT_EQ(shown(SHOWN - 1), line("1700", "S700"));
-    EXPECT_EQ(shown(0), line("1691", "S691"));
+    EXPECT_EQ(shown(0), line("1689", "S689"));
     EXPECT_EQ(term->cursor().row, FIRST_ROW + SHOWN - 1);
     EXPECT_NE(term->find(" Stations: 700 ").row, -1) << term->text();
   });

@@ -175,6 +175,88 @@ TEST_F(WeatherTest, TheToggleLeftUnsetKeepsTheLastReadingsForTheSave) {
   EXPECT_EQ(column_text(record, time_layout::winfo_code), "CLEAR");
 }
 
+// Left at N, the toggle says on the last row which readings the save will write.
+TEST_F(WeatherTest, TheToggleLeftUnsetSaysWhichReadingsAreWrittenAgain) {
+  const struct {
+    const char* what;
+    const char* old_date;  // an occupation brought back for editing
+    std::vector<std::pair<char*, const char*>> readings;
+    std::string said;
+  } cases[] = {
+      {"none keyed", "", {}, "N: no weather readings are written with this occupation"},
+      {"a few",
+       "",
+       {{weathrfm.start_dry_bulb, "12.0"},
+        {weathrfm.dry_temp_code, "C"},
+        {weathrfm.start_humid, "65 "},
+        {weathrfm.end_winfo_code, "FOG  "}},
+       "N: the readings of the last occupation are written again: 12.0 C 65 % FOG"},
+      {"too many for the row: the last after an ellipsis",
+       "",
+       {{weathrfm.start_dry_bulb, "12.0"},
+        {weathrfm.end_dry_code, "13.5"},
+        {weathrfm.dry_temp_code, "C"},
+        {weathrfm.start_wet_bulb, "10.0"},
+        {weathrfm.end_wet_bulb, "11.0"},
+        {weathrfm.wet_temp_code, "C"},
+        {weathrfm.start_b_press, "1013.2"},
+        {weathrfm.b_press_code, "MB"},
+        {weathrfm.end_winfo_code, "FOG"}},
+       "N: the readings of the last occupation are written again: 12.0 C 13.5 C \u2026 FOG"},
+      {"an occupation brought back",
+       "960301",
+       {{weathrfm.start_dry_bulb, "21.5"}, {weathrfm.dry_temp_code, "F"}},
+       "N: this occupation's readings are written again: 21.5 F"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    b_file = {};
+    weathrfm = {};
+    set(old_date, c.old_date);
+    for (const auto& [member, value] : c.readings) std::strcpy(member, value);
+    kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    term->push_key(kit::K_TAB);  // the toggle left at N
+    term->push_check([this, &c] {
+      std::string row = term->line(24);
+      row.erase(row.find_last_not_of(' ') + 1);
+      EXPECT_EQ(row, c.said);
+    });
+    term->push_key(kit::K_ESC);
+    kit::fm_proc(0, form);
+    kit::fm_free(form);
+    EXPECT_EQ(term->pending_keys(), 0u);
+  }
+}
+
+// Going back over the toggle set to Y (Up or Shift-Tab from the first comment line) moves
+// to the field before it and opens no weather form.
+TEST_F(WeatherTest, GoingBackOverTheToggleOpensNoWeatherForm) {
+  for (const int back : {kit::K_UP, kit::K_SHIFT_TAB}) {
+    SCOPED_TRACE(kit::key_name(back));
+    b_file = {};
+    weathrfm = {};
+    kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    term->push_key(' ');         // Y
+    term->push_key(kit::K_TAB);  // the weather form
+    term->push_key(kit::K_F10);  // back, on the first comment line
+    term->push_key(back);        // on the toggle
+    term->push_key(back);        // on the observer's initials
+    term->push_check([this, form] {
+      EXPECT_EQ(term->text().find("Dry-bulb temperature"), std::string::npos) << term->text();
+      ASSERT_NE(kit::_curfldp(form), nullptr);
+      EXPECT_EQ(kit::_curfldp(form)->name, "obs_init");
+    });
+    term->push_key(kit::K_ESC);
+    kit::fm_proc(0, form);
+    kit::fm_free(form);
+    EXPECT_EQ(term->pending_keys(), 0u);
+  }
+}
+
 // Esc on the toggle leaves the occupation form; the toggle's end function runs on the way
 // out and opens no weather form.
 TEST_F(WeatherTest, EscOnTheToggleOpensNoWeatherForm) {

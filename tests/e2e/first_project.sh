@@ -45,6 +45,7 @@ keys Enter          # taken: the datum is checked and the cursor moves on to Sav
 wait_for "WGS-84"   # the datum's ellipsoid, shown at once
 keys Enter          # Save: the form ends
 wait_gone "Project header"
+acknowledge
 
 # File - Write BFILE: the name is already there; Tab to the button and press it.
 keys F

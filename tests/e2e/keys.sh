@@ -47,6 +47,7 @@ keys Tab
 wait_for "WGS-84"
 keys Enter  # Save
 wait_gone "Project header"
+acknowledge
 
 # Ctrl-\ with the project not written: the question first; Esc on it stays.
 keys 'C-\'

@@ -54,6 +54,7 @@ keys Down
 keys Enter
 keys Enter    # Save
 wait_gone "Project header"
+acknowledge
 keys F; keys W
 wait_for "Write BFILE"
 keys Tab

@@ -35,6 +35,7 @@ new_project() {
   wait_for "GEOD. SYS. 80"
   keys Enter
   wait_gone "Project header"
+  acknowledge
 }
 
 # Occupation - Enter or edit: the key (SSN, session, date); leaving the date brings back
@@ -96,6 +97,7 @@ comments_save_quit() {
   done
   keys Tab     # out of the comments, on to Save
   keys Enter
+  acknowledge
   keys Tab     # Quit
   keys Enter
   wait_gone "Station occupation"
@@ -109,6 +111,7 @@ receiver() {
   for value in "$@"; do field "$value"; done
   keys Enter   # Save: the receiver is written and the form closes
   wait_gone "Equipment code"
+  acknowledge
 }
 
 # Receiver - Edit: the number brings the receiver back, F10 opens it in the receiver form;
@@ -125,6 +128,7 @@ receiver_edit() {
   for value in "$@"; do field "$value"; done
   keys Enter
   wait_gone "Equipment code"
+  acknowledge
 }
 
 # Stations - Sort by the n-th key of the choice list (1 SSN, 2 STATION NAME).

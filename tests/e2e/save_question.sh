@@ -36,6 +36,7 @@ keys Tab            # the datum checked: the table's name, its ellipsoid filled,
 wait_for "WGS-84"
 keys Enter
 wait_gone "Project header"
+acknowledge
 
 # Quit: the question shows its three ways out; Esc goes back, the program still runs.
 keys F; keys Q

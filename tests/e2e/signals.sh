@@ -52,6 +52,7 @@ key_project() {
   wait_for "WGS-84"
   keys Enter  # Save
   wait_gone "Project header"
+  acknowledge
 }
 
 # --- killed in the middle of a project, by each signal that ends a program ---

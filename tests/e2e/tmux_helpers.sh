@@ -45,6 +45,13 @@ wait_gone() {
 
 keys() { tmux send-keys -t "$session" "$@"; sleep 0.2; }
 
+# A confirmation that asks for a key: shown, and taken down by a key that does nothing else.
+acknowledge() {
+  wait_for "press any key to continue"
+  keys Space
+  wait_gone "press any key to continue"
+}
+
 # Starts the program and passes the disclaimer.
 start_program() {
   tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \

@@ -56,6 +56,7 @@ std::vector<int> receiver_saved_and_brought_back() {
     keys.push_back(K_TAB);
   }
   keys.push_back(K_ENTER);  // the last Tab reached Save
+  keys.push_back(' ');      // takes the confirmation down
   for (int k : {int{'R'}, int{'D'}, int{'0'}, int{'6'}, int{'7'}, int{K_F10}}) keys.push_back(k);
   return keys;
 }
@@ -142,10 +143,20 @@ const ProgramScreen kScreens[] = {
      "File - New project P.BFL, the header keyed and saved: the confirmation "
      "and the bar's note",
      project_with_header(),
+     {' ', 'F', 'Q', K_TAB, K_ENTER}},
+    {"home_screen",
+     "File - New project P.BFL, the header saved, its confirmation taken down: the home "
+     "screen says where the user is",
+     then(project_with_header(), {' '}),
      {'F', 'Q', K_TAB, K_ENTER}},
+    {"rinstrfm_new_number",
+     "Receiver - Edit, a number the project does not hold, F10: the note over the receiver "
+     "form, which the next key takes down and then handles",
+     {' ', 'R', 'D', '0', '0', '9', K_F10},
+     kFormQuit},
     {"sfilefrm",
      "File - Quit with the header saved but no BFILE written: form sfilefrm",
-     then(project_with_header(), {'F', 'Q'}),
+     then(project_with_header(), {' ', 'F', 'Q'}),
      {K_TAB, K_ENTER}},
 };
 

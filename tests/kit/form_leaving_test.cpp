@@ -114,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                   NAV_QUIT,
                   {},
                   "old"},
+        // A value changed and then typed back to what it was is no change either.
+        LeaveCase{"changed_and_typed_back_is_no_change",
+                  {'n', 'e', 'w', K_TAB, K_SHIFT_TAB, 'o', 'l', 'd', K_TAB, K_ESC},
+                  {},
+                  NAV_QUIT,
+                  {},
+                  "old"},
         LeaveCase{"typed_then_esc_leave",
                   {'n', 'e', 'w', K_ESC},
                   {LeaveAnswer::Leave},

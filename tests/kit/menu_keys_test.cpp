@@ -51,6 +51,23 @@ TEST_F(MenuKeys, PullDownOpensUnderItsBarItemAndEscRestoresTheScreen) {
   EXPECT_EQ(ran, (std::vector<std::string>{"Quit"}));
 }
 
+int backdrops = 0;
+
+// F10 on the bar opens the highlighted item's pull-down; the backdrop is drawn as the menu
+// starts and again after each item's action.
+TEST_F(MenuKeys, F10OpensThePullDownAndTheBackdropFollowsEachAction) {
+  backdrops = 0;
+  set_menu_backdrop([] { ++backdrops; });
+  term->push_check([] { EXPECT_EQ(backdrops, 1); });
+  term->push_key(K_F10);
+  expect_open({"bar", "file"}, "after F10");
+  term->push_key('n');  // New: its callback runs, and the backdrop is drawn again
+  term->push_check([] { EXPECT_EQ(backdrops, 2); });
+  run();
+  set_menu_backdrop(nullptr);
+  EXPECT_EQ(ran, (std::vector<std::string>{"New", "Quit"}));
+}
+
 TEST_F(MenuKeys, EscOnTheBarDoesNotLeave) {
   term->push_keys({K_ESC, K_ESC});
   expect_open({"bar"}, "after Esc on the bar");

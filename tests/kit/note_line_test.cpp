@@ -56,4 +56,27 @@ TEST_F(FormKit, ANoteStandsOverTheFormsMessageLineAndGivesItBack) {
   EXPECT_EQ(fm_proc(0, fm), NAV_QUIT);
 }
 
+struct NoteKeyCase {
+  const char* name;
+  NoteKey key;
+  int read;  // what the reader gets after the note's key 'x' and then 'y'
+};
+
+class NoteKeys : public FormKit, public ::testing::WithParamInterface<NoteKeyCase> {};
+
+TEST_P(NoteKeys, ANoteThatAsksForAKeyTakesItAndAnyOtherPassesItOn) {
+  note_until_key("Saved, press any key to continue", GetParam().key);
+  term->push_check([this] { EXPECT_EQ(row(24), "Saved, press any key to continue"); });
+  term->push_key('x');
+  term->push_key('y');
+  EXPECT_EQ(ki(), GetParam().read);
+  EXPECT_EQ(note_text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoteKeys,
+                         ::testing::Values(NoteKeyCase{"handled_as_usual", NoteKey::HandledAsUsual,
+                                                       'x'},
+                                           NoteKeyCase{"taken", NoteKey::Taken, 'y'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

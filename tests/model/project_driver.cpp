@@ -1,5 +1,6 @@
 #include "project_driver.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/note_line.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"
 #include "kit_testing/scratch_dir.hpp"
@@ -218,9 +220,14 @@ std::string ProjectDriver::run_header(const Op& op) {
     return {};
   }
   if (std::string e = shown_error(); !e.empty()) return e;
+  const bool had_header = project_.has_header;
+  const std::vector<std::string> before = project_.records();
   project_.has_header = true;
   project_.header = header_state_;
-  expect_save_trigger_ = 1;
+  const std::vector<std::string> after = project_.records();
+  // The header records the file holds already, saved again, leave nothing to write.
+  if (!had_header || !std::equal(after.begin(), after.begin() + 4, before.begin()))
+    expect_save_trigger_ = 1;
   century_state_ = std::string(header_state_.date_created,
                                ::strnlen(header_state_.date_created, 2));
   if (century != century_state_) return "century is not that of the creation date";
@@ -382,7 +389,8 @@ std::string ProjectDriver::run_receiver(const Op& op) {
     set(rinstrfm.jsin, op.jsin);
     if (retrv_instr(form_) != 1) return "retrv_instr did not return 1";
     const int found = project_.receiver_of(padded(rinstrfm.jsin));
-    if (found >= 0) receiver_state_ = project_.receivers[static_cast<std::size_t>(found)];
+    // A number the project does not hold is a new receiver: nothing of the one before.
+    receiver_state_ = found >= 0 ? project_.receivers[static_cast<std::size_t>(found)] : INSTRFRM{};
     set(receiver_state_.jsin, op.jsin);
     if (std::string e = differ("the receiver brought back", text_of(receiver_record(instrfrm)),
                                text_of(receiver_record(receiver_state_)));
@@ -424,6 +432,7 @@ std::string ProjectDriver::run_sort(const Op& op) {
 }
 
 std::string ProjectDriver::run_list() {
+  if (kit::note_takes_key()) terminal_->push_key(' ');  // the confirmation read
   terminal_->push_key(kit::K_ESC);
   if (list_stat_func(form_) != 0) return "list_stat_func did not return 0";
   if (terminal_->pending_keys() != 0) return "the list did not take its Esc";
@@ -479,6 +488,7 @@ std::string ProjectDriver::run_write(const Op& op) {
 // writing" (Tab to its button, Enter). Nothing is emptied yet.
 std::string ProjectDriver::leave_project() {
   if (fileopen != 0 || save_trigger != 0) {
+    if (kit::note_takes_key()) terminal_->push_key(' ');  // the confirmation read
     terminal_->push_key(kit::K_TAB);
     terminal_->push_key(kit::K_ENTER);
   }
@@ -544,6 +554,7 @@ std::string ProjectDriver::run_go_back() {
     ++skipped_;
     return {};
   }
+  if (kit::note_takes_key()) terminal_->push_key(' ');  // the confirmation read
   terminal_->push_key(kit::K_ESC);
   if (PrevFileCheck(form_) != 1) return "PrevFileCheck did not return 1";
   if (terminal_->pending_keys() != 0) return "the save question did not take its Esc";

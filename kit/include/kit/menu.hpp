@@ -58,6 +58,12 @@ std::int16_t mn_proc(int start_item, Form* menu);
 using BarNote = std::string (*)();
 void set_bar_note(BarNote note);
 
+// Draws what stands under the menus (in a window of the caller's, below them): called when
+// the menu starts and again each time an item's action has ended, so that it follows what
+// the forms it ran changed. Null: nothing is drawn.
+using MenuBackdrop = void (*)();
+void set_menu_backdrop(MenuBackdrop draw);
+
 // Menus built in code. Like the library's menus, they do not own the forms and pull-downs
 // attached to their items: whoever made those frees them.
 

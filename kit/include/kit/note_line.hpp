@@ -6,12 +6,20 @@
 
 namespace kit {
 
+// What becomes of the key that takes a note down.
+enum class NoteKey {
+  HandledAsUsual,  // the key then does what it would have done without the note
+  Taken            // the note asks for a key: the key only takes it down
+};
+
 // Shows `text` (cut to the screen's width) in the message attribute the next time the
 // keyboard is read, over whatever stands on that row, and takes it down with the next key,
-// which is then handled as usual. A later note replaces one not yet taken down.
-void note_until_key(std::string_view text);
+// which `key` says what becomes of. A later note replaces one not yet taken down.
+void note_until_key(std::string_view text, NoteKey key = NoteKey::HandledAsUsual);
 
 // The note waiting or shown; empty: none.
 const std::string& note_text();
+// Whether there is a note that will take the next key.
+bool note_takes_key();
 
 }  // namespace kit

@@ -33,15 +33,60 @@ bool edit_differs(Form& fm, FieldEdit& e) {
   return std::memcmp(copy.data(), store, size) != 0;
 }
 
+namespace {
+
+// Whether every data field keeps its value inside the bound record.
+bool record_holds_every_value(Form& fm) {
+  if (!fm.data) return false;
+  const auto* first = static_cast<unsigned char*>(fm.data);
+  for (Field* f : fm.all_fields()) {
+    if (!f->is_data()) continue;
+    const int rows = f->region ? f->region->data_rows : 1;
+    for (int row = 0; row < rows; ++row) {
+      std::size_t size = 0;
+      const unsigned char* store = field_storage(fm, *f, f->region ? row : -1, &size);
+      if (store < first || store + size > first + fm.data_size) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void remember_values(Form& fm) {
+  fm.run->saved_values.clear();
+  fm.run->changed = false;
+  if (!record_holds_every_value(fm)) return;
+  const auto* first = static_cast<unsigned char*>(fm.data);
+  fm.run->saved_values.assign(first, first + fm.data_size);
+}
+
+// A value typed back to what was saved is no change: the record is compared with the one
+// remembered, not told by what was copied into it.
+bool values_changed(Form& fm, bool with_edit) {
+  FormRunState& run = *fm.run;
+  FieldEdit* e = with_edit && run.item_active && run.edit ? run.edit.get() : nullptr;
+  if (run.saved_values.size() != fm.data_size || fm.data_size == 0)
+    return run.changed || (e && edit_differs(fm, *e));
+  const auto* first = static_cast<unsigned char*>(fm.data);
+  std::vector<unsigned char> now(first, first + fm.data_size);
+  if (e && e->typed && e->f->is_data()) {
+    std::size_t size = 0;
+    const unsigned char* store = field_storage(fm, *e->f, e->row, &size);
+    if (!text_to_storage(*e->f, edit_text(*e), now.data() + (store - first), size)) return true;
+  }
+  return now != run.saved_values;
+}
+
 bool fm_changed(Form* fmp) {
   if (!fmp || !fmp->run) return false;
-  if (fmp->run->changed) return true;
-  return fmp->run->item_active && fmp->run->edit && edit_differs(*fmp, *fmp->run->edit);
+  return fmp->run->nested_changed || values_changed(*fmp, true);
 }
 
 void fm_saved(Form* fmp) {
   if (!fmp || !fmp->run) return;
-  fmp->run->changed = false;
+  remember_values(*fmp);
+  fmp->run->nested_changed = false;
   if (fmp->run->edit) fmp->run->edit->typed = false;
 }
 

@@ -34,6 +34,12 @@ void region_move(Form& fm, Region& r, int row, int member, int top = -1);
 
 // Whether the edit holds a value that its storage does not.
 bool edit_differs(Form& fm, FieldEdit& e);
+// Keeps the record's values as the ones the form is compared with (at the run's start and
+// after a save).
+void remember_values(Form& fm);
+// Whether the form's own values differ from those remembered; with `with_edit`, the value
+// of the field being edited counts as copied.
+bool values_changed(Form& fm, bool with_edit);
 // A form with FMO_SAVES and a push button to save with.
 bool saves(const Form& fm);
 // When `button` is the form's save button and a field that must not be blank (FLD_REQUIRED)

@@ -387,6 +387,8 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
   running_forms().push_back(&fm);
 
   call_hook(fm.beg, fm);
+  remember_values(fm);
+  fm.run->nested_changed = false;
   if (fm.run->running && !fm.run->pending_nav) {
     const int first = first_item_from(fm, start_item);
     if (first >= 0) enter_item(fm, first, false);
@@ -411,7 +413,8 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
 
   running_forms().pop_back();
   // What a form run from within another changed is a change of that other form too.
-  if (fm.run->changed && !running_forms().empty()) running_forms().back()->run->changed = true;
+  if (!running_forms().empty() && (fm.run->nested_changed || values_changed(fm, false)))
+    running_forms().back()->run->nested_changed = true;
   fm.run->item_active = false;
   fm.run->edit.reset();
   if (wnisup(fm.err_wnp)) fm.err_wnp->down();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/edit_buffer.hpp"
 #include "kit/form.hpp"
@@ -30,6 +31,10 @@ struct FormRunState {
   bool full_redraw = true;          // the background is drawn again before the next key
   std::unique_ptr<FieldEdit> edit;  // the field being edited, while item_active
   bool changed = false;             // a value changed since the run began or was saved
+  bool nested_changed = false;      // a form run from within this one changed a value
+  // The record as it was when the run began or was saved; empty when some field keeps its
+  // value outside the record, and `changed` tells instead.
+  std::vector<unsigned char> saved_values;
 };
 
 }  // namespace kit

@@ -16,6 +16,7 @@ namespace kit {
 namespace {
 
 BarNote g_bar_note = nullptr;
+MenuBackdrop g_backdrop = nullptr;
 
 char32_t checkmark_glyph(const Form* menu) {
   char mark = menu->checkmark ? menu->checkmark : DEFAULT_CHECKMARK;
@@ -51,6 +52,12 @@ void draw_level(const MenuLevel& level) {
 }
 
 void set_bar_note(BarNote note) { g_bar_note = note; }
+
+void set_menu_backdrop(MenuBackdrop draw) { g_backdrop = draw; }
+
+void draw_backdrop() {
+  if (g_backdrop) g_backdrop();
+}
 
 void draw_bar_note(const MenuLevel& bar) {
   Window* w = bar.window();

@@ -15,6 +15,8 @@ void draw_level(const MenuLevel& level);
 // Writes the bar note (set_bar_note) at the right end of the bar's row, right of its last
 // item, over what the last note left there.
 void draw_bar_note(const MenuLevel& bar);
+// Has the backdrop (set_menu_backdrop) drawn, when there is one.
+void draw_backdrop();
 
 // Moves the window of `pulldown` (not on screen) to where it opens from item `index` of
 // `parent`: under a bar item, beside the item of a pull-down; kept on the screen.

@@ -34,6 +34,7 @@ bool frame_has(const Window* w, int row, int col) {
 }  // namespace
 
 std::int16_t MenuRun::run(int start_item) {
+  draw_backdrop();
   open(top_, start_item);
   while (!levels_.empty()) {
     draw_bar_note(levels_.front());
@@ -115,6 +116,11 @@ void MenuRun::on_key(int key) {
     case K_HOME: highlight(at, lv.neighbour(static_cast<int>(lv.items.size()) - 1, 1)); break;
     case K_END: highlight(at, lv.neighbour(0, -1)); break;
     case K_ENTER: select(); break;
+    case K_F10:
+      // On the bar F10 opens the highlighted item's pull-down, as Down does.
+      if (lv.bar && pulldown_of(lv.current())) open_pulldown();
+      else beep();
+      break;
     case K_ESC:
       if (levels_.size() > 1) close_inner();
       break;
@@ -221,6 +227,7 @@ void MenuRun::after_result(int result) {
   }
   // What the callback or form drew over the menus has gone with its windows; the items are
   // drawn again in case it wrote into a menu's window.
+  draw_backdrop();
   redraw();
 }
 
