@@ -70,3 +70,10 @@ constexpr CheckRule CHECKS[] = {
 }  // namespace
 
 std::span<const CheckRule> default_check_table() { return CHECKS; }
+
+const CheckRule* default_check(std::string_view name) {
+  for (const CheckRule& rule : CHECKS) {
+    if (rule.name == name) return &rule;
+  }
+  return nullptr;
+}

@@ -62,3 +62,5 @@ struct CheckRule {
 
 // The checks with their default severities and limits.
 std::span<const CheckRule> default_check_table();
+// The rule of that name in the default table (null when there is none).
+const CheckRule* default_check(std::string_view name);

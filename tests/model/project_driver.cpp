@@ -236,6 +236,8 @@ void ProjectDriver::expect_retrieval(const Op& op) {
     f = o.form;
     f.weather = 1;
     f.fix_toggle = fix;
+    // An end height equal to the start's comes back empty.
+    if (padded(f.end_hght) == padded(f.attn_hght)) f.end_hght[0] = '\0';
     // Only the comment lines in use come back, one after the other.
     const std::array<std::string, 3> lines = comment_lines(o.form);
     int n = 0;
@@ -323,6 +325,7 @@ std::string ProjectDriver::save_occupation(const OccupationTyping& t) {
   type_both(b_file.start_utc, form_state_.start_utc, t.start_utc);
   type_both(b_file.end_utc, form_state_.end_utc, t.end_utc);
   type_both(b_file.attn_hght, form_state_.attn_hght, t.attn_hght);
+  type_both(b_file.end_hght, form_state_.end_hght, t.end_hght);
   type_both(b_file.uid, form_state_.uid, t.uid);
   type_both(b_file.obs_init, form_state_.obs_init, t.obs_init);
   type_both(b_file.jsin, form_state_.jsin, t.jsin);
