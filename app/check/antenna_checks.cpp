@@ -43,8 +43,9 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
     if (is_blank(h.text)) {
       report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
     } else if (!mm) {
-      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " \"" +
-                                     std::string(trimmed(h.text)) + "\" is not a number");
+      report.occupation(o, h.at,
+                        std::string("the antenna height at the ") + h.name + " \"" +
+                            std::string(trimmed(h.text)) + "\" is not a number");
     } else if (*mm == 0) {
       report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is 0");
     }
@@ -60,9 +61,9 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
     // The start height stands in both records when the end was not measured apart.
     if (h.at == o.end_at && height_mm(o.start_height) == mm) continue;
-    report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " " +
-                                   metres_text(*mm) + " is outside " + metres_text(low) + " - " +
-                                   metres_text(high));
+    report.occupation(o, h.at,
+                      std::string("the antenna height at the ") + h.name + " " + metres_text(*mm) +
+                          " is outside " + metres_text(low) + " - " + metres_text(high));
   }
 }
 

@@ -44,7 +44,7 @@ class Report {
 struct CheckContext {
   const ProjectFacts& facts;
   const CheckRule& rule;
-  const Occupation* occupation = nullptr;      // EachOccupation
+  const Occupation* occupation = nullptr;         // EachOccupation
   const StationRecord* station_record = nullptr;  // EachStationRecord
 };
 

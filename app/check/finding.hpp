@@ -19,10 +19,10 @@ struct Position {
 struct Finding {
   Severity severity = Severity::Error;
   Position position;
-  std::string ssn;       // the station it concerns (4 characters), or empty
-  std::string session;   // the occupation's session (1 character), or empty
-  std::string date;      // the occupation's date (YYMMDD), or empty
-  std::string receiver;  // the receiver it concerns (3 characters), or empty
+  std::string ssn;         // the station it concerns (4 characters), or empty
+  std::string session;     // the occupation's session (1 character), or empty
+  std::string date;        // the occupation's date (YYMMDD), or empty
+  std::string receiver;    // the receiver it concerns (3 characters), or empty
   std::string_view check;  // the name of the check in the check table
   std::string text;        // what is wrong and what was found, one line
 };

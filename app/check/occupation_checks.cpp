@@ -71,7 +71,8 @@ void check_date_outside_project(const CheckContext& context, Report& report) {
   const auto last = context.facts.date_key(header.end_date);
   if (!o.date_key) {
     report.occupation(o, o.start_at, "the date " + quoted(o.date) + " is no date YYMMDD");
-  } else if (first && last && (*o.date_key < *first || *o.date_key > *last)) {
+  } else if (first && last && *first <= *last && (*o.date_key < *first || *o.date_key > *last)) {
+    // (Dates of a project that ends before it starts are said by that check alone.)
     report.occupation(o, o.start_at,
                       "the date " + std::string(o.date) + " is outside the project's " +
                           header.start_date + "-" + header.end_date);

@@ -12,23 +12,36 @@ struct Coordinate {
   const char* name;
   std::string_view text;
   std::string_view code;
+  int degree_digits;
   int max_degrees;
   char positive, negative;
 };
 
 std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
-  return {{{"latitude", s.latitude, s.latitude_code, 90, 'N', 'S'},
-           {"longitude", s.longitude, s.longitude_code, 180, 'E', 'W'}}};
+  return {{{"latitude", s.latitude, s.latitude_code, 2, 90, 'N', 'S'},
+           {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W'}}};
 }
 
 // What is wrong with the coordinate's value; empty when nothing.
 std::string range_fault(const Coordinate& c) {
-  const auto angle = angle_of(c.text);
-  if (!angle) return "is not DD MM SS.SSSSS";
+  const auto angle = angle_of(c.text, c.degree_digits);
+  if (!angle) return "is not degrees, minutes and seconds";
   if (angle->minutes >= 60) return "has minutes of 60 or more";
   if (angle->seconds >= 60) return "has seconds of 60 or more";
-  if (angle->decimal() > c.max_degrees) return "is over " + std::to_string(c.max_degrees) + " degrees";
+  if (angle->decimal() > c.max_degrees)
+    return "is over " + std::to_string(c.max_degrees) + " degrees";
   return {};
+}
+
+// The value as the form shows it ("38 61 40.00000"), or as it stands when it is not digits
+// of the field's width.
+std::string shown(const Coordinate& c) {
+  const std::string_view text = trimmed(c.text);
+  const std::size_t d = static_cast<std::size_t>(c.degree_digits);
+  if (text.size() != d + 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::string(text);
+  return std::string(text.substr(0, d)) + " " + std::string(text.substr(d, 2)) + " " +
+         std::string(text.substr(d + 2, 2)) + "." + std::string(text.substr(d + 4));
 }
 
 bool code_fits(const Coordinate& c) {
@@ -56,7 +69,7 @@ std::optional<SignedPosition> signed_position(const StationRecord& station) {
   int i = 0;
   for (const Coordinate& c : coordinates_of(station)) {
     if (!range_fault(c).empty() || !code_fits(c)) return std::nullopt;
-    values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle_of(c.text)->decimal();
+    values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle_of(c.text, c.degree_digits)->decimal();
   }
   return SignedPosition{values[0], values[1]};
 }
@@ -67,8 +80,7 @@ void check_position_out_of_range(const CheckContext& context, Report& report) {
     if (is_blank(c.text)) continue;  // no position keyed
     const std::string fault = range_fault(c);
     if (!fault.empty()) {
-      report.station(s.ssn, s.at, std::string("the ") + c.name + " " +
-                                      std::string(trimmed(c.text)) + " " + fault);
+      report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
     }
   }
 }
@@ -77,8 +89,9 @@ void check_hemisphere_code(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
   for (const Coordinate& c : coordinates_of(s)) {
     if (is_blank(c.text) || code_fits(c)) continue;
-    report.station(s.ssn, s.at, std::string("the ") + c.name + " code \"" + std::string(c.code) +
-                                    "\" is not " + c.positive + " or " + c.negative);
+    report.station(s.ssn, s.at,
+                   std::string("the ") + c.name + " code \"" + std::string(c.code) + "\" is not " +
+                       c.positive + " or " + c.negative);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "check/check_table.hpp"
 
 // Minutes or seconds of 60 or more, a latitude over 90 degrees, a longitude over 180, or a
-// position that is not "DD MM SS.SSSSS".
+// position that is not degrees, minutes and seconds.
 void check_position_out_of_range(const CheckContext& context, Report& report);
 // A latitude code other than N or S, a longitude code other than E or W.
 void check_hemisphere_code(const CheckContext& context, Report& report);

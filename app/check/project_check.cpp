@@ -78,9 +78,13 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
 
 void ProjectCheck::station_record(std::string_view record, long at) {
   using namespace station_layout;
-  const StationRecord station{field(record, ssn),      field(record, stat_name),
-                              field(record, lat),      field(record, lat_code),
-                              field(record, longitude), field(record, long_code), at};
+  const StationRecord station{field(record, ssn),
+                              field(record, stat_name),
+                              field(record, lat),
+                              field(record, lat_code),
+                              field(record, longitude),
+                              field(record, long_code),
+                              at};
   run(Stage::EachStationRecord, nullptr, &station);
   StationFacts& facts = facts_.station(key_of(station.ssn));
   if (facts.station_at != 0) return;

@@ -13,7 +13,8 @@ Key key_of(std::string_view text) {
 
 std::string key_text(Key key, std::size_t width) {
   std::string text(4, ' ');
-  for (int i = 3; i >= 0; --i, key >>= 8) text[static_cast<std::size_t>(i)] = static_cast<char>(key & 0xff);
+  for (int i = 3; i >= 0; --i, key >>= 8)
+    text[static_cast<std::size_t>(i)] = static_cast<char>(key & 0xff);
   return text.substr(0, width);
 }
 

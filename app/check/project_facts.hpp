@@ -51,8 +51,8 @@ struct StationFacts {
   std::vector<OccupationSummary> occupations;
   std::array<char, 4> uid{};  // the first identifier its occupations carry
   bool uid_known = false;
-  bool uid_reported = false;   // its two identifiers are said once
-  long station_at = 0;         // its "*80*", 0 while none was read
+  bool uid_reported = false;                  // its two identifiers are said once
+  long station_at = 0;                        // its "*80*", 0 while none was read
   std::optional<double> latitude, longitude;  // signed degrees, when both were readable
 };
 

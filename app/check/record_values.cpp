@@ -1,6 +1,7 @@
 #include "check/record_values.hpp"
 
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -46,8 +47,8 @@ std::optional<int> height_mm(std::string_view text) {
   text = trimmed(text);
   const auto point = text.find('.');
   const std::string_view whole = text.substr(0, point);
-  std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  std::string_view fraction = point == std::string_view::npos ? std::string_view{}
+                                                              : text.substr(point + 1);
   if (whole.empty() && fraction.empty()) return std::nullopt;
   if ((!whole.empty() && !all_digits(whole)) || (!fraction.empty() && !all_digits(fraction)))
     return std::nullopt;
@@ -60,25 +61,26 @@ std::optional<int> height_mm(std::string_view text) {
   return mm;
 }
 
-std::optional<Angle> angle_of(std::string_view text) {
-  text = trimmed(text);
-  const auto first_blank = text.find(' ');
-  if (first_blank == std::string_view::npos) return std::nullopt;
-  const auto second_blank = text.find(' ', first_blank + 1);
-  if (second_blank == std::string_view::npos) return std::nullopt;
-  const std::string_view degrees = text.substr(0, first_blank);
-  const std::string_view minutes = text.substr(first_blank + 1, second_blank - first_blank - 1);
-  const std::string_view seconds = text.substr(second_blank + 1);
-  if (!all_digits(degrees) || !all_digits(minutes) || degrees.size() > 3 || minutes.size() > 2)
-    return std::nullopt;
-  const auto point = seconds.find('.');
-  const std::string_view whole = seconds.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : seconds.substr(point + 1);
-  if (!all_digits(whole) || whole.size() > 2 || (!fraction.empty() && !all_digits(fraction)))
-    return std::nullopt;
-  Angle angle{number_of(degrees), number_of(minutes), static_cast<double>(number_of(whole))};
+std::optional<Angle> angle_of(std::string_view text, int degree_digits) {
+  std::string digits;
+  std::size_t point = std::string::npos;
+  for (const char c : trimmed(text)) {
+    if (c == ' ') continue;
+    if (c == '.' && point == std::string::npos) {
+      point = digits.size();
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const std::size_t whole = static_cast<std::size_t>(degree_digits) + 4;
+  if (digits.size() < whole || (point != std::string::npos && point != whole)) return std::nullopt;
+  const std::string_view all(digits);
+  Angle angle{number_of(all.substr(0, static_cast<std::size_t>(degree_digits))),
+              number_of(all.substr(static_cast<std::size_t>(degree_digits), 2)),
+              static_cast<double>(number_of(all.substr(whole - 2, 2)))};
   double scale = 0.1;
-  for (const char c : fraction) angle.seconds += (c - '0') * scale, scale /= 10;
+  for (const char c : all.substr(whole)) angle.seconds += (c - '0') * scale, scale /= 10;
   return angle;
 }

@@ -18,11 +18,14 @@ std::optional<long> date_key(std::string_view yymmdd, std::string_view century);
 // An antenna height in metres ("1.524", "1.5", "2"): in whole millimetres.
 std::optional<int> height_mm(std::string_view text);
 
-// An angle "DD MM SS.SSSSS" (or "DDD MM SS.SSSSS"): its degrees, minutes and seconds.
+// An angle as the position fields hold it: degrees, minutes, seconds and their decimals
+// as digits only (the form shows the blanks and the point: "38591234567" is
+// 38 59 12.34567), with `degree_digits` digits of degrees (2 for a latitude, 3 for a
+// longitude); a point after the seconds and blanks between the parts are taken too.
 struct Angle {
   int degrees = 0;
   int minutes = 0;
   double seconds = 0;
   double decimal() const { return degrees + minutes / 60.0 + seconds / 3600.0; }
 };
-std::optional<Angle> angle_of(std::string_view text);
+std::optional<Angle> angle_of(std::string_view text, int degree_digits);
