@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 21 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 22;
+// The callback list: 22 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 23;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -55,3 +55,6 @@ std::int16_t retrv_data(Form* fmp);
 // The station list and the sort of the station records.
 std::int16_t list_stat_func(Form* fmp);
 std::int16_t sort80(Form* fmp);
+
+// Project - Check: the list of the project check's findings (app/views/check_list.cpp).
+std::int16_t check_func(Form* fmp);

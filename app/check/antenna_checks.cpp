@@ -62,8 +62,8 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
     // The start height stands in both records when the end was not measured apart.
     if (h.at == o.end_at && height_mm(o.start_height) == mm) continue;
     report.occupation(o, h.at,
-                      std::string("the antenna height at the ") + h.name + " " + metres_text(*mm) +
-                          " is outside " + metres_text(low) + " - " + metres_text(high));
+                      std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
+                          " outside " + metres_text(low) + " - " + metres_text(high));
   }
 }
 

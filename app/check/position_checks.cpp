@@ -118,7 +118,7 @@ void check_far_off_station(const CheckContext& context, Report& report) {
     if (distances[i] <= floor || distances[i] <= context.rule.limit * typical) continue;
     const StationFacts& station = facts.stations.at(placed[i]);
     report.station(key_text(placed[i], 4), station.station_at,
-                   "lies " + kilometres(distances[i]) + " from the project's median position, " +
-                       "the stations' median distance is " + kilometres(typical));
+                   kilometres(distances[i]) + " from the median position; median distance " +
+                       kilometres(typical));
   }
 }

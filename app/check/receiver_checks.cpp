@@ -13,7 +13,7 @@ void check_receiver_unknown(const CheckContext& context, Report& report) {
       const std::string text = is_blank(number)
                                    ? std::string("the occupation has no receiver number")
                                    : "receiver " + number + " has no receiver record \"*70*\"";
-      report.station(key_text(use.station, 4), use.at, text);
+      report.occupation(use, number, text);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "check/check_table.hpp"
 
+#include <cstdio>
+
 Finding& Report::add(long at, std::string text) {
   Finding& finding = out_.emplace_back();
   finding.severity = rule_.severity;
@@ -15,6 +17,19 @@ void Report::occupation(const Occupation& occupation, long at, std::string text)
   finding.session = occupation.session;
   finding.date = occupation.date;
   finding.receiver = occupation.receiver;
+}
+
+void Report::occupation(const OccupationSummary& occupation, std::string_view receiver,
+                        std::string text) {
+  Finding& finding = add(occupation.at, std::move(text));
+  finding.ssn = key_text(occupation.station, 4);
+  finding.session = std::string(1, occupation.session);
+  if (occupation.date >= 0) {
+    char date[8];
+    std::snprintf(date, sizeof date, "%06d", occupation.date % 1000000);
+    finding.date = date;
+  }
+  finding.receiver = receiver;
 }
 
 void Report::station(std::string_view ssn, long at, std::string text) {

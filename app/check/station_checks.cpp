@@ -8,8 +8,8 @@ void check_station_record_missing(const CheckContext& context, Report& report) {
     const StationFacts& station = facts.stations.at(ssn);
     if (station.station_at != 0 || station.occupations.empty()) continue;
     const std::string text = key_text(ssn, 4);
-    report.station(text, station.occupations.front().at,
-                   "station " + text + " has no station record \"*80*\"");
+    report.occupation(station.occupations.front(), "",
+                      "station " + text + " has no station record \"*80*\"");
   }
 }
 
