@@ -18,7 +18,7 @@ constexpr CheckRule CHECKS[] = {
     {"project_dates_order", Error, EndOfPass, check_project_dates_order, 0, 0,
      "the project's start date after its end date"},
     {"job_code_blank", Error, EndOfPass, check_job_code_blank, 0, 0, "the job code blank"},
-    {"agency_abbreviation_blank", Error, EndOfPass, check_agency_abbreviation_blank, 0, 0,
+    {"agency_abbreviation_blank", Warning, EndOfPass, check_agency_abbreviation_blank, 0, 0,
      "the agency abbreviation blank"},
     {"occupation_group_incomplete", Error, EachBrokenGroup, check_group_incomplete, 0, 0,
      "a \"*25*\" without its two \"*27*\" records, or a \"*27*\" without its \"*25*\""},

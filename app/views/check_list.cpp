@@ -80,10 +80,9 @@ kit::Form* list_form(const FindingCounts& counts) {
   kit::Region* region = kit::sr_def(0, 1, ROWS_SHOWN, LINE_WIDTH, 1, nullptr,
                                     static_cast<int>(shown.lines.size()), shown.lines.data(),
                                     sizeof(ListLine), form);
-  kit::Field* line = region == nullptr
-                         ? nullptr
-                         : kit::srf_def(1, nullptr, 1, kit::pic_def('X', LINE_WIDTH), kit::FT_TEXT,
-                                        shown.lines.data(), region);
+  kit::Field* line = region == nullptr ? nullptr
+                                       : kit::srf_def(1, nullptr, 1, kit::pic_def('X', LINE_WIDTH),
+                                                      kit::FT_TEXT, shown.lines.data(), region);
   if (line == nullptr) {
     kit::fm_free(form);
     return nullptr;

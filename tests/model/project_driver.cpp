@@ -19,6 +19,7 @@
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_text.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/header_records.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile_invariants.hpp"
@@ -463,6 +464,10 @@ std::string ProjectDriver::run_write(const Op& op) {
   }
   savefrm = {};
   set(savefrm.out_file, op.key);
+  // The projects keyed here are not meant to pass the project check: its errors are
+  // answered Write anyway, which writes what the working file holds.
+  const auto findings = check_working_file(tempf);
+  if (findings && count_findings(*findings).errors > 0) terminal_->push_key(kit::K_ALT('W'));
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
   if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key),
                              bfile_text(project_));
