@@ -12,6 +12,11 @@ std::string metres_text(int mm) {
   return text;
 }
 
+std::string range_text(int low_mm, int high_mm) {
+  const std::string low = metres_text(low_mm);
+  return low.substr(0, low.size() - 2) + " - " + metres_text(high_mm);
+}
+
 std::string heights_apart_text(std::string_view start, std::string_view end) {
   const auto start_mm = height_mm(start);
   const auto end_mm = height_mm(end);
@@ -63,7 +68,7 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
     if (h.at == o.end_at && height_mm(o.start_height) == mm) continue;
     report.occupation(o, h.at,
                       std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
-                          " outside " + metres_text(low) + " - " + metres_text(high));
+                          " outside " + range_text(low, high));
   }
 }
 

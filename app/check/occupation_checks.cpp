@@ -48,7 +48,7 @@ void check_crosses_midnight(const CheckContext& context, Report& report) {
   if (o.start_minute && o.end_minute && *o.end_minute > 24 * 60) {
     report.occupation(o, o.end_at,
                       "ends " + std::string(o.end_utc) + " before it starts " +
-                          std::string(o.start_utc) + ": the session crosses 0000 UTC");
+                          std::string(o.start_utc) + ": crosses 0000 UTC");
   }
 }
 
