@@ -3,7 +3,9 @@
 // header records, occupation groups (a "*25*", a "*26*" and both "*27*") of 2,000 stations
 // by 20 receivers, each receiver at one station at a time (two-hour sessions, twelve a
 // day), then the receivers and the stations; `count` records in all.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ inline constexpr int PROJECT_RECEIVERS = 20;
 namespace scratch_project_detail {
 template <std::size_t N>
 void put(char (&member)[N], const std::string& text) {
-  std::snprintf(member, N, "%s", text.c_str());
+  const std::size_t n = std::min(text.size(), N - 1);
+  std::memcpy(member, text.data(), n);
+  member[n] = '\0';
 }
 inline std::string digits(int value, int width) {
   std::string text = std::to_string(value);

@@ -1,14 +1,13 @@
 #include "check/record_values.hpp"
 
-#include <cctype>
-#include <string>
-
 namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!is_digit(c)) return false;
   }
   return true;
 }
@@ -62,21 +61,22 @@ std::optional<int> height_mm(std::string_view text) {
 }
 
 std::optional<Angle> angle_of(std::string_view text, int degree_digits) {
-  std::string digits;
-  std::size_t point = std::string::npos;
+  char digits[32];
+  std::size_t count = 0;
+  std::size_t point = std::string_view::npos;
   for (const char c : trimmed(text)) {
     if (c == ' ') continue;
-    if (c == '.' && point == std::string::npos) {
-      point = digits.size();
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits += c;
+    if (c == '.' && point == std::string_view::npos) {
+      point = count;
+    } else if (is_digit(c) && count < sizeof digits) {
+      digits[count++] = c;
     } else {
       return std::nullopt;
     }
   }
   const std::size_t whole = static_cast<std::size_t>(degree_digits) + 4;
-  if (digits.size() < whole || (point != std::string::npos && point != whole)) return std::nullopt;
-  const std::string_view all(digits);
+  if (count < whole || (point != std::string_view::npos && point != whole)) return std::nullopt;
+  const std::string_view all(digits, count);
   Angle angle{number_of(all.substr(0, static_cast<std::size_t>(degree_digits))),
               number_of(all.substr(static_cast<std::size_t>(degree_digits), 2)),
               static_cast<double>(number_of(all.substr(whole - 2, 2)))};
