@@ -11,11 +11,13 @@
 namespace {
 
 // The record as 80 characters, blank-filled when it is shorter.
-std::array<char, 80> copy_of(std::string_view record) {
-  std::array<char, 80> copy;
-  if (record.size() < copy.size()) copy.fill(' ');
-  std::memcpy(copy.data(), record.data(), std::min<std::size_t>(record.size(), copy.size()));
-  return copy;
+void copy_into(std::array<char, 80>& copy, std::string_view record) {
+  if (record.size() >= copy.size()) {
+    std::memcpy(copy.data(), record.data(), copy.size());
+    return;
+  }
+  copy.fill(' ');
+  std::memcpy(copy.data(), record.data(), record.size());
 }
 
 bool same_uid(const StationFacts& station, std::string_view uid) {
@@ -53,7 +55,7 @@ void ProjectCheck::feed(std::string_view record, long at) {
   const bool in_group = occupation_at_ != 0 || start_at_ != 0;
   if (code == 27) {
     if (start_at_ == 0) {
-      start_ = copy_of(record);
+      copy_into(start_, record);
       start_at_ = at;
       return;
     }
@@ -63,7 +65,7 @@ void ProjectCheck::feed(std::string_view record, long at) {
   if (in_group) group_broken();
   switch (code) {
     case 25:
-      occupation_ = copy_of(record);
+      copy_into(occupation_, record);
       occupation_at_ = at;
       break;
     case 10: header_record(record, at, 1); break;

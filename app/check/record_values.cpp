@@ -1,46 +1,6 @@
 #include "check/record_values.hpp"
 
-namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool all_digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (!is_digit(c)) return false;
-  }
-  return true;
-}
-
-int number_of(std::string_view digits) {
-  int n = 0;
-  for (const char c : digits) n = n * 10 + (c - '0');
-  return n;
-}
-
-}  // namespace
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool is_blank(std::string_view text) { return trimmed(text).empty(); }
-
-std::optional<int> minutes_of_day(std::string_view hhmm) {
-  if (hhmm.size() != 4 || !all_digits(hhmm)) return std::nullopt;
-  const int hours = number_of(hhmm.substr(0, 2));
-  const int minutes = number_of(hhmm.substr(2, 2));
-  if (hours > 23 || minutes > 59) return std::nullopt;
-  return hours * 60 + minutes;
-}
-
-std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
-  if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
-  const long hundreds = century.size() == 2 && all_digits(century) ? number_of(century) : 19;
-  return hundreds * 1000000L + number_of(yymmdd);
-}
+using namespace record_values_detail;
 
 std::optional<int> height_mm(std::string_view text) {
   text = trimmed(text);
