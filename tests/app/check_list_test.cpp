@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kit_testing/temp_file.hpp"
+#include "program/state.hpp"
 #include "program_run.hpp"
 
 namespace {
@@ -81,6 +82,55 @@ TEST_F(CheckList, EnterOpensTheOccupationAFixMakesItsFindingGoAndTheListComesBac
   menu('F', 'Q');
   key(kit::K_TAB);
   key(kit::K_ENTER);  // leave without writing
+  EXPECT_EQ(run(), 1);
+}
+
+// A receiver's finding opens the receiver form through the receiver retrieval, a header's
+// the header form; leaving them brings the list back.
+TEST_F(CheckList, EnterOpensTheReceiverAndTheHeaderTheirFindingsName) {
+  key(' ');
+  new_project("P.BFL");
+  key_header();
+  menu('R', 'E');
+  for (const char* value : {"070", "TRM", "TRIMBLE"}) field(value);
+  key(kit::K_ALT('S'));
+  menu('P', 'C');
+  expect_shown("W R 070         receiver 070 is used by no occupation");
+  key(kit::K_ENTER);
+  expect_shown(" Receiver ");
+  expect_shown("TRIMBLE");
+  term->push_check([&] { EXPECT_STREQ(instrfrm.jsin, "070"); });
+  key(kit::K_ESC);
+  expect_shown("0 errors, 1 warning, 0 notes");
+  key(kit::K_ESC);
+  key(kit::K_ESC);
+  menu('F', 'Q');
+  key(kit::K_TAB);
+  key(kit::K_ENTER);
+  EXPECT_EQ(run(), 1);
+}
+
+TEST_F(CheckList, EnterOnAHeaderFindingOpensTheHeaderForm) {
+  key(' ');
+  new_project("P.BFL");
+  // The start and end dates keyed the wrong way round.
+  for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
+                            "951130", "951101", "J SMITH", "JRS", "G", "MD", "B1"})
+    field(value);
+  for (int k : {kit::K_F2, kit::K_DOWN, kit::K_DOWN, kit::K_DOWN, kit::K_ENTER, kit::K_ENTER})
+    key(k);
+  menu('P', 'C');
+  expect_shown("E               the project starts 951130, after its end 951101");
+  key(kit::K_ENTER);
+  expect_shown(" Project header ");
+  expect_shown("TEST NETWORK");
+  key(kit::K_ESC);
+  expect_shown("1 error, 0 warnings, 0 notes");
+  key(kit::K_ESC);
+  key(kit::K_ESC);
+  menu('F', 'Q');
+  key(kit::K_TAB);
+  key(kit::K_ENTER);
   EXPECT_EQ(run(), 1);
 }
 
