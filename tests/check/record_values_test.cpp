@@ -52,9 +52,13 @@ TEST(Geodesy, DistanceIsTheGeodesicOnWgs84) {
 // The great-circle distance bounds the geodesic one within SPHERE_ERROR, short and long,
 // along meridians, the equator and across the poles.
 TEST(Geodesy, TheSphereBoundsTheGeodesic) {
-  const double pairs[][4] = {{0, 0, 0, 1},      {0, 0, 1, 0},      {89, 0, 89, 180},
-                             {38.9, -76.9, 39.9, -76.9}, {-45, 170, -44, -179},
-                             {60, 10, 60.001, 10.002},  {40.6, -73.8, 51.6, -0.5},
+  const double pairs[][4] = {{0, 0, 0, 1},
+                             {0, 0, 1, 0},
+                             {89, 0, 89, 180},
+                             {38.9, -76.9, 39.9, -76.9},
+                             {-45, 170, -44, -179},
+                             {60, 10, 60.001, 10.002},
+                             {40.6, -73.8, 51.6, -0.5},
                              {0, 0, 0.5, 179.5}};
   for (const auto& p : pairs) {
     const double geodesic = geodesic_distance_m(p[0], p[1], p[2], p[3]);
