@@ -3,11 +3,14 @@
 #include "records/form_records.hpp"
 
 const kit::FUNCLIS merido[MERIDO_ROWS] = {
+    {"attn_hght_func", attn_hght_func},
     {"check_end_utc", check_end_utc},
+    {"check_func", check_func},
     {"check_humidity", check_humidity},
     {"check_latitude", check_latitude},
     {"check_longitude", check_longitude},
     {"create_bfile", create_bfile},
+    {"end_hght_func", end_hght_func},
     {"list_stat_func", list_stat_func},
     {"pb_quit", pb_quit},
     {"pb_save", pb_save},

@@ -1,5 +1,5 @@
 // merido_peak OPERATION RECORDS: builds a working file of RECORDS records in a scratch
-// folder, runs one operation on it (scan, insert, write or read) and prints how far the
+// folder, runs one operation on it (scan, insert, write, read or the project check) and prints how far the
 // operation raised the peak resident size of the process (getrusage ru_maxrss, in KiB).
 // Run it at several sizes: a fixed buffer shows the same small rise at every size. A size
 // the operation cannot run at is refused with the reason, and every failure is said, on
@@ -21,6 +21,8 @@
 #include "bfile/write_bfile.hpp"
 #include "records/form_records.hpp"
 #include "scratch_files.hpp"
+#include "scratch_project.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -35,7 +37,7 @@ std::string reason(int error) { return std::strerror(error); }
 
 bool known(const std::string& operation) {
   return operation == "scan" || operation == "insert" || operation == "write" ||
-         operation == "read";
+         operation == "read" || operation == "check";
 }
 
 bool needs_bfile(const std::string& operation) {
@@ -97,6 +99,10 @@ std::string run(const std::string& operation, bench::ScratchWorkingFile& work) {
     return insert_records(work.get(), 4 * REC_LEN, group) ? ""
                                                           : "the records could not be inserted";
   }
+  if (operation == "check") {
+    return check_working_file(work.get()).has_value() ? ""
+                                                      : "the check could not read the working file";
+  }
   if (operation == "write") return write_bfile(work.get(), bfile.c_str(), "AB").error;
   std::FILE* in = std::fopen(bfile.c_str(), "rb");
   if (in == nullptr) return "cannot open " + bfile + ": " + reason(errno);
@@ -133,8 +139,9 @@ int fail(const std::string& text) {
 }
 
 int measure(const std::string& operation, int records) {
-  bench::ScratchWorkingFile work(records);
-  if (!work.ok()) {
+  // The check reads a file shaped as a project; the others one of station records.
+  bench::ScratchWorkingFile work(operation == "check" ? 0 : records);
+  if (!work.ok() || (operation == "check" && !bench::fill_project(work.get(), records))) {
     return fail("cannot write a working file of " + std::to_string(records) + " records at " +
                 work.path() + ": " + reason(errno));
   }
@@ -157,7 +164,7 @@ int measure(const std::string& operation, int records) {
 
 int main(int argc, char** argv) {
   if (argc != 3 || !known(argv[1])) {
-    std::fprintf(stderr, "usage: merido_peak scan|insert|write|read RECORDS\n");
+    std::fprintf(stderr, "usage: merido_peak scan|insert|write|read|check RECORDS\n");
     return 2;
   }
   const std::string operation = argv[1];

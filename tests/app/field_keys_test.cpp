@@ -23,6 +23,9 @@ Keys text(const std::string& utf8, Keys then = {}) {
   keys.insert(keys.end(), then.begin(), then.end());
   return keys;
 }
+// Tabs from the SSN of the occupation form to its weather toggle.
+constexpr int TABS_TO_WEATHER_TOGGLE = 23;
+
 Keys tabs(int n, Keys then = {}) {
   Keys keys(static_cast<std::size_t>(n), kit::K_TAB);
   keys.insert(keys.end(), then.begin(), then.end());
@@ -201,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "    ",
                   "The antenna height is blank: key it before Save",
                   true},
-        FieldCase{"a_letter_in_the_weather_toggle", tabs(22), text("X"), "N",
+        FieldCase{"a_letter_in_the_weather_toggle", tabs(TABS_TO_WEATHER_TOGGLE), text("X"), "N",
                   "The weather readings: Y or N, Space switches it", false},
-        FieldCase{"a_comment_typed_on_save", tabs(24), text("MARK FOUND"), "",
+        FieldCase{"a_comment_typed_on_save", tabs(TABS_TO_WEATHER_TOGGLE + 2), text("MARK FOUND"), "",
                   "Save: Enter presses it, Tab moves on", false}),
     case_name);
 
@@ -215,7 +218,7 @@ TEST_P(WeatherFieldKeys, SayWhatTheyRefuse) {
   run_case([this] {
     menu('O', 'E');
     key(kit::K_F10);
-    for (int i = 0; i < 22; ++i) key(kit::K_TAB);
+    for (int i = 0; i < TABS_TO_WEATHER_TOGGLE; ++i) key(kit::K_TAB);
     key(' ');
     key(kit::K_TAB);  // the weather form, the cursor on the first reading
     expect_shown(" Weather ");

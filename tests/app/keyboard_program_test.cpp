@@ -180,7 +180,7 @@ TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
 
 TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing) {
   key(' ');
-  occupation_form(23);  // the first comment line
+  occupation_form(24);  // the first comment line
   type("FIRST");
   key(kit::K_ENTER);
   type("SECOND");
@@ -206,7 +206,7 @@ TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) 
   key(' ');
   occupation_form(19);  // the antenna height, without which nothing is saved
   type("1.5");
-  for (int i = 0; i < 3; ++i) key(kit::K_TAB);  // on to the weather toggle
+  for (int i = 0; i < 4; ++i) key(kit::K_TAB);  // over the end height on to the weather toggle
   key(' ');
   key(kit::K_TAB);  // the weather form
   expect_shown("Weather");

@@ -22,8 +22,9 @@ std::int16_t stand_in(Form*) { return 1; }
 // The program's callback list and forms table as main defines them (the tests do not link
 // main), with one function standing in for every callback.
 const FUNCLIS kMerido[] = {
-    {"check_end_utc", stand_in},   {"check_humidity", stand_in}, {"check_latitude", stand_in},
-    {"check_longitude", stand_in}, {"create_bfile", stand_in},   {"list_stat_func", stand_in},
+    {"attn_hght_func", stand_in},  {"check_end_utc", stand_in},  {"check_func", stand_in},
+    {"check_humidity", stand_in},  {"check_latitude", stand_in}, {"check_longitude", stand_in},
+    {"create_bfile", stand_in},    {"end_hght_func", stand_in},  {"list_stat_func", stand_in},
     {"pb_quit", stand_in},         {"pb_save", stand_in},        {"PrevFileCheck", stand_in},
     {"print_func", stand_in},      {"quit", stand_in},           {"quit_gps_func", stand_in},
     {"read_file", stand_in},       {"retrv_data", stand_in},     {"retrv_instr", stand_in},

@@ -12,6 +12,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/keys.hpp"
 #include "kit/valmsg.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
@@ -128,6 +129,7 @@ TEST_F(WriteNameTest, NamesOfOtherFilesAreWritten) {
     save_trigger = 1;
     std::memset(savefrm.out_file, 0, sizeof savefrm.out_file);
     set(savefrm.out_file, name);
+    term->push_key(kit::K_ALT('W'));  // the project check's errors: Write anyway
     EXPECT_EQ(create_bfile(form), -2);
     EXPECT_EQ(error_text(), "");
     EXPECT_EQ(save_trigger, 0);

@@ -59,6 +59,9 @@ keys F; keys W
 wait_for "Write BFILE"
 keys Tab
 keys Enter
+# Receiver 067 was never entered: the project check's question, answered Write anyway.
+wait_for "1 error found"
+keys M-w
 wait_for "bfile has been created at this time: NOHEAD.BFL"
 [ "$(file_line "$dir/NOHEAD.BFL" 1 | cut -c7-10)" = "*GV*" ] ||
   fail "the first line of NOHEAD.BFL is not the header: $(file_line "$dir/NOHEAD.BFL" 1)"

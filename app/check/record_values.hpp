@@ -1,0 +1,64 @@
+#pragma once
+// The values of record fields as the checks compare them. Each takes the field's text as
+// it stands in its columns (blank-filled) and says when it cannot be read.
+#include <optional>
+#include <string_view>
+
+// (Inline: the check reads these for every occupation.)
+namespace record_values_detail {
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+inline int number_of(std::string_view digits) {
+  int n = 0;
+  for (const char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+}  // namespace record_values_detail
+
+// The text without its leading and trailing blanks.
+inline std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+inline bool is_blank(std::string_view text) { return trimmed(text).empty(); }
+
+// Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
+inline std::optional<int> minutes_of_day(std::string_view hhmm) {
+  using namespace record_values_detail;
+  if (hhmm.size() != 4 || !all_digits(hhmm)) return std::nullopt;
+  const int hours = number_of(hhmm.substr(0, 2));
+  const int minutes = number_of(hhmm.substr(2, 2));
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  return hours * 60 + minutes;
+}
+
+// A date YYMMDD as a number that orders dates within the century: YYYYMMDD, the century
+// taken from `century` (two digits; 19 when it holds none). Only the digits are checked.
+inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
+  using namespace record_values_detail;
+  if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
+  const long hundreds = century.size() == 2 && all_digits(century) ? number_of(century) : 19;
+  return hundreds * 1000000L + number_of(yymmdd);
+}
+
+// An antenna height in metres ("1.524", "1.5", "2"): in whole millimetres.
+std::optional<int> height_mm(std::string_view text);
+
+// An angle as the position fields hold it: degrees, minutes, seconds and their decimals
+// as digits only (the form shows the blanks and the point: "38591234567" is
+// 38 59 12.34567), with `degree_digits` digits of degrees (2 for a latitude, 3 for a
+// longitude); a point after the seconds and blanks between the parts are taken too.
+struct Angle {
+  int degrees = 0;
+  int minutes = 0;
+  double seconds = 0;
+  double decimal() const { return degrees + minutes / 60.0 + seconds / 3600.0; }
+};
+std::optional<Angle> angle_of(std::string_view text, int degree_digits);
