@@ -4,6 +4,7 @@
 
 const kit::FUNCLIS merido[MERIDO_ROWS] = {
     {"create_bfile", create_bfile},
+    {"list_occ_func", list_occ_func},
     {"list_stat_func", list_stat_func},
     {"pb_quit", pb_quit},
     {"pb_save", pb_save},
@@ -12,6 +13,9 @@ const kit::FUNCLIS merido[MERIDO_ROWS] = {
     {"quit", quit},
     {"quit_gps_func", quit_gps_func},
     {"read_file", read_file},
+    {"remove_occ_func", remove_occ_func},
+    {"remove_rcv_func", remove_rcv_func},
+    {"renumber_func", renumber_func},
     {"retrv_data", retrv_data},
     {"retrv_instr", retrv_instr},
     {"save_data", save_data},

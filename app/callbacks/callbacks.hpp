@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 19 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 20;
+// The callback list: 23 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 24;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -51,3 +51,10 @@ std::int16_t retrv_data(Form* fmp);
 // The station list and the sort of the station records.
 std::int16_t list_stat_func(Form* fmp);
 std::int16_t sort80(Form* fmp);
+
+// Finding and correcting: the occupation list (Enter edits, Del deletes), the removal of an
+// occupation and of a receiver, a station renumbered.
+std::int16_t list_occ_func(Form* fmp);
+std::int16_t remove_occ_func(Form* fmp);
+std::int16_t remove_rcv_func(Form* fmp);
+std::int16_t renumber_func(Form* fmp);

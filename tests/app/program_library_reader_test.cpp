@@ -21,26 +21,18 @@ std::int16_t stand_in(Form*) { return 1; }
 
 // The program's callback list and forms table as main defines them (the tests do not link
 // main), with one function standing in for every callback.
-const FUNCLIS kMerido[] = {{"create_bfile", stand_in},
-                           {"list_stat_func", stand_in},
-                           {"pb_quit", stand_in},
-                           {"pb_save", stand_in},
-                           {"PrevFileCheck", stand_in},
-                           {"print_func", stand_in},
-                           {"quit", stand_in},
-                           {"quit_gps_func", stand_in},
-                           {"read_file", stand_in},
-                           {"retrv_data", stand_in},
-                           {"retrv_instr", stand_in},
-                           {"save_data", stand_in},
-                           {"save_header", stand_in},
-                           {"SetToBegining", stand_in},
-                           {"SetSrToBegining", stand_in},
-                           {"sort80", stand_in},
-                           {"start_project", stand_in},
-                           {"TypeSurveyVal", stand_in},
-                           {"ws_flag_func", stand_in},
-                           {nullptr, nullptr}};
+const FUNCLIS kMerido[] = {{"create_bfile", stand_in},    {"list_occ_func", stand_in},
+                           {"list_stat_func", stand_in},  {"pb_quit", stand_in},
+                           {"pb_save", stand_in},         {"PrevFileCheck", stand_in},
+                           {"print_func", stand_in},      {"quit", stand_in},
+                           {"quit_gps_func", stand_in},   {"read_file", stand_in},
+                           {"remove_occ_func", stand_in}, {"remove_rcv_func", stand_in},
+                           {"renumber_func", stand_in},   {"retrv_data", stand_in},
+                           {"retrv_instr", stand_in},     {"save_data", stand_in},
+                           {"save_header", stand_in},     {"SetToBegining", stand_in},
+                           {"SetSrToBegining", stand_in}, {"sort80", stand_in},
+                           {"start_project", stand_in},   {"TypeSurveyVal", stand_in},
+                           {"ws_flag_func", stand_in},    {nullptr, nullptr}};
 
 const DFMINFO kForms[] = {{"nwprjfrm", &nwprjfrm, sizeof nwprjfrm, kMerido, nullptr},
                           {"retrvfrm", &retrvfrm, sizeof retrvfrm, kMerido, nullptr},

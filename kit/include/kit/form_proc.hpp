@@ -38,6 +38,11 @@ using LeaveQuestion = LeaveAnswer (*)(Form* fmp);
 // form being left; the kit's last key is given back afterwards as it was before.
 void set_leave_question(LeaveQuestion ask);
 
+// Gives the form a filter that sees every key before the form handles it: a key for which
+// it returns true is taken and the form does nothing more with it (a list that opens its
+// line on Enter, or jumps to what is typed). Null: none.
+void sfm_keys(bool (*filter)(Form* fmp, int key), Form* fmp);
+
 // The field the cursor is on (a region member included), or null.
 Field* _curfldp(Form* fmp);
 

@@ -92,4 +92,8 @@ void fm_free(Form* fmp) {
   delete fmp;
 }
 
+void sfm_keys(bool (*filter)(Form* fmp, int key), Form* fmp) {
+  if (fmp) fmp->key_filter = filter;
+}
+
 }  // namespace kit
