@@ -58,3 +58,8 @@ std::int16_t list_occ_func(Form* fmp);
 std::int16_t remove_occ_func(Form* fmp);
 std::int16_t remove_rcv_func(Form* fmp);
 std::int16_t renumber_func(Form* fmp);
+
+// F2 on a field whose value must be one the project holds (an occupation's key, a receiver
+// number, the BFILE to open): the list of them, a choice filling the field. The forms'
+// beginnings give it to their forms as key filter.
+bool pick_list_keys(Form* fmp, int key);

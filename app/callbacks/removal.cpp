@@ -72,8 +72,9 @@ bool delete_occupation(Form* fmp, const OccupationEntry& entry) {
   return true;
 }
 
-// The list until it is left; Enter does `enter`, Del deletes.
-std::int16_t run_list(Form* fmp, ListAction enter) {
+// The list until it is left; Enter opens the occupation for editing or, with
+// `enter_deletes`, deletes it, as Del does.
+std::int16_t run_list(Form* fmp, bool enter_deletes) {
   std::size_t row = 0;
   for (;;) {
     const std::vector<OccupationEntry> entries = list_occupations(tempf);
@@ -81,22 +82,22 @@ std::int16_t run_list(Form* fmp, ListAction enter) {
       report_failure(fmp, NOT_READ);
       return 0;
     }
-    const ListChoice choice = choose_occupation(entries, row, enter);
-    row = choice.row;
-    if (choice.action == ListAction::Left) return 0;
-    if (choice.action == ListAction::Open) {
-      open_for_editing(fmp, entries[choice.row]);
+    const Picked picked = choose_occupation(entries, row, true);
+    row = picked.row;
+    if (picked.how == Pick::Left) return 0;
+    if (picked.how == Pick::Enter && !enter_deletes) {
+      open_for_editing(fmp, entries[picked.row]);
       return 0;
     }
-    delete_occupation(fmp, entries[choice.row]);
+    delete_occupation(fmp, entries[picked.row]);
   }
 }
 
 }  // namespace
 
-std::int16_t list_occ_func(Form* fmp) { return run_list(fmp, ListAction::Open); }
+std::int16_t list_occ_func(Form* fmp) { return run_list(fmp, false); }
 
-std::int16_t remove_occ_func(Form* fmp) { return run_list(fmp, ListAction::Delete); }
+std::int16_t remove_occ_func(Form* fmp) { return run_list(fmp, true); }
 
 std::int16_t remove_rcv_func(Form* fmp) {
   const auto values = ask_values(" Remove a receiver ", {{"Receiver number", "999"}}, " Remove ");

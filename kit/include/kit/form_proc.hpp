@@ -51,6 +51,14 @@ Field* _curfldp(Form* fmp);
 // Returns the number of bytes written.
 std::size_t fld_get(void* dest, Field* fldp, Form* fmp);
 
+// Puts `text` into the field as if it had been typed over it: into the edit while the
+// cursor is in the field (it counts as changed and is checked when left), else into its
+// storage. False when the field's type does not take the text.
+bool fld_put(const char* text, Field* fldp, Form* fmp);
+
+// The field of the form (a data field, not a region member) named `name`, or null.
+Field* fld_named(const char* name, Form* fmp);
+
 // The scrollable region the cursor is in, or null.
 Region* cursrp(Form* fmp);
 
