@@ -1,6 +1,7 @@
 #include "views/value_prompt.hpp"
 
 #include <memory>
+#include <utility>
 
 #include "kit/borders.hpp"
 #include "kit/field.hpp"
@@ -13,7 +14,8 @@ namespace {
 
 struct Asked {
   std::vector<kit::Field*> fields;
-  std::optional<std::vector<std::string>> values;
+  bool taken = false;
+  std::vector<std::string> values;
 };
 Asked asked;
 
@@ -26,7 +28,8 @@ std::int16_t take_values(kit::Form* form) {
     value.erase(value.find_last_not_of(' ') + 1);
     values.push_back(value);
   }
-  asked.values = values;
+  asked.values = std::move(values);
+  asked.taken = true;
   return 0;
 }
 
@@ -50,7 +53,9 @@ std::optional<std::vector<std::string>> ask_values(const char* title,
   kit::Field* take = kit::pb_def(row + 1, 2, button, take_values, form.get());
   if (take != nullptr) take->selch_pos = 1;
   kit::fm_proc(0, form.get());
-  std::optional<std::vector<std::string>> values = std::move(asked.values);
+  const bool taken = asked.taken;
+  std::vector<std::string> values = std::move(asked.values);
   asked = {};
+  if (!taken) return std::nullopt;
   return values;
 }
