@@ -12,6 +12,7 @@
 #include "workfile/occupation_listing.hpp"
 #include "workfile/occupation_remove.hpp"
 #include "workfile/receiver_remove.hpp"
+#include "workfile/record_gaps.hpp"
 #include "workfile/station_renumber.hpp"
 #include "workfile_invariants.hpp"
 
@@ -160,6 +161,25 @@ TEST_F(RemoveTest, AReceiverGoesOnlyWhenNoOccupationUsesIt) {
   EXPECT_EQ(unused.records, 1);
   EXPECT_EQ(bytes(), without_066);
   EXPECT_EQ(model::first_violation(bytes()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Slots removed in one pass from blocks of their own, the last record among them: every
+// other record moves once, in order.
+TEST_F(RemoveTest, SlotsInDifferentBlocksGoInOnePass) {
+  std::vector<Record> records;
+  for (int i = 0; i < 2000; ++i) records.push_back(rec("80", std::to_string(10000 + i)));
+  write_file(records);
+  const std::vector<Offset> slots = {3 * REC_LEN, 700 * REC_LEN, 1500 * REC_LEN, 1999 * REC_LEN};
+  ASSERT_TRUE(close_gaps(tempf, slots));
+  std::vector<Record> kept;
+  for (int i = 0; i < 2000; ++i) {
+    if (i != 3 && i != 700 && i != 1500 && i != 1999) kept.push_back(records[i]);
+  }
+  EXPECT_EQ(file_records(), texts(kept));
 }
 
 }  // namespace
