@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 26 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 27;
+// The callback list: 30 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 31;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -64,3 +64,14 @@ std::int16_t sort80(Form* fmp);
 
 // Project - Check: the list of the project check's findings (app/views/check_list.cpp).
 std::int16_t check_func(Form* fmp);
+// Finding and correcting: the occupation list (Enter edits, Del deletes), the removal of an
+// occupation and of a receiver, a station renumbered.
+std::int16_t list_occ_func(Form* fmp);
+std::int16_t remove_occ_func(Form* fmp);
+std::int16_t remove_rcv_func(Form* fmp);
+std::int16_t renumber_func(Form* fmp);
+
+// F2 on a field whose value must be one the project holds (an occupation's key, a receiver
+// number, the BFILE to open): the list of them, a choice filling the field. The forms'
+// beginnings give it to their forms as key filter.
+bool pick_list_keys(Form* fmp, int key);

@@ -86,6 +86,7 @@ void forget_project() {
 }  // namespace
 
 std::int16_t PrevFileCheck(Form* fmp) {
+  kit::sfm_keys(pick_list_keys, fmp);
   // Nothing is emptied here: the new project replaces the old one only when it really
   // starts (start_project, or read_file with the BFILE read whole).
   if ((fileopen != 0 || save_trigger != 0) && ask_to_write_bfile() == SaveAnswer::Back) {

@@ -31,6 +31,7 @@ std::int16_t pb_quit(Form* fmp) {
 }
 
 std::int16_t SetToBegining(Form* fmp) {
+  kit::sfm_keys(pick_list_keys, fmp);
   kit::sfm_nextitem(kit::NAV_FIRST, fmp);
   return 1;
 }

@@ -50,3 +50,51 @@ bool close_gap(std::FILE* file, Offset at, int k) {
   // from the file as it now is.
   return std::fseek(file, 0, SEEK_SET) == 0 && !std::ferror(file);
 }
+
+bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
+  if (file == nullptr) return false;
+  if (slots.empty()) return true;
+  const Offset end = end_offset(file);
+  if (end < 0) return false;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    if (!is_slot(slots[k]) || slots[k] + REC_LEN > end || (k > 0 && slots[k] <= slots[k - 1]))
+      return false;
+  }
+  const Offset first = slots.front();
+  const auto removed = static_cast<Offset>(REC_LEN * slots.size());
+  // Every byte from the first slot is overwritten or cut off: it is journaled in one entry.
+  if (!journal_before_write(file, first, end - first)) return false;
+  // The bytes are read in blocks from the first slot on and what is kept of each is written
+  // at `to`, which never passes the block read: nothing is overwritten before it was read.
+  static std::array<char, MOVE_BLOCK> block;
+  std::size_t next_slot = 0;
+  Offset to = first;
+  for (Offset from = first; from < end; from += MOVE_BLOCK) {
+    const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
+    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
+      return false;
+    // The block's kept runs between the removed slots, written in order.
+    Offset run = from;
+    const Offset block_end = from + static_cast<Offset>(n);
+    while (run < block_end) {
+      const Offset stop = next_slot < slots.size() && slots[next_slot] < block_end
+                              ? slots[next_slot]
+                              : block_end;
+      if (stop > run) {
+        const auto length = static_cast<std::size_t>(stop - run);
+        if (to != run && (!journal_before_write(file, to, static_cast<std::int64_t>(length)) ||
+                          std::fseek(file, to, SEEK_SET) != 0 ||
+                          std::fwrite(block.data() + (run - from), 1, length, file) != length))
+          return false;
+        to += static_cast<Offset>(length);
+      }
+      if (stop == block_end) break;
+      run = stop + REC_LEN;
+      ++next_slot;
+    }
+  }
+  if (std::fflush(file) != 0 || !journal_before_write(file, end - removed, removed) ||
+      ::ftruncate(::fileno(file), end - removed) != 0)
+    return false;
+  return std::fseek(file, 0, SEEK_SET) == 0 && !std::ferror(file);
+}

@@ -3,6 +3,7 @@
 // behind the gap in blocks through one buffer of fixed size, never the whole file.
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "workfile/working_file.hpp"
 
@@ -16,3 +17,9 @@ std::int16_t Break26Record(std::int16_t rec_num, std::int16_t i);
 // start, first record first, and the file is 80 * k bytes shorter. False when `at` is no
 // record's start, the slots pass the end of the file, or a move or the cut failed.
 bool close_gap(std::FILE* file, Offset at, int k);
+
+// Removes the record slots `slots` (record starts, in ascending order, each once) in one
+// pass: the records behind the first move toward the start over the removed ones, each
+// moved once, and the file is 80 * slots.size() bytes shorter. False when a slot is no
+// record's start or passes the end of the file, or a move or the cut failed.
+bool close_gaps(std::FILE* file, std::span<const Offset> slots);

@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "records/record.hpp"
 #include "workfile/rollback_journal.hpp"
 
 namespace {
@@ -101,17 +104,25 @@ bool save_missing(OpenChange& change, std::int64_t from, std::int64_t to, bool& 
   return true;
 }
 
-bool journal_range(OpenChange& change, std::int64_t offset, std::int64_t length) {
+// Saves the ranges, given as (offset, length), and flushes the journal once.
+bool journal_ranges(OpenChange& change,
+                    std::span<const std::pair<std::int64_t, std::int64_t>> ranges) {
   if (change.failed) return false;
   if (!change.journaled && !start_journal(change)) return change.failed = true, false;
-  const std::int64_t from = std::max<std::int64_t>(0, offset);
-  const std::int64_t to = std::min(change.original_length,
-                                   offset + std::max<std::int64_t>(0, length));
   bool appended = false;
-  if (from < to &&
-      (!save_missing(change, from, to, appended) || (appended && !change.journal.sync())))
-    return change.failed = true, false;
+  for (const auto& [offset, length] : ranges) {
+    const std::int64_t from = std::max<std::int64_t>(0, offset);
+    const std::int64_t to = std::min(change.original_length,
+                                     offset + std::max<std::int64_t>(0, length));
+    if (from < to && !save_missing(change, from, to, appended)) return change.failed = true, false;
+  }
+  if (appended && !change.journal.sync()) return change.failed = true, false;
   return true;
+}
+
+bool journal_range(OpenChange& change, std::int64_t offset, std::int64_t length) {
+  const std::pair<std::int64_t, std::int64_t> range{offset, length};
+  return journal_ranges(change, std::span(&range, 1));
 }
 
 // Puts the working file back as it was before the change; the journal stays when that fails,
@@ -160,6 +171,14 @@ void WorkingFileChange::finish(bool made) {
 
 bool WorkingFileChange::save_range(std::int64_t offset, std::int64_t length) {
   return !open_ || journal_range(*open_change, offset, length);
+}
+
+bool WorkingFileChange::save_records(std::span<const std::int32_t> slots) {
+  if (!open_) return true;
+  std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+  ranges.reserve(slots.size());
+  for (const std::int32_t slot : slots) ranges.emplace_back(slot, REC_LEN);
+  return journal_ranges(*open_change, ranges);
 }
 
 bool WorkingFileChange::commit() {

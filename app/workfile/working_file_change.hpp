@@ -17,6 +17,7 @@
 // FreshWorkingFile bind tempf); on any other file a change journals nothing.
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 
 class WorkingFileChange {
@@ -29,6 +30,9 @@ class WorkingFileChange {
   // Saves the bytes [offset, offset + length) in one entry now, so that the writes into them
   // that follow need no flush of their own (a sort's write-back over its whole span).
   bool save_range(std::int64_t offset, std::int64_t length);
+  // Saves the records at `slots` (record starts), each in an entry of its own, with one flush
+  // of the journal for all: the records a change rewrites here and there in the file.
+  bool save_records(std::span<const std::int32_t> slots);
   // Makes the change durable and ends it; false when that failed (it was rolled back).
   bool commit();
 

@@ -45,4 +45,6 @@ bool take_note_down() {
   return g_note_key == NoteKey::Taken;
 }
 
+void note_dismiss() { take_note_down(); }
+
 }  // namespace kit

@@ -63,10 +63,14 @@ const std::vector<MenuRow> kMainMenu = {
     {"Project", 'P', "Header", 'H', "FORMCALL", "nwprjfrm", ""},
     {"Project", 'P', "Check", 'C', "check_func", "", ""},
     {"Occupation", 'O', "Enter or edit", 'E', "FORMCALL", "r_b_file", "b_file"},
+    {"Occupation", 'O', "List", 'L', "list_occ_func", "", ""},
+    {"Occupation", 'O', "Remove", 'R', "remove_occ_func", "", ""},
     {"Receiver", 'R', "Enter", 'E', "FORMCALL", "instrfrm", ""},
     {"Receiver", 'R', "Edit", 'D', "FORMCALL", "rinstrfm", "instrfrm"},
+    {"Receiver", 'R', "Remove", 'R', "remove_rcv_func", "", ""},
     {"Stations", 'S', "List", 'L', "list_stat_func", "", ""},
     {"Stations", 'S', "Sort", 'S', "FORMCALL", "sortfrm", ""},
+    {"Stations", 'S', "Renumber", 'N', "renumber_func", "", ""},
 };
 
 const kit::lib::Library& library() {

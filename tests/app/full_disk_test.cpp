@@ -20,6 +20,8 @@
 #include "kit/note_line.hpp"
 #include "set_member.hpp"
 #include "station_records.hpp"
+#include "workfile/occupation_remove.hpp"
+#include "workfile/station_renumber.hpp"
 #include "working_file_fixture.hpp"
 
 namespace {
@@ -230,6 +232,44 @@ TEST_F(FullDisk, AWorkingFileSaveThatCannotWriteSaysSoAndLeavesTheFileAsItWas) {
       EXPECT_EQ(c.save(form), 1);
       EXPECT_EQ(error_text(), "");
       EXPECT_NE(temp_bytes(), before);
+    }
+  }
+}
+
+// A deletion and a renumbering under limits that stop them before anything is written (no
+// room for the journal), or at a write: each fails and leaves the file as it was, or is made
+// whole; the smallest limit always stops it.
+TEST_F(FullDisk, ADeleteOrRenumberThatCannotWriteLeavesTheFileBeforeOrAfter) {
+  const std::vector<std::pair<const char*, std::function<std::int16_t()>>> changes = {
+      {"the first occupation deleted",
+       [] {
+         bool read = false;
+         const std::vector<OccupationEntry> entries = list_occupations(tempf);
+         return static_cast<std::int16_t>(
+             !entries.empty() && remove_records(tempf, removal_of(tempf, entries.front(), read)));
+       }},
+      {"station 0300 renumbered", [] {
+         return static_cast<std::int16_t>(renumber_station(tempf, "0300", "0301").outcome ==
+                                          Renumbered::Done);
+       }}};
+  for (const auto& [what, change] : changes) {
+    reset_program_state();
+    ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
+    build_project(form);
+    const std::string before = temp_bytes();
+    ASSERT_EQ(change(), 1) << what;
+    const std::string after = temp_bytes();
+    for (const long limit :
+         {100L, static_cast<long>(before.size()) / 2, static_cast<long>(before.size()) - 80}) {
+      SCOPED_TRACE(std::string(what) + ", limit " + std::to_string(limit));
+      ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
+      kit_testing::write_whole(dir.file("temp"), before);
+      const Outcome out = in_child(static_cast<rlim_t>(limit), change);
+      const std::string now = temp_bytes();
+      EXPECT_EQ(now, out.result == 1 ? after : before);
+      if (limit == 100) {
+        EXPECT_EQ(out.result, 0) << "the smallest limit did not stop it";
+      }
     }
   }
 }

@@ -13,8 +13,10 @@
 #include "callbacks/callbacks.hpp"
 #include "set_member.hpp"
 #include "station_records.hpp"
+#include "workfile/occupation_remove.hpp"
 #include "workfile/record_gaps.hpp"
 #include "workfile/rollback_journal.hpp"
+#include "workfile/station_renumber.hpp"
 #include "workfile/working_file_change.hpp"
 #include "working_file_fixture.hpp"
 
@@ -47,6 +49,16 @@ void brought_back(const std::string& date, const std::string& start) {
 void not_brought_back() {
   old_date[0] = old_start_utc[0] = '\0';
   rec_exists = 0;
+}
+
+// The working file's first occupation taken out, with its station's "*80*" (after it all the
+// stations move).
+std::int16_t remove_first_occupation(kit::Form*) {
+  const std::vector<OccupationEntry> entries = list_occupations(tempf);
+  bool read = false;
+  return !entries.empty() && remove_records(tempf, removal_of(tempf, entries.front(), read)) && read
+             ? 1
+             : 0;
 }
 
 // Enough stations behind the occupations that every move takes several blocks.
@@ -137,6 +149,12 @@ TEST_F(CutChange, AChangeStoppedAtAnyWriteIsRolledBackToTheFileBeforeOrAfter) {
        [] { key_receiver("068"); }, pb_save},
       {"the sort's write-back of stations in reverse order", 120, true,
        [] { set(sortfrm.sort_key, "SSN"); }, sort80},
+      {"the first occupation removed, with its station behind thousands", MANY_STATIONS, false,
+       [] {}, remove_first_occupation},
+      {"station 0001 renumbered in its records", MANY_STATIONS, false, [] {},
+       [](kit::Form*) -> std::int16_t {
+         return renumber_station(tempf, "0001", "0002").outcome == Renumbered::Done ? 1 : 0;
+       }},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.what);

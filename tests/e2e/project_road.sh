@@ -69,9 +69,9 @@ south=$(echo "$list" | grep -n "0001 *SOUTH BASE" | cut -d: -f1)
   fail "the list does not show 0002 NORTH BASE above 0001 SOUTH BASE"
 keys Escape
 wait_gone "NORTH BASE"
-wait_for "│ Sort │"   # the list leaves the Stations pull-down open
+wait_for "│ Sort     │"   # the list leaves the Stations pull-down open
 keys Escape
-wait_gone "│ Sort │"
+wait_gone "│ Sort     │"
 
 # File - Write BFILE under the name the project was started with, then File - Quit.
 keys F

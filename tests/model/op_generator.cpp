@@ -232,6 +232,18 @@ Op OpGenerator::next(const Project& project) {
     return op;
   }
   if (roll < 98) return Op(chance(0.5) ? Op::new_project : Op::go_back);
+  if (roll < 99) {
+    Op op{Op::remove};
+    op.index = pick(1000);
+    return op;
+  }
+  if (!project.station_order.empty()) {
+    Op op{Op::renumber};
+    op.ssn = project.station_order[static_cast<std::size_t>(
+        pick(static_cast<int>(project.station_order.size())))];
+    op.key = any_ssn();
+    return op;
+  }
   return header_op(false);
 }
 

@@ -142,6 +142,8 @@ std::string ProjectDriver::shown_error() const {
 }
 
 std::string ProjectDriver::run(const Op& op) {
+  // The user's first key of a step takes down a confirmation the step before left.
+  kit::note_dismiss();
   kit::_val_err = 0;
   kit::_ki_last = kit::K_ENTER;
   kit::sfm_nextitem(0, form_);
@@ -157,6 +159,8 @@ std::string ProjectDriver::run(const Op& op) {
     case Op::open_bfile: error = run_open(op); break;
     case Op::new_project: error = run_new_project(); break;
     case Op::go_back: error = run_go_back(); break;
+    case Op::remove: error = run_remove(op); break;
+    case Op::renumber: error = run_renumber(op); break;
   }
   if (error.empty()) error = shown_error();
   if (error.empty()) error = terminal_->ran_out();
@@ -452,6 +456,45 @@ std::string ProjectDriver::run_list() {
         !e.empty())
       return e;
   }
+  return {};
+}
+
+// Occupation - Remove: the cursor moved down to the line, Enter, Delete on the question,
+// then Esc on the list shown again.
+std::string ProjectDriver::run_remove(const Op& op) {
+  if (project_.occupations.empty()) return {};
+  const int at = op.index % static_cast<int>(project_.occupations.size());
+  for (int k = 0; k < at; ++k) terminal_->push_key(kit::K_DOWN);
+  for (int key : {kit::K_ENTER, kit::K_ENTER, kit::K_ESC}) terminal_->push_key(key);
+  if (remove_occ_func(form_) != 0) return "remove_occ_func did not return 0";
+  if (terminal_->pending_keys() != 0) return "the list and its question did not take their keys";
+  if (std::string e = shown_error(); !e.empty()) return "removing: " + e;
+  project_.remove(at);
+  expect_save_trigger_ = 1;
+  return {};
+}
+
+// Stations - Renumber: the old SSN, the new, Enter on Renumber. A new SSN the project holds
+// is refused, and nothing changes.
+std::string ProjectDriver::run_renumber(const Op& op) {
+  if (project_.stations.count(op.ssn) == 0) return {};
+  for (char c : op.ssn) terminal_->push_key(c);
+  terminal_->push_key(kit::K_TAB);
+  for (char c : op.key) terminal_->push_key(c);
+  for (int key : {kit::K_TAB, kit::K_ENTER}) terminal_->push_key(key);
+  if (renumber_func(form_) != 0) return "renumber_func did not return 0";
+  if (terminal_->pending_keys() != 0) return "the renumber form did not take its keys";
+  const bool taken = project_.holds_ssn(op.key);
+  const std::string e = shown_error();
+  if (taken) {
+    const std::string refusal = "the error window says \"" + op.key +
+                                " is already a station of the project: nothing renumbered\"";
+    kit::_val_err = 0;
+    return e == refusal ? std::string() : "a taken SSN: " + (e.empty() ? "nothing said" : e);
+  }
+  if (!e.empty()) return "renumbering: " + e;
+  project_.renumber(op.ssn, op.key);
+  expect_save_trigger_ = 1;
   return {};
 }
 

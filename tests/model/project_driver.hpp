@@ -49,6 +49,8 @@ class ProjectDriver {
   std::string run_receiver(const Op& op);
   std::string run_sort(const Op& op);
   std::string run_list();
+  std::string run_remove(const Op& op);
+  std::string run_renumber(const Op& op);
   std::string run_write(const Op& op);
   std::string run_open(const Op& op);
   std::string run_new_project();

@@ -123,4 +123,40 @@ void Project::sort_stations(const std::string& key) {
   if (key == "STATION NAME") by([](const B_FILE& f) { return padded(f.stat_name); });
 }
 
+void Project::remove(int at) {
+  const std::string ssn = padded(occupations[static_cast<std::size_t>(at)].form.ssn);
+  occupations.erase(occupations.begin() + at);
+  if (last_of_station(ssn) >= 0) return;
+  stations.erase(ssn);
+  std::erase(station_order, ssn);
+  std::erase_if(fixes, [&](const std::string& fix) { return fix.compare(10, 4, ssn) == 0; });
+}
+
+bool Project::holds_ssn(const std::string& ssn) const {
+  return last_of_station(ssn) >= 0 || stations.count(ssn) > 0 ||
+         std::any_of(fixes.begin(), fixes.end(),
+                     [&](const std::string& fix) { return fix.compare(10, 4, ssn) == 0; });
+}
+
+void Project::renumber(const std::string& from, const std::string& to) {
+  for (Occupation& o : occupations) {
+    if (padded(o.form.ssn) != from) continue;
+    std::memcpy(o.form.ssn, to.data(), 4);
+    for (std::string& record : o.group) {
+      if (record.compare(6, 4, "*25*") == 0 || record.compare(6, 4, "*27*") == 0)
+        record.replace(10, 4, to);
+    }
+  }
+  if (auto station = stations.find(from); station != stations.end()) {
+    B_FILE form = station->second;
+    std::memcpy(form.ssn, to.data(), 4);
+    stations.erase(station);
+    stations[to] = form;
+  }
+  std::replace(station_order.begin(), station_order.end(), from, to);
+  for (std::string& fix : fixes) {
+    if (fix.compare(10, 4, from) == 0) fix.replace(10, 4, to);
+  }
+}
+
 }  // namespace model

@@ -51,6 +51,12 @@ struct Project {
   int save(int at, const B_FILE& form, const WEATHRFM& weather, const NWPRJFRM& shown,
            const std::string& century);
   void save_receiver(const INSTRFRM& receiver);
+  // The occupation `at` taken out, with its station's records when it was the station's last.
+  void remove(int at);
+  // Whether a record of the project carries the SSN.
+  bool holds_ssn(const std::string& ssn) const;
+  // The station `from` given the SSN `to` in its records and its occupations' records.
+  void renumber(const std::string& from, const std::string& to);
   // The station records ordered by this sort key, as the Sort button does.
   void sort_stations(const std::string& key);
 };

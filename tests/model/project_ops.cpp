@@ -67,6 +67,8 @@ std::string Op::describe() const {
       break;
     case sort: out << "sort \"" << key << "\""; break;
     case list: out << "list"; break;
+    case remove: out << "remove occupation " << index; break;
+    case renumber: out << "renumber " << ssn << " to " << key; break;
     case write_bfile: out << "write BFILE " << key; break;
     case open_bfile: out << "open BFILE " << key; break;
     case new_project: out << "new project"; break;

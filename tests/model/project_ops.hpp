@@ -33,6 +33,8 @@ struct Op {
     open_bfile,   // File - Open BFILE of a name
     new_project,  // File - New project: the question left without writing, the project started
     go_back,      // File - New project, and Esc on the save question: back, nothing touched
+    remove,       // Occupation - Remove: the line `index` of the list deleted after the question
+    renumber,     // Stations - Renumber: station `ssn` given the SSN `key`
   } kind;
   explicit Op(Kind k) : kind(k) {}
 
@@ -49,7 +51,9 @@ struct Op {
   std::optional<std::string> new_jsin;                        // typed over the number brought back
   std::optional<std::array<std::string, 5>> receiver_values;  // equip_code, man, name, model, isn
   // sort, write_bfile, open_bfile
-  std::string key;  // the sort key or the BFILE's name
+  std::string key;  // the sort key, the BFILE's name or the new SSN
+  // remove
+  int index = 0;
 
   std::string describe() const;
 };

@@ -61,6 +61,8 @@ struct Form {
   std::uint32_t load = 0;          // the library's fm_load bits
   char checkmark = '\xFB';         // menus: check-mark character (code page 437 check)
   Hook beg, end, val, srl;
+  // Sees every key before the form does; a key it returns true for is taken (sfm_keys).
+  bool (*key_filter)(Form* fmp, int key) = nullptr;
   Hook wn_act, wn_sus;  // activate / suspend of the form's window (kept, not called)
 
   std::string next_fmstr, prev_fmstr;  // the chain by name

@@ -40,6 +40,10 @@ void set_leave_question(LeaveQuestion ask);
 
 // The innermost form whose keyboard loop runs, or null when none runs.
 const Form* innermost_running_form();
+// Gives the form a filter that sees every key before the form handles it: a key for which
+// it returns true is taken and the form does nothing more with it (a list that opens its
+// line on Enter, or jumps to what is typed). Null: none.
+void sfm_keys(bool (*filter)(Form* fmp, int key), Form* fmp);
 
 // The field the cursor is on (a region member included), or null.
 Field* _curfldp(Form* fmp);
@@ -48,6 +52,14 @@ Field* _curfldp(Form* fmp);
 // field, else its storage. Texts give their characters and a NUL; other types their bytes.
 // Returns the number of bytes written.
 std::size_t fld_get(void* dest, Field* fldp, Form* fmp);
+
+// Puts `text` into the field as if it had been typed over it: into the edit while the
+// cursor is in the field (it counts as changed and is checked when left), else into its
+// storage. False when the field's type does not take the text.
+bool fld_put(const char* text, Field* fldp, Form* fmp);
+
+// The field of the form (a data field, not a region member) named `name`, or null.
+Field* fld_named(const char* name, Form* fmp);
 
 // The scrollable region the cursor is in, or null.
 Region* cursrp(Form* fmp);

@@ -21,5 +21,8 @@ void note_until_key(std::string_view text, NoteKey key = NoteKey::HandledAsUsual
 const std::string& note_text();
 // Whether there is a note that will take the next key.
 bool note_takes_key();
+// Takes the note down as the next key would, for a caller that drives the program's
+// functions without the keyboard loop (a model of the user's steps).
+void note_dismiss();
 
 }  // namespace kit

@@ -96,4 +96,34 @@ void fm_free(Form* fmp) {
   delete fmp;
 }
 
+bool fld_put(const char* text, Field* fldp, Form* fmp) {
+  if (!text || !fldp || !fmp || !fldp->is_data()) return false;
+  const bool editing = fmp->run->edit && fmp->run->edit->f == fldp;
+  const int row = editing ? fmp->run->edit->row : (fldp->region ? fldp->region->cur_row : -1);
+  std::size_t size = 0;
+  unsigned char* store = field_storage(*fmp, *fldp, row, &size);
+  if (store == nullptr) return false;
+  std::vector<unsigned char> value(size, 0);
+  if (!text_to_storage(*fldp, text, value.data(), value.size())) return false;
+  std::memcpy(store, value.data(), size);
+  if (editing) {
+    edit_load(*fmp, *fmp->run->edit);
+    fmp->run->edit->typed = fmp->run->edit->touched = true;
+  }
+  fmp->run->full_redraw = true;
+  return true;
+}
+
+Field* fld_named(const char* name, Form* fmp) {
+  if (!name || !fmp) return nullptr;
+  for (auto& item : fmp->items) {
+    if (item.field && item.field->name == name) return item.field.get();
+  }
+  return nullptr;
+}
+
+void sfm_keys(bool (*filter)(Form* fmp, int key), Form* fmp) {
+  if (fmp) fmp->key_filter = filter;
+}
+
 }  // namespace kit

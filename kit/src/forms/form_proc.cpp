@@ -408,6 +408,7 @@ std::int16_t fm_proc(int start_item, Form* fmp) {
       do_quit(fm, false);
       break;
     }
+    if (fm.key_filter != nullptr && fm.key_filter(&fm, key)) continue;
     handle_key(fm, key);
   }
 
