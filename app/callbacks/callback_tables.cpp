@@ -3,7 +3,10 @@
 #include "records/form_records.hpp"
 
 const kit::FUNCLIS merido[MERIDO_ROWS] = {
+    {"attn_hght_func", attn_hght_func},
+    {"check_func", check_func},
     {"create_bfile", create_bfile},
+    {"end_hght_func", end_hght_func},
     {"list_stat_func", list_stat_func},
     {"pb_quit", pb_quit},
     {"pb_save", pb_save},

@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 19 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 20;
+// The callback list: 22 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 23;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -40,6 +40,10 @@ std::int16_t print_func(Form* fmp);
 // The occupation and its weather.
 std::int16_t save_data(Form* fmp);
 std::int16_t ws_flag_func(Form* fmp);
+// Leaving the antenna height at the start or at the end: a height outside its plausible
+// range is a warning; the end height shows how far apart the two are.
+std::int16_t attn_hght_func(Form* fmp);
+std::int16_t end_hght_func(Form* fmp);
 
 // The receiver records.
 std::int16_t pb_save(Form* fmp);
@@ -51,3 +55,6 @@ std::int16_t retrv_data(Form* fmp);
 // The station list and the sort of the station records.
 std::int16_t list_stat_func(Form* fmp);
 std::int16_t sort80(Form* fmp);
+
+// Project - Check: the list of the project check's findings (app/views/check_list.cpp).
+std::int16_t check_func(Form* fmp);

@@ -66,6 +66,12 @@ bool take_occupation(std::string_view start_record, Offset start) {
   copy_column(old_start_utc, start_record, time_layout::utc);
   if (read_end_record(start, buffer)) {
     copy_column(b_file.end_utc, buffer, time_layout::utc);
+    // An end height that is the start's comes back empty, as it was keyed: a new start
+    // height then stands for both again.
+    const std::string_view end_height = column_text(buffer, time_layout::attn_hght);
+    if (end_height != column_text(start_record, time_layout::attn_hght)) {
+      copy_column(b_file.end_hght, buffer, time_layout::attn_hght);
+    }
     read_fields(end_layout::WEATHER, buffer);
   }
   return true;
@@ -120,6 +126,7 @@ bool carry_over_station() {
   std::memset(b_file.start_utc, 0, sizeof b_file.start_utc);
   std::memset(b_file.end_utc, 0, sizeof b_file.end_utc);
   std::memset(b_file.attn_hght, 0, sizeof b_file.attn_hght);
+  std::memset(b_file.end_hght, 0, sizeof b_file.end_hght);
   return read;
 }
 

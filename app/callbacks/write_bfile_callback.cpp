@@ -7,10 +7,14 @@
 #include "kit/form.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
+#include "views/write_check.hpp"
 #include "workfile/header_records.hpp"
 #include "workfile/record_count.hpp"
 
 namespace {
+
+// savefrm run from the question whether to write: its write is the question's, unchecked.
+bool named_in_question = false;
 
 // The question's "Write BFILE" with no name known (a project opened with problems, or
 // records saved before any header): the name is asked for in savefrm, whose own
@@ -18,7 +22,9 @@ namespace {
 bool written_under_a_new_name() {
   const std::int16_t unsaved = save_trigger;
   save_trigger = 1;  // savefrm's write clears it only when it succeeds
+  named_in_question = true;
   const bool shown = run_named_form("savefrm", &savefrm, sizeof savefrm, nullptr);
+  named_in_question = false;
   const bool written = shown && save_trigger == 0;
   if (!written) save_trigger = unsaved;
   return written;
@@ -34,6 +40,10 @@ std::int16_t create_bfile(Form* fmp) {
     kit::sfm_nextitem(kit::NAV_QUIT, fmp);
     return -2;
   }
+  // File - Write BFILE checks the project first; with errors it asks whether to write.
+  const std::optional<std::string> found =
+      in_question || named_in_question ? "" : check_before_writing(fmp);
+  if (!found) return 1;
   // The closing line carries the job code the header record holds, not what the header
   // form shows (a code keyed there and dropped by Esc was never saved).
   const std::string job_code = header_job_code(tempf);
@@ -49,8 +59,8 @@ std::int16_t create_bfile(Form* fmp) {
   kit::fm_saved(fmp);
   // Its lines: one for each record and the closing line.
   char text[200];
-  std::snprintf(text, sizeof text, "bfile has been created at this time: %s, %ld lines",
-                savefrm.out_file, record_count(tempf) + 1);
+  std::snprintf(text, sizeof text, "bfile has been created at this time: %s, %ld lines%s",
+                savefrm.out_file, record_count(tempf) + 1, found->c_str());
   status_message(fmp, text, LineBack::UntilNextKey);
   kit::sfm_nextitem(kit::NAV_QUIT, fmp);
   return -2;

@@ -70,6 +70,7 @@ struct alignas(2) B_FILE {
   char jsin[4];  // the receiver's number, key of its receiver record
   char dmi[2];
   char attn_hght[6];
+  char end_hght[6];  // the antenna height measured at the end; empty: the start's
   char cable_length[3];
   char obs_init[4];
   char weather;  // one byte: the toggle that opens the weather form

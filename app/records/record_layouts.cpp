@@ -14,6 +14,15 @@ template <class T>
 T* in(const T& record) {
   return const_cast<T*>(&record);
 }
+// Whether the member holds nothing but blanks before its terminator.
+template <std::size_t N>
+bool is_blank_text(const char (&member)[N]) {
+  for (std::size_t i = 0; i < N && member[i] != '\0'; ++i) {
+    if (member[i] != ' ') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Record header_record(const NWPRJFRM& p) {
@@ -55,7 +64,12 @@ Record start_record(const B_FILE& o, const WEATHRFM& w) {
 }
 
 Record end_record(const B_FILE& o, const WEATHRFM& w) {
-  return write_record(end_layout::TABLE, {.occupation = in(o), .weather = in(w)});
+  Record record = write_record(end_layout::TABLE, {.occupation = in(o), .weather = in(w)});
+  // An end height left empty is the start height, measured once.
+  if (is_blank_text(o.end_hght)) {
+    put_text(record, time_layout::attn_hght, field_text(o.attn_hght, sizeof o.attn_hght - 1));
+  }
+  return record;
 }
 
 Record receiver_record(const INSTRFRM& r) {

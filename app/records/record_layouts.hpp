@@ -21,7 +21,8 @@ Record occupation_record(const B_FILE& occupation, int day_of_year);
 Record comment_record(const COMMENT& line);
 // The first "*27*": the start of the occupation and its starting weather.
 Record start_record(const B_FILE& occupation, const WEATHRFM& weather);
-// The second "*27*": the end of the occupation and its closing weather.
+// The second "*27*": the end of the occupation, its antenna height at the end (the start
+// height when none was keyed) and its closing weather.
 Record end_record(const B_FILE& occupation, const WEATHRFM& weather);
 // "*70*": a receiver.
 Record receiver_record(const INSTRFRM& receiver);

@@ -61,11 +61,12 @@ MEMBER_AT(B_FILE, session, 104, 2);
 MEMBER_AT(B_FILE, jsin, 106, 4);
 MEMBER_AT(B_FILE, dmi, 110, 2);
 MEMBER_AT(B_FILE, attn_hght, 112, 6);
-MEMBER_AT(B_FILE, cable_length, 118, 3);
-MEMBER_AT(B_FILE, obs_init, 121, 4);
-MEMBER_AT(B_FILE, weather, 125, 1);
-MEMBER_AT(B_FILE, comments, 126, 3 * 72);
-static_assert(sizeof(B_FILE) == 342);
+MEMBER_AT(B_FILE, end_hght, 118, 6);
+MEMBER_AT(B_FILE, cable_length, 124, 3);
+MEMBER_AT(B_FILE, obs_init, 127, 4);
+MEMBER_AT(B_FILE, weather, 131, 1);
+MEMBER_AT(B_FILE, comments, 132, 3 * 72);
+static_assert(sizeof(B_FILE) == 348);
 
 MEMBER_AT(R_B_FILE, ssn, 0, 5);
 MEMBER_AT(R_B_FILE, session, 5, 2);

@@ -102,7 +102,8 @@ inline constexpr RecordTable TABLE{"*26*", "26", FIELDS};
 }  // namespace comment_layout
 
 // The two "*27*" records of an occupation share their columns: the first holds the start
-// time and readings, the second the end time and readings; the unit codes stand in both.
+// time, antenna height and readings, the second the end time, antenna height and readings;
+// the unit codes stand in both.
 namespace time_layout {
 inline constexpr Column ssn{11, 4};
 inline constexpr Column date{15, 6};
@@ -148,7 +149,7 @@ inline constexpr Field FIELDS[] = {
     member_field<&B_FILE::ssn>("ssn", ssn),
     member_field<&B_FILE::date>("date", date),
     member_field<&B_FILE::end_utc>("end_utc", utc),
-    member_field<&B_FILE::attn_hght>("attn_hght", attn_hght),
+    member_field<&B_FILE::end_hght>("end_hght", attn_hght),
     member_field<&WEATHRFM::end_dry_code>("end_dry_code", dry_bulb),
     member_field<&WEATHRFM::dry_temp_code>("dry_temp_code", dry_temp_code),
     member_field<&WEATHRFM::end_wet_bulb>("end_wet_bulb", wet_bulb),

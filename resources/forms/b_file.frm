@@ -69,23 +69,26 @@ text "DMI code" rb=11 cb=1 att=21 link=19
 field dmi rb=11 cb=27 picture="!" link=19 act_att=5 inact_att=4 skip_att=17
   help="DMI" fld_load=0x1 msg="One-character code written beside the SSN"
 text "Antenna height (m)" rb=11 cb=46 att=21 link=20
-field attn_hght rb=11 cb=70 picture="#####" link=20 act_att=5 inact_att=4 skip_att=17
+field attn_hght rb=11 cb=70 picture="#####" link=20 act_att=5 inact_att=4 skip_att=17 end=attn_hght_func
   help="ATTN_HGHT" fld_load=0x1 msg="Antenna height in metres, up to 5 characters, e.g. 1.524"
-text "Cable length" rb=12 cb=1 att=21 link=21
-field cable_length rb=12 cb=27 picture="99" link=21 act_att=5 inact_att=4 skip_att=17
+text "Antenna height at end (m)" rb=12 cb=44 att=21 link=21
+field end_hght rb=12 cb=70 picture="#####" link=21 act_att=5 inact_att=4 skip_att=17 end=end_hght_func
+  help="END_HGHT" fld_load=0x1 msg="Antenna height measured at the end, in metres; empty: the start height"
+text "Cable length" rb=13 cb=1 att=21 link=22
+field cable_length rb=13 cb=27 picture="99" link=22 act_att=5 inact_att=4 skip_att=17
   help="CABLE_LENGTH" fld_load=0x1 msg="Antenna cable length, 2 digits"
-text "Observer's initials" rb=12 cb=46 att=21 link=22
-field obs_init rb=12 cb=70 picture="UUU" link=22 act_att=5 inact_att=4 skip_att=17
+text "Observer's initials" rb=13 cb=46 att=21 link=23
+field obs_init rb=13 cb=70 picture="UUU" link=23 act_att=5 inact_att=4 skip_att=17
   help="OBS_INIT" fld_load=0x1 msg="Initials of the observer, up to 3 letters"
-text "Weather readings (Y/N)" rb=13 cb=1 att=21 link=23
-field weather fld_type=0 rb=13 cb=27 picture="X" link=23 act_att=5 inact_att=4 skip_att=17 end=ws_flag_func
+text "Weather readings (Y/N)" rb=14 cb=1 att=21 link=24
+field weather fld_type=0 rb=14 cb=27 picture="X" link=24 act_att=5 inact_att=4 skip_att=17 end=ws_flag_func
   help="WEATHER" fld_load=0x1 msg="Space switches it: Y opens the weather form when you leave the field"
 
-text "Comments (up to 3 lines)" rb=14 cb=1 att=3
-text "1" rb=15 cb=2 att=21
-text "2" rb=16 cb=2 att=21
-text "3" rb=17 cb=2 att=21
-region comments rb=15 cb=4 re=17 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
+text "Comments (up to 3 lines)" rb=15 cb=1 att=3
+text "1" rb=16 cb=2 att=21
+text "2" rb=17 cb=2 att=21
+text "3" rb=18 cb=2 att=21
+region comments rb=16 cb=4 re=18 ce=72 datarowq=3 user_bytes=1 att=21 beg=SetSrToBegining
   help="COMMENTS" sr_load=0x4
   field comments rb=0 cb=0 picture="XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX" act_att=5 inact_att=4 skip_att=17
     help="COMMENTS" fld_load=0x1 msg="Comment, up to 69 characters; Up and Down move between the three lines"

@@ -108,6 +108,7 @@ std::vector<FormRecord> program_forms() {
         MEMBER(B_FILE, jsin),
         MEMBER(B_FILE, dmi),
         MEMBER(B_FILE, attn_hght),
+        MEMBER(B_FILE, end_hght),
         MEMBER(B_FILE, cable_length),
         MEMBER(B_FILE, obs_init),
         MEMBER(B_FILE, weather),

@@ -60,6 +60,7 @@ const std::vector<MenuRow> kMainMenu = {
     {"File", 'F', "Print", 'P', "print_func", "", ""},
     {"File", 'F', "Quit", 'Q', "quit_gps_func", "", ""},
     {"Project", 'P', "Header", 'H', "FORMCALL", "nwprjfrm", ""},
+    {"Project", 'P', "Check", 'C', "check_func", "", ""},
     {"Occupation", 'O', "Enter or edit", 'E', "FORMCALL", "r_b_file", "b_file"},
     {"Receiver", 'R', "Enter", 'E', "FORMCALL", "instrfrm", ""},
     {"Receiver", 'R', "Edit", 'D', "FORMCALL", "rinstrfm", "instrfrm"},

@@ -278,7 +278,12 @@ TEST_F(FullDisk, AWriteBfileThatFailsKeepsTheOldBfileAndTheUnsavedMark) {
     ::chmod(folder.c_str(), c.full ? 0755 : 0555);
     save_trigger = 1;
     const Outcome out = in_child(
-        c.full ? 1000 : RLIM_INFINITY, [&] { return create_bfile(form); }, !c.full);
+        c.full ? 1000 : RLIM_INFINITY,
+        [&] {
+          term->push_key(kit::K_ALT('W'));  // the project check's errors: Write anyway
+          return create_bfile(form);
+        },
+        !c.full);
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(out.result, 1) << "the form stays up";
     EXPECT_EQ(out.error.rfind("Cannot write " + target, 0), 0u) << out.error;

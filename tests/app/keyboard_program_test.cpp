@@ -131,7 +131,7 @@ TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
 
 TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing) {
   key(' ');
-  occupation_form(23);  // the first comment line
+  occupation_form(24);  // the first comment line
   type("FIRST");
   key(kit::K_ENTER);
   type("SECOND");
@@ -155,7 +155,7 @@ TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing)
 
 TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) {
   key(' ');
-  occupation_form(22);  // the weather toggle
+  occupation_form(23);  // the weather toggle
   key(' ');
   key(kit::K_TAB);  // the weather form
   expect_shown("Weather");

@@ -21,7 +21,10 @@ std::int16_t stand_in(Form*) { return 1; }
 
 // The program's callback list and forms table as main defines them (the tests do not link
 // main), with one function standing in for every callback.
-const FUNCLIS kMerido[] = {{"create_bfile", stand_in},
+const FUNCLIS kMerido[] = {{"attn_hght_func", stand_in},
+                           {"check_func", stand_in},
+                           {"create_bfile", stand_in},
+                           {"end_hght_func", stand_in},
                            {"list_stat_func", stand_in},
                            {"pb_quit", stand_in},
                            {"pb_save", stand_in},

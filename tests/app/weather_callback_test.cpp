@@ -29,7 +29,7 @@
 namespace {
 
 // The data fields of the occupation form before the weather toggle.
-constexpr int FIELDS_BEFORE_WEATHER = 22;
+constexpr int FIELDS_BEFORE_WEATHER = 23;
 
 class WeatherTest : public kit_testing::ScriptKit {
  protected:

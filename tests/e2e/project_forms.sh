@@ -68,13 +68,14 @@ station_kept() {
 }
 
 # The occupation half, from the date to the weather toggle: start and end UTC,
-# receiver number, DMI code, antenna height, cable length, observer, weather (Y/N).
+# receiver number, DMI code, antenna height, cable length, observer, weather (Y/N), and
+# a ninth, the antenna height at the end (none: left as it shows).
 # The date and the session come from the key.
 occupation() {
   keys Tab   # date
   field "$1"; field "$2"
   keys Tab   # session
-  field "$3"; field "$4"; field "$5"; field "$6"; field "$7"
+  field "$3"; field "$4"; field "$5"; field "${9:-}"; field "$6"; field "$7"
   toggle "Weather readings \(Y/N\)" "$8"
   if [ "$8" = Y ]; then wait_for " Weather "; fi
 }

@@ -123,7 +123,10 @@ Op OpGenerator::new_occupation(const Project& project, const std::string& ssn) {
   op.session = free_session(project, ssn, op.date);
   t.start_utc = start;
   t.end_utc = time_after(start, 30 + pick(240));
-  t.attn_hght = "1." + std::to_string(100 + pick(900));
+  const int start_mm = 1100 + pick(800);
+  t.attn_hght = "1." + std::to_string(start_mm - 1000);
+  // Measured again at the end: the same height (left empty) or a few millimetres off.
+  if (chance(0.4)) t.end_hght = "1." + std::to_string(start_mm - 1000 + 1 + pick(30));
   if (last < 0 || chance(0.3)) {
     t.uid = "U" + ssn.substr(1);
     t.obs_init = chance(0.5) ? "JRS" : "KLM";
@@ -158,6 +161,7 @@ Op OpGenerator::edit_occupation(const Project& project) {
   OccupationTyping& t = op.typing;
   if (chance(0.5)) t.end_utc = time_after(padded(o.form.start_utc), 60 + pick(120));
   if (chance(0.3)) t.attn_hght = "2." + std::to_string(100 + pick(900));
+  if (chance(0.2)) t.end_hght = chance(0.5) ? "" : "2." + std::to_string(100 + pick(900));
   if (chance(0.6)) t.comments = comments();
   if (chance(0.2)) t.fix_toggle = chance(0.5);
   if (chance(0.3)) t.weather = weather();

@@ -19,6 +19,7 @@
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_text.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/header_records.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile_invariants.hpp"
@@ -236,6 +237,8 @@ void ProjectDriver::expect_retrieval(const Op& op) {
     f = o.form;
     f.weather = 1;
     f.fix_toggle = fix;
+    // An end height equal to the start's comes back empty.
+    if (padded(f.end_hght) == padded(f.attn_hght)) f.end_hght[0] = '\0';
     // Only the comment lines in use come back, one after the other.
     const std::array<std::string, 3> lines = comment_lines(o.form);
     int n = 0;
@@ -323,6 +326,7 @@ std::string ProjectDriver::save_occupation(const OccupationTyping& t) {
   type_both(b_file.start_utc, form_state_.start_utc, t.start_utc);
   type_both(b_file.end_utc, form_state_.end_utc, t.end_utc);
   type_both(b_file.attn_hght, form_state_.attn_hght, t.attn_hght);
+  type_both(b_file.end_hght, form_state_.end_hght, t.end_hght);
   type_both(b_file.uid, form_state_.uid, t.uid);
   type_both(b_file.obs_init, form_state_.obs_init, t.obs_init);
   type_both(b_file.jsin, form_state_.jsin, t.jsin);
@@ -460,6 +464,10 @@ std::string ProjectDriver::run_write(const Op& op) {
   }
   savefrm = {};
   set(savefrm.out_file, op.key);
+  // The projects keyed here are not meant to pass the project check: its errors are
+  // answered Write anyway, which writes what the working file holds.
+  const auto findings = check_working_file(tempf);
+  if (findings && count_findings(*findings).errors > 0) terminal_->push_key(kit::K_ALT('W'));
   if (create_bfile(form_) != -2) return "create_bfile did not return -2: " + shown_error();
   if (std::string e = differ("the BFILE written", kit_testing::read_whole(op.key),
                              bfile_text(project_));

@@ -15,6 +15,7 @@ void put(std::ostringstream& out, const OccupationTyping& t) {
   put(out, "start", t.start_utc);
   put(out, "end", t.end_utc);
   put(out, "attn", t.attn_hght);
+  put(out, "end_hght", t.end_hght);
   put(out, "uid", t.uid);
   put(out, "obs", t.obs_init);
   put(out, "jsin", t.jsin);

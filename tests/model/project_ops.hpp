@@ -14,8 +14,8 @@ using Weather = std::array<std::string, 13>;
 // The values of the occupation form a user types over what the form shows; a value not
 // given is left as the form shows it.
 struct OccupationTyping {
-  std::optional<std::string> ssn, date, start_utc, end_utc, attn_hght, uid, obs_init, jsin, dmi,
-      cable_length;
+  std::optional<std::string> ssn, date, start_utc, end_utc, attn_hght, end_hght, uid, obs_init,
+      jsin, dmi, cable_length;
   std::optional<std::string> stat_name, lat, longitude, elev, sta_type, sta_order;
   std::optional<std::array<std::string, 3>> comments;
   std::optional<bool> fix_toggle;

@@ -1,0 +1,78 @@
+#include "check/antenna_checks.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "check/record_values.hpp"
+
+std::string metres_text(int mm) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d.%03d m", mm / 1000, mm % 1000);
+  return text;
+}
+
+std::string heights_apart_text(std::string_view start, std::string_view end) {
+  const auto start_mm = height_mm(start);
+  const auto end_mm = height_mm(end);
+  if (!start_mm || !end_mm) return {};
+  return "start " + metres_text(*start_mm) + ", end " + metres_text(*end_mm) + ": " +
+         std::to_string(std::abs(*end_mm - *start_mm)) + " mm apart";
+}
+
+namespace {
+
+struct Height {
+  const char* name;
+  std::string_view text;
+  long at;
+};
+
+std::array<Height, 2> heights_of(const Occupation& o) {
+  return {{{"start", o.start_height, o.start_at}, {"end", o.end_height, o.end_at}}};
+}
+
+}  // namespace
+
+void check_antenna_height_missing(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  for (const Height& h : heights_of(o)) {
+    // An end height that repeats the start's is the start's fault, said once.
+    if (h.at == o.end_at && trimmed(o.end_height) == trimmed(o.start_height)) continue;
+    const auto mm = height_mm(h.text);
+    if (is_blank(h.text)) {
+      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
+    } else if (!mm) {
+      report.occupation(o, h.at,
+                        std::string("the antenna height at the ") + h.name + " \"" +
+                            std::string(trimmed(h.text)) + "\" is not a number");
+    } else if (*mm == 0) {
+      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is 0");
+    }
+  }
+}
+
+void check_antenna_height_range(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  const int low = static_cast<int>(std::lround(context.rule.limit * 1000));
+  const int high = static_cast<int>(std::lround(context.rule.second_limit * 1000));
+  for (const Height& h : heights_of(o)) {
+    const auto mm = height_mm(h.text);
+    if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
+    // The start height stands in both records when the end was not measured apart.
+    if (h.at == o.end_at && height_mm(o.start_height) == mm) continue;
+    report.occupation(o, h.at,
+                      std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
+                          " outside " + metres_text(low) + " - " + metres_text(high));
+  }
+}
+
+void check_antenna_heights_apart(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  const auto start = height_mm(o.start_height);
+  const auto end = height_mm(o.end_height);
+  if (!start || !end || *start == 0 || *end == 0) return;
+  if (std::abs(*end - *start) > std::lround(context.rule.limit * 1000)) {
+    report.occupation(o, o.end_at, heights_apart_text(o.start_height, o.end_height));
+  }
+}

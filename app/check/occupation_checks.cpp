@@ -1,0 +1,119 @@
+#include "check/occupation_checks.hpp"
+
+#include <cstdio>
+
+#include "check/record_values.hpp"
+
+namespace {
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string hhmm(int minutes) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d%02d", minutes / 60 % 24, minutes % 60);
+  return text;
+}
+
+}  // namespace
+
+bool times_overlap(const OccupationSummary& earlier, const Occupation& occupation) {
+  if (earlier.start < 0 || earlier.end < 0 || !occupation.start_minute || !occupation.end_minute)
+    return false;
+  if (!occupation.date_key || earlier.date != *occupation.date_key) return false;
+  return earlier.start < *occupation.end_minute && *occupation.start_minute < earlier.end;
+}
+
+std::string time_span(const OccupationSummary& occupation) {
+  return hhmm(occupation.start) + "-" + hhmm(occupation.end);
+}
+
+void check_times_unreadable(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (!o.start_minute)
+    report.occupation(o, o.start_at, "the start time " + quoted(o.start_utc) + " is no time HHMM");
+  if (!o.end_minute)
+    report.occupation(o, o.end_at, "the end time " + quoted(o.end_utc) + " is no time HHMM");
+}
+
+void check_end_equals_start(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (o.start_minute && o.end_minute && *o.end_minute == *o.start_minute) {
+    report.occupation(o, o.end_at,
+                      "the end time " + std::string(o.end_utc) + " equals the start time");
+  }
+}
+
+void check_crosses_midnight(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (o.start_minute && o.end_minute && *o.end_minute > 24 * 60) {
+    report.occupation(o, o.end_at,
+                      "ends " + std::string(o.end_utc) + " before it starts " +
+                          std::string(o.start_utc) + ": the session crosses 0000 UTC");
+  }
+}
+
+void check_short_occupation(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (!o.start_minute || !o.end_minute || *o.end_minute == *o.start_minute) return;
+  const int minutes = *o.end_minute - *o.start_minute;
+  if (minutes < context.rule.limit) {
+    report.occupation(o, o.end_at,
+                      std::string(o.start_utc) + "-" + std::string(o.end_utc) + " lasts " +
+                          std::to_string(minutes) + " min, less than " +
+                          std::to_string(static_cast<int>(context.rule.limit)) + " min");
+  }
+}
+
+void check_date_outside_project(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  const HeaderFacts& header = context.facts.header;
+  const auto first = context.facts.date_key(header.start_date);
+  const auto last = context.facts.date_key(header.end_date);
+  if (!o.date_key) {
+    report.occupation(o, o.start_at, "the date " + quoted(o.date) + " is no date YYMMDD");
+  } else if (first && last && *first <= *last && (*o.date_key < *first || *o.date_key > *last)) {
+    // (Dates of a project that ends before it starts are said by that check alone.)
+    report.occupation(o, o.start_at,
+                      "the date " + std::string(o.date) + " is outside the project's " +
+                          header.start_date + "-" + header.end_date);
+  }
+}
+
+void check_keyed_twice(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  const auto station = context.facts.stations.find(key_of(o.ssn));
+  if (station == context.facts.stations.end() || !o.date_key || o.session.empty()) return;
+  for (const OccupationSummary& earlier : station->second.occupations) {
+    if (earlier.date == *o.date_key && earlier.session == o.session[0]) {
+      report.occupation(o, o.occupation_at,
+                        "keyed twice: session " + std::string(o.session) + " on " +
+                            std::string(o.date) + " also at " + report.where(earlier.at));
+      return;
+    }
+  }
+}
+
+void check_station_overlap(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  const auto station = context.facts.stations.find(key_of(o.ssn));
+  if (station == context.facts.stations.end() || o.session.empty()) return;
+  for (const OccupationSummary& earlier : station->second.occupations) {
+    if (earlier.session == o.session[0] || !times_overlap(earlier, o)) continue;
+    report.occupation(o, o.occupation_at,
+                      std::string(o.start_utc) + "-" + std::string(o.end_utc) +
+                          " overlaps session " + std::string(1, earlier.session) + " " +
+                          time_span(earlier) + " (" + report.where(earlier.at) + ")");
+    return;
+  }
+}
+
+void check_group_incomplete(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (o.occupation_at == 0) {
+    report.occupation(o, o.start_at, "a \"*27*\" record without its \"*25*\" record");
+  } else {
+    report.occupation(o, o.occupation_at,
+                      o.start_at == 0 ? "the occupation has no \"*27*\" records"
+                                      : "the occupation has no second \"*27*\" record");
+  }
+}

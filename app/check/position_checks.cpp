@@ -1,0 +1,124 @@
+#include "check/position_checks.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "check/geodesy.hpp"
+#include "check/record_values.hpp"
+
+namespace {
+
+struct Coordinate {
+  const char* name;
+  std::string_view text;
+  std::string_view code;
+  int degree_digits;
+  int max_degrees;
+  char positive, negative;
+};
+
+std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
+  return {{{"latitude", s.latitude, s.latitude_code, 2, 90, 'N', 'S'},
+           {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W'}}};
+}
+
+// What is wrong with the coordinate's value; empty when nothing.
+std::string range_fault(const Coordinate& c) {
+  const auto angle = angle_of(c.text, c.degree_digits);
+  if (!angle) return "is not degrees, minutes and seconds";
+  if (angle->minutes >= 60) return "has minutes of 60 or more";
+  if (angle->seconds >= 60) return "has seconds of 60 or more";
+  if (angle->decimal() > c.max_degrees)
+    return "is over " + std::to_string(c.max_degrees) + " degrees";
+  return {};
+}
+
+// The value as the form shows it ("38 61 40.00000"), or as it stands when it is not digits
+// of the field's width.
+std::string shown(const Coordinate& c) {
+  const std::string_view text = trimmed(c.text);
+  const std::size_t d = static_cast<std::size_t>(c.degree_digits);
+  if (text.size() != d + 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::string(text);
+  return std::string(text.substr(0, d)) + " " + std::string(text.substr(d, 2)) + " " +
+         std::string(text.substr(d + 2, 2)) + "." + std::string(text.substr(d + 4));
+}
+
+bool code_fits(const Coordinate& c) {
+  return c.code.size() == 1 && (c.code[0] == c.positive || c.code[0] == c.negative);
+}
+
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  if (values.size() % 2 == 1) return *middle;
+  const double upper = *middle;
+  return (upper + *std::max_element(values.begin(), middle)) / 2;
+}
+
+std::string kilometres(double metres) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f km", metres / 1000);
+  return text;
+}
+
+}  // namespace
+
+std::optional<SignedPosition> signed_position(const StationRecord& station) {
+  double values[2];
+  int i = 0;
+  for (const Coordinate& c : coordinates_of(station)) {
+    if (!range_fault(c).empty() || !code_fits(c)) return std::nullopt;
+    values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle_of(c.text, c.degree_digits)->decimal();
+  }
+  return SignedPosition{values[0], values[1]};
+}
+
+void check_position_out_of_range(const CheckContext& context, Report& report) {
+  const StationRecord& s = *context.station_record;
+  for (const Coordinate& c : coordinates_of(s)) {
+    if (is_blank(c.text)) continue;  // no position keyed
+    const std::string fault = range_fault(c);
+    if (!fault.empty()) {
+      report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
+    }
+  }
+}
+
+void check_hemisphere_code(const CheckContext& context, Report& report) {
+  const StationRecord& s = *context.station_record;
+  for (const Coordinate& c : coordinates_of(s)) {
+    if (is_blank(c.text) || code_fits(c)) continue;
+    report.station(s.ssn, s.at,
+                   std::string("the ") + c.name + " code \"" + std::string(c.code) + "\" is not " +
+                       c.positive + " or " + c.negative);
+  }
+}
+
+void check_far_off_station(const CheckContext& context, Report& report) {
+  const ProjectFacts& facts = context.facts;
+  std::vector<Key> placed;
+  std::vector<double> latitudes, longitudes;
+  for (const Key ssn : facts.station_order) {
+    const StationFacts& station = facts.stations.at(ssn);
+    if (!station.latitude) continue;
+    placed.push_back(ssn);
+    latitudes.push_back(*station.latitude);
+    longitudes.push_back(*station.longitude);
+  }
+  if (placed.size() < 3) return;  // with two, neither is farther off than the other
+  const double centre_lat = median(latitudes);
+  const double centre_lon = median(longitudes);
+  std::vector<double> distances(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    distances[i] = geodesic_distance_m(centre_lat, centre_lon, latitudes[i], longitudes[i]);
+  const double typical = median(distances);
+  const double floor = context.rule.second_limit * 1000;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (distances[i] <= floor || distances[i] <= context.rule.limit * typical) continue;
+    const StationFacts& station = facts.stations.at(placed[i]);
+    report.station(key_text(placed[i], 4), station.station_at,
+                   kilometres(distances[i]) + " from the median position; median distance " +
+                       kilometres(typical));
+  }
+}

@@ -1,0 +1,187 @@
+#include "check/project_check.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "check/position_checks.hpp"
+#include "check/record_values.hpp"
+#include "records/record.hpp"
+#include "records/record_tables.hpp"
+
+namespace {
+
+// The record as 80 characters, blank-filled when it is shorter.
+std::array<char, 80> copy_of(std::string_view record) {
+  std::array<char, 80> copy;
+  copy.fill(' ');
+  std::memcpy(copy.data(), record.data(), std::min<std::size_t>(record.size(), copy.size()));
+  return copy;
+}
+
+std::string_view view_of(const std::array<char, 80>& copy) { return {copy.data(), copy.size()}; }
+
+std::string_view field(std::string_view record, Column column) {
+  return column_text(record, column);
+}
+
+}  // namespace
+
+ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) : table_(table) {
+  facts_.kind = kind;
+}
+
+void ProjectCheck::feed(std::string_view record, long at) {
+  ++records_;
+  const std::string_view code = record_code(record);
+  if (is_header_record(record) && facts_.header.at[0] == 0) return header_record(record, at, 0);
+  const bool in_group = occupation_at_ != 0 || start_at_ != 0;
+  if (code == "27") {
+    if (start_at_ == 0) {
+      start_ = copy_of(record);
+      start_at_ = at;
+      return;
+    }
+    return group_ends(record, at);
+  }
+  if (code == "26" && occupation_at_ != 0 && start_at_ == 0) return;
+  if (in_group) group_broken();
+  if (code == "25") {
+    occupation_ = copy_of(record);
+    occupation_at_ = at;
+  } else if (code == "10") {
+    header_record(record, at, 1);
+  } else if (code == "12") {
+    header_record(record, at, 2);
+  } else if (code == "13") {
+    header_record(record, at, 3);
+  } else if (code == "70") {
+    receiver_record(record, at);
+  } else if (code == "80") {
+    station_record(record, at);
+  }
+}
+
+void ProjectCheck::header_record(std::string_view record, long at, int index) {
+  HeaderFacts& header = facts_.header;
+  long& place = header.at[static_cast<std::size_t>(index)];
+  if (place != 0) return;
+  place = at;
+  if (index == 0) {
+    header.job_code = field(record, header_layout::job_code);
+    header.agency_abbreviation = field(record, header_layout::sub_ag_abb);
+    header.century = field(record, header_layout::date_created).substr(0, 2);
+  } else if (index == 2) {
+    header.start_date = field(record, project_layout::st_date);
+    header.end_date = field(record, project_layout::end_date);
+  }
+}
+
+void ProjectCheck::station_record(std::string_view record, long at) {
+  using namespace station_layout;
+  const StationRecord station{field(record, ssn),
+                              field(record, stat_name),
+                              field(record, lat),
+                              field(record, lat_code),
+                              field(record, longitude),
+                              field(record, long_code),
+                              at};
+  run(Stage::EachStationRecord, nullptr, &station);
+  StationFacts& facts = facts_.station(key_of(station.ssn));
+  if (facts.station_at != 0) return;
+  facts.station_at = at;
+  if (const auto position = signed_position(station)) {
+    facts.latitude = position->latitude;
+    facts.longitude = position->longitude;
+  }
+  const std::string_view name = trimmed(station.name);
+  if (!name.empty()) facts_.ssn_of_name.try_emplace(std::string(name), key_of(station.ssn));
+}
+
+void ProjectCheck::receiver_record(std::string_view record, long at) {
+  ReceiverFacts& receiver = facts_.receiver(key_of(field(record, receiver_layout::jsin)));
+  if (receiver.receiver_at == 0) receiver.receiver_at = at;
+}
+
+void ProjectCheck::group_ends(std::string_view end_record, long at) {
+  const std::string_view head = view_of(occupation_);
+  const std::string_view start = view_of(start_);
+  Occupation o;
+  if (occupation_at_ != 0) {
+    o.ssn = field(head, occupation_layout::ssn);
+    o.session = field(head, occupation_layout::session);
+    o.uid = field(head, occupation_layout::uid);
+    o.receiver = field(head, occupation_layout::jsin);
+  } else {
+    o.ssn = field(start, time_layout::ssn);
+  }
+  o.date = field(start, time_layout::date);
+  o.start_utc = field(start, time_layout::utc);
+  o.end_utc = field(end_record, time_layout::utc);
+  o.start_height = field(start, time_layout::attn_hght);
+  o.end_height = field(end_record, time_layout::attn_hght);
+  o.occupation_at = occupation_at_;
+  o.start_at = start_at_;
+  o.end_at = at;
+  o.start_minute = minutes_of_day(o.start_utc);
+  o.end_minute = minutes_of_day(o.end_utc);
+  if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
+  o.date_key = facts_.date_key(o.date);
+  if (occupation_at_ == 0) {
+    run(Stage::EachBrokenGroup, &o, nullptr);
+  } else {
+    run(Stage::EachOccupation, &o, nullptr);
+    remember(o);
+  }
+  occupation_at_ = start_at_ = 0;
+}
+
+void ProjectCheck::group_broken() {
+  Occupation o;
+  const std::string_view head = view_of(occupation_);
+  if (occupation_at_ != 0) {
+    o.ssn = field(head, occupation_layout::ssn);
+    o.session = field(head, occupation_layout::session);
+  } else {
+    o.ssn = field(view_of(start_), time_layout::ssn);
+  }
+  o.occupation_at = occupation_at_;
+  o.start_at = start_at_;
+  run(Stage::EachBrokenGroup, &o, nullptr);
+  occupation_at_ = start_at_ = 0;
+}
+
+void ProjectCheck::remember(const Occupation& o) {
+  const OccupationSummary summary{
+      static_cast<std::int32_t>(o.occupation_at),
+      static_cast<std::int32_t>(o.date_key.value_or(-1)),
+      static_cast<std::int16_t>(o.start_minute.value_or(-1)),
+      static_cast<std::int16_t>(o.end_minute.value_or(-1)),
+      key_of(o.ssn),
+      o.session.empty() ? ' ' : o.session[0],
+  };
+  StationFacts& station = facts_.station(summary.station);
+  station.occupations.push_back(summary);
+  if (!station.uid_known && !is_blank(o.uid)) {
+    std::memcpy(station.uid.data(), o.uid.data(), std::min(o.uid.size(), station.uid.size()));
+    station.uid_known = true;
+  }
+  if (!is_blank(o.uid)) facts_.ssn_of_uid.try_emplace(key_of(o.uid), summary.station);
+  facts_.receiver(key_of(o.receiver)).uses.push_back(summary);
+}
+
+void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {
+  for (const CheckRule& rule : table_) {
+    if (rule.stage != stage) continue;
+    Report report(rule, facts_.kind, findings_);
+    rule.run({facts_, rule, occupation, station}, report);
+  }
+}
+
+std::vector<Finding> ProjectCheck::finish() {
+  if (occupation_at_ != 0 || start_at_ != 0) group_broken();
+  run(Stage::EndOfPass, nullptr, nullptr);
+  std::vector<Finding> findings = std::move(findings_);
+  findings_.clear();
+  sort_findings(findings);
+  return findings;
+}

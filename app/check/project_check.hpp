@@ -1,0 +1,55 @@
+#pragma once
+// The project check: one pass over the records of a project (the working file's, or a
+// BFILE's once read), in their order, each with its position; then the findings.
+//
+//   ProjectCheck check(PositionKind::WorkingFileRecord);
+//   for (...) check.feed(record, number);
+//   std::vector<Finding> findings = check.finish();
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "check/check_table.hpp"
+#include "check/finding.hpp"
+#include "check/project_facts.hpp"
+
+class ProjectCheck {
+ public:
+  explicit ProjectCheck(PositionKind kind,
+                        std::span<const CheckRule> table = default_check_table());
+
+  // The next record (80 characters; a shorter one is read as blank-filled) at `at`.
+  void feed(std::string_view record, long at);
+  // Runs the checks of the end of the pass and gives every finding, errors first.
+  std::vector<Finding> finish();
+
+ private:
+  using RecordCopy = std::array<char, 80>;
+  void header_record(std::string_view record, long at, int index);
+  void station_record(std::string_view record, long at);
+  void receiver_record(std::string_view record, long at);
+  void group_ends(std::string_view end_record, long at);
+  void group_broken();
+  void run(Stage stage, const Occupation* occupation, const StationRecord* station);
+  void remember(const Occupation& occupation);
+
+  std::span<const CheckRule> table_;
+  ProjectFacts facts_;
+  std::vector<Finding> findings_;
+  long records_ = 0;
+  // The occupation group being read: its "*25*" and first "*27*".
+  RecordCopy occupation_{}, start_{};
+  long occupation_at_ = 0, start_at_ = 0;
+};
+
+// The check over records read one after the other: `next(record, at)` returns false at
+// the end. The records are numbered as `kind` says.
+template <class Next>
+std::vector<Finding> check_records(PositionKind kind, Next next) {
+  ProjectCheck check(kind);
+  std::string_view record;
+  long at = 0;
+  while (next(record, at)) check.feed(record, at);
+  return check.finish();
+}

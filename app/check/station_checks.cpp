@@ -1,0 +1,57 @@
+#include "check/station_checks.hpp"
+
+#include "check/record_values.hpp"
+
+void check_station_record_missing(const CheckContext& context, Report& report) {
+  const ProjectFacts& facts = context.facts;
+  for (const Key ssn : facts.station_order) {
+    const StationFacts& station = facts.stations.at(ssn);
+    if (station.station_at != 0 || station.occupations.empty()) continue;
+    const std::string text = key_text(ssn, 4);
+    report.occupation(station.occupations.front(), "",
+                      "station " + text + " has no station record \"*80*\"");
+  }
+}
+
+void check_station_unoccupied(const CheckContext& context, Report& report) {
+  const ProjectFacts& facts = context.facts;
+  for (const Key ssn : facts.station_order) {
+    const StationFacts& station = facts.stations.at(ssn);
+    if (station.station_at == 0 || !station.occupations.empty()) continue;
+    const std::string text = key_text(ssn, 4);
+    report.station(text, station.station_at, "station " + text + " has no occupation");
+  }
+}
+
+void check_ssn_two_identifiers(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (is_blank(o.uid)) return;
+  const auto station = context.facts.stations.find(key_of(o.ssn));
+  if (station == context.facts.stations.end() || !station->second.uid_known) return;
+  const std::string_view first(station->second.uid.data(), station->second.uid.size());
+  if (first != o.uid) {
+    report.occupation(o, o.occupation_at,
+                      "station " + std::string(o.ssn) + " has the identifiers " +
+                          std::string(trimmed(first)) + " and " + std::string(trimmed(o.uid)));
+  }
+}
+
+void check_identifier_two_ssns(const CheckContext& context, Report& report) {
+  const Occupation& o = *context.occupation;
+  if (is_blank(o.uid)) return;
+  const auto owner = context.facts.ssn_of_uid.find(key_of(o.uid));
+  if (owner == context.facts.ssn_of_uid.end() || owner->second == key_of(o.ssn)) return;
+  report.occupation(o, o.occupation_at,
+                    "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
+                        key_text(owner->second, 4) + "'s");
+}
+
+void check_name_two_ssns(const CheckContext& context, Report& report) {
+  const StationRecord& s = *context.station_record;
+  const std::string name(trimmed(s.name));
+  if (name.empty()) return;
+  const auto owner = context.facts.ssn_of_name.find(name);
+  if (owner == context.facts.ssn_of_name.end() || owner->second == key_of(s.ssn)) return;
+  report.station(s.ssn, s.at,
+                 "the name " + name + " is also station " + key_text(owner->second, 4) + "'s");
+}
