@@ -116,20 +116,26 @@ void BfileFormCheck::record_line(std::string_view text, long number) {
   sink_(record, number);
 }
 
+// A number is in step when it is the one before plus 10, or when it goes on from the last
+// number in step as if the lines between had been (a number mistyped on one line is one
+// finding, and so is a line left out or put in).
 void BfileFormCheck::sequence(std::string_view text, long number) {
   const std::string_view field = text.substr(0, std::min<std::size_t>(text.size(), 6));
-  if (field.size() == 6 && digits(field)) {
-    const long found = std::stol(std::string(field));
-    if (found != expected_)
-      add("sequence_number", number,
-          "sequence number " + std::string(field) + ", expected " + number6(expected_));
-    expected_ = found + 10;
+  const long expected = in_step_ + 10 * (number - in_step_line_);
+  std::optional<long> found;
+  if (field.size() == 6 && digits(field)) found = std::stol(std::string(field));
+  if (found && (*found == expected || (previous_ && *found == *previous_ + 10))) {
+    in_step_ = *found;
+    in_step_line_ = number;
+  } else if (found) {
+    add("sequence_number", number,
+        "sequence number " + std::string(field) + ", expected " + number6(expected));
   } else {
     add("sequence_number", number,
-        "columns 1-6 hold " + quoted(field) + ", not a sequence number (" + number6(expected_) +
+        "columns 1-6 hold " + quoted(field) + ", not a sequence number (" + number6(expected) +
             " expected)");
-    expected_ += 10;
   }
+  previous_ = found;
 }
 
 void BfileFormCheck::record_code(std::string_view record, long number) {
@@ -187,8 +193,9 @@ std::vector<Finding> BfileFormCheck::finish() {
     add("empty_file", 0, "the file is empty");
   } else if (closed_at_ == 0) {
     add("closing_line", lines_,
-        "the file ends without its closing line (" + number6(expected_) + "*" +
-            job_code_.value_or("") + "*)");
+        "the file ends without its closing line (" +
+            number6(in_step_ + 10 * (lines_ + 1 - in_step_line_)) + "*" + job_code_.value_or("") +
+            "*)");
   }
   if (after_closing_ > 0)
     add("after_closing_line", first_after_closing_,

@@ -43,7 +43,8 @@ class BfileFormCheck {
   std::vector<Finding> findings_;
   std::optional<std::string> job_code_;  // of the first header record, trailing blanks dropped
   long lines_ = 0;
-  long expected_ = 10;
+  long in_step_ = 0, in_step_line_ = 0;  // the last number in step and its line
+  std::optional<long> previous_;         // the number of the line before
   int highest_rank_ = 0;
   std::string highest_code_;
   bool order_reported_ = false;  // the record before was out of order already
