@@ -77,8 +77,8 @@ std::string stations_geojson(const ExportProject& project) {
   }
   Json collection;
   collection["type"] = "FeatureCollection";
-  collection["crs_assumed"] = "WGS 84: the positions as keyed, on the datum of the project (" +
-                              project.datum + ")";
+  collection["crs_assumed"] =
+      "WGS 84 (RFC 7946); the positions are as keyed, on the project's datum " + project.datum;
   collection["job_code"] = project.job_code;
   collection["title"] = project.title;
   collection["features"] = std::move(features);
