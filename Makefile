@@ -46,13 +46,11 @@ build-run: setup-run
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS)
 
-# `make package` builds the release and makes the Debian package build/release/merido_*.deb
-# (install it with apt-get install ./build/release/merido_*.deb); `cmake --install
-# build/release --prefix DIR` installs without a package.
-package: setup-run
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+# `make package` makes the Debian package build/run/merido_*.deb from the build of `make
+# run` (optimised, stripped in the package); install it with apt-get install
+# ./build/run/merido_*.deb. `cmake --install build/run --prefix DIR` installs without one.
+package: build-run
+	cd build/run && cpack -G DEB
 
 # clang-tidy over kit/, app/ and tools/ (zero findings expected).
 lint:
