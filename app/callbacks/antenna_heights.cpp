@@ -14,7 +14,7 @@
 
 namespace {
 
-// "antenna height 4.500 m is outside 0.050 m - 3.500 m"; empty when it is inside (or
+// "antenna height 4.500 m is outside 0.050 - 3.500 m"; empty when it is inside (or
 // empty, or not a number: the save and the check say so).
 std::string range_warning(const char* height) {
   const CheckRule* rule = default_check("antenna_height_range");
@@ -23,8 +23,7 @@ std::string range_warning(const char* height) {
   const int low = static_cast<int>(std::lround(rule->limit * 1000));
   const int high = static_cast<int>(std::lround(rule->second_limit * 1000));
   if (*mm >= low && *mm <= high) return {};
-  return "antenna height " + metres_text(*mm) + " is outside " + metres_text(low) + " - " +
-         metres_text(high);
+  return "antenna height " + metres_text(*mm) + " is outside " + range_text(low, high);
 }
 
 void say(Form* fmp, const std::string& text) {

@@ -41,8 +41,9 @@ std::int16_t create_bfile(Form* fmp) {
     return -2;
   }
   // File - Write BFILE checks the project first; with errors it asks whether to write.
-  const std::optional<std::string> found =
-      in_question || named_in_question ? "" : check_before_writing(fmp);
+  const std::optional<std::string> found = in_question || named_in_question
+                                               ? ""
+                                               : check_before_writing(fmp);
   if (!found) return 1;
   // The closing line carries the job code the header record holds, not what the header
   // form shows (a code keyed there and dropped by Esc was never saved).

@@ -12,6 +12,11 @@ std::string metres_text(int mm) {
   return text;
 }
 
+std::string range_text(int low_mm, int high_mm) {
+  const std::string low = metres_text(low_mm);
+  return low.substr(0, low.size() - 2) + " - " + metres_text(high_mm);
+}
+
 std::string heights_apart_text(std::string_view start, std::string_view end) {
   const auto start_mm = height_mm(start);
   const auto end_mm = height_mm(end);
@@ -25,11 +30,13 @@ namespace {
 struct Height {
   const char* name;
   std::string_view text;
+  std::optional<int> mm;
   long at;
 };
 
 std::array<Height, 2> heights_of(const Occupation& o) {
-  return {{{"start", o.start_height, o.start_at}, {"end", o.end_height, o.end_at}}};
+  return {{{"start", o.start_height, o.start_mm, o.start_at},
+           {"end", o.end_height, o.end_mm, o.end_at}}};
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
   for (const Height& h : heights_of(o)) {
     // An end height that repeats the start's is the start's fault, said once.
     if (h.at == o.end_at && trimmed(o.end_height) == trimmed(o.start_height)) continue;
-    const auto mm = height_mm(h.text);
+    const auto& mm = h.mm;
     if (is_blank(h.text)) {
       report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
     } else if (!mm) {
@@ -57,20 +64,20 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
   const int low = static_cast<int>(std::lround(context.rule.limit * 1000));
   const int high = static_cast<int>(std::lround(context.rule.second_limit * 1000));
   for (const Height& h : heights_of(o)) {
-    const auto mm = height_mm(h.text);
+    const auto& mm = h.mm;
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
     // The start height stands in both records when the end was not measured apart.
-    if (h.at == o.end_at && height_mm(o.start_height) == mm) continue;
+    if (h.at == o.end_at && o.start_mm == mm) continue;
     report.occupation(o, h.at,
                       std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
-                          " outside " + metres_text(low) + " - " + metres_text(high));
+                          " outside " + range_text(low, high));
   }
 }
 
 void check_antenna_heights_apart(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  const auto start = height_mm(o.start_height);
-  const auto end = height_mm(o.end_height);
+  const auto& start = o.start_mm;
+  const auto& end = o.end_mm;
   if (!start || !end || *start == 0 || *end == 0) return;
   if (std::abs(*end - *start) > std::lround(context.rule.limit * 1000)) {
     report.occupation(o, o.end_at, heights_apart_text(o.start_height, o.end_height));

@@ -40,7 +40,7 @@ constexpr CheckRule CHECKS[] = {
      "an occupation whose receiver number has no \"*70*\" record"},
     {"receiver_unused", Warning, EndOfPass, check_receiver_unused, 0, 0,
      "a \"*70*\" record that no occupation uses"},
-    {"receiver_two_places", Error, EachOccupation, check_receiver_two_places, 0, 0,
+    {"receiver_two_places", Error, EndOfPass, check_receiver_two_places, 0, 0,
      "one receiver at two stations at overlapping times on one date"},
     {"station_record_missing", Error, EndOfPass, check_station_record_missing, 0, 0,
      "an occupation whose SSN has no \"*80*\" record"},

@@ -4,3 +4,8 @@
 // The geodesic distance between two points (signed degrees, north and east positive), in
 // metres.
 double geodesic_distance_m(double lat1, double lon1, double lat2, double lon2);
+
+// The great-circle distance on a sphere of the ellipsoid's mean radius, in metres: within
+// SPHERE_ERROR (relative) of the geodesic distance anywhere, and far cheaper to compute.
+double sphere_distance_m(double lat1, double lon1, double lat2, double lon2);
+inline constexpr double SPHERE_ERROR = 0.01;

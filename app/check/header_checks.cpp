@@ -23,8 +23,8 @@ void check_header_records_first(const CheckContext& context, Report& report) {
 
 void check_project_dates_order(const CheckContext& context, Report& report) {
   const HeaderFacts& header = context.facts.header;
-  const auto start = context.facts.date_key(header.start_date);
-  const auto end = context.facts.date_key(header.end_date);
+  const auto& start = header.first_day;
+  const auto& end = header.last_day;
   if (start && end && *start > *end) {
     report.project(header.at[2], "the project starts " + header.start_date + ", after its end " +
                                      header.end_date);

@@ -6,7 +6,12 @@
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out.append(text);
+  out += '"';
+  return out;
+}
 
 std::string hhmm(int minutes) {
   char text[8];
@@ -48,7 +53,7 @@ void check_crosses_midnight(const CheckContext& context, Report& report) {
   if (o.start_minute && o.end_minute && *o.end_minute > 24 * 60) {
     report.occupation(o, o.end_at,
                       "ends " + std::string(o.end_utc) + " before it starts " +
-                          std::string(o.start_utc) + ": the session crosses 0000 UTC");
+                          std::string(o.start_utc) + ": crosses 0000 UTC");
   }
 }
 
@@ -67,8 +72,8 @@ void check_short_occupation(const CheckContext& context, Report& report) {
 void check_date_outside_project(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   const HeaderFacts& header = context.facts.header;
-  const auto first = context.facts.date_key(header.start_date);
-  const auto last = context.facts.date_key(header.end_date);
+  const auto& first = header.first_day;
+  const auto& last = header.last_day;
   if (!o.date_key) {
     report.occupation(o, o.start_at, "the date " + quoted(o.date) + " is no date YYMMDD");
   } else if (first && last && *first <= *last && (*o.date_key < *first || *o.date_key > *last)) {
@@ -81,9 +86,8 @@ void check_date_outside_project(const CheckContext& context, Report& report) {
 
 void check_keyed_twice(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  const auto station = context.facts.stations.find(key_of(o.ssn));
-  if (station == context.facts.stations.end() || !o.date_key || o.session.empty()) return;
-  for (const OccupationSummary& earlier : station->second.occupations) {
+  if (o.station == nullptr || !o.date_key || o.session.empty()) return;
+  for (const OccupationSummary& earlier : o.station->occupations) {
     if (earlier.date == *o.date_key && earlier.session == o.session[0]) {
       report.occupation(o, o.occupation_at,
                         "keyed twice: session " + std::string(o.session) + " on " +
@@ -95,9 +99,8 @@ void check_keyed_twice(const CheckContext& context, Report& report) {
 
 void check_station_overlap(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  const auto station = context.facts.stations.find(key_of(o.ssn));
-  if (station == context.facts.stations.end() || o.session.empty()) return;
-  for (const OccupationSummary& earlier : station->second.occupations) {
+  if (o.station == nullptr || o.session.empty()) return;
+  for (const OccupationSummary& earlier : o.station->occupations) {
     if (earlier.session == o.session[0] || !times_overlap(earlier, o)) continue;
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +

@@ -95,6 +95,55 @@ void check_hemisphere_code(const CheckContext& context, Report& report) {
   }
 }
 
+namespace {
+
+// The distances of the stations from one point, geodesic where it matters: each station's
+// great-circle distance bounds its geodesic one within SPHERE_ERROR, so that only the
+// stations whose bounds reach a figure in question are given their geodesic distance.
+class Distances {
+ public:
+  Distances(double lat, double lon, const std::vector<double>& lats,
+            const std::vector<double>& lons)
+      : lat_(lat), lon_(lon), lats_(lats), lons_(lons), exact_(lats.size(), -1) {
+    for (std::size_t i = 0; i < lats.size(); ++i)
+      sphere_.push_back(sphere_distance_m(lat, lon, lats[i], lons[i]));
+  }
+  double low(std::size_t i) const { return sphere_[i] * (1 - SPHERE_ERROR); }
+  double high(std::size_t i) const { return sphere_[i] * (1 + SPHERE_ERROR); }
+  double exact(std::size_t i) {
+    if (exact_[i] < 0) exact_[i] = geodesic_distance_m(lat_, lon_, lats_[i], lons_[i]);
+    return exact_[i];
+  }
+  // The k-th smallest geodesic distance (from 0).
+  double kth(std::size_t k) {
+    const std::size_t n = sphere_.size();
+    std::vector<double> lows(n), highs(n);
+    for (std::size_t i = 0; i < n; ++i) lows[i] = low(i), highs[i] = high(i);
+    std::nth_element(lows.begin(), lows.begin() + static_cast<std::ptrdiff_t>(k), lows.end());
+    std::nth_element(highs.begin(), highs.begin() + static_cast<std::ptrdiff_t>(k), highs.end());
+    const double from = lows[k], to = highs[k];  // the k-th geodesic distance lies between
+    std::size_t below = 0;
+    std::vector<double> near;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (high(i) < from) {
+        ++below;
+      } else if (low(i) <= to) {
+        near.push_back(exact(i));
+      }
+    }
+    std::sort(near.begin(), near.end());
+    return near[k - below];
+  }
+
+ private:
+  double lat_, lon_;
+  const std::vector<double>& lats_;
+  const std::vector<double>& lons_;
+  std::vector<double> sphere_, exact_;
+};
+
+}  // namespace
+
 void check_far_off_station(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
   std::vector<Key> placed;
@@ -107,18 +156,16 @@ void check_far_off_station(const CheckContext& context, Report& report) {
     longitudes.push_back(*station.longitude);
   }
   if (placed.size() < 3) return;  // with two, neither is farther off than the other
-  const double centre_lat = median(latitudes);
-  const double centre_lon = median(longitudes);
-  std::vector<double> distances(placed.size());
-  for (std::size_t i = 0; i < placed.size(); ++i)
-    distances[i] = geodesic_distance_m(centre_lat, centre_lon, latitudes[i], longitudes[i]);
-  const double typical = median(distances);
-  const double floor = context.rule.second_limit * 1000;
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    if (distances[i] <= floor || distances[i] <= context.rule.limit * typical) continue;
+  Distances distances(median(latitudes), median(longitudes), latitudes, longitudes);
+  const std::size_t n = placed.size();
+  const double typical = n % 2 == 1 ? distances.kth(n / 2)
+                                    : (distances.kth(n / 2 - 1) + distances.kth(n / 2)) / 2;
+  const double limit = std::max(context.rule.second_limit * 1000, context.rule.limit * typical);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (distances.high(i) <= limit || distances.exact(i) <= limit) continue;
     const StationFacts& station = facts.stations.at(placed[i]);
     report.station(key_text(placed[i], 4), station.station_at,
-                   kilometres(distances[i]) + " from the median position; median distance " +
+                   kilometres(distances.exact(i)) + " from the median position; median distance " +
                        kilometres(typical));
   }
 }

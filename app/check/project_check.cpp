@@ -11,11 +11,17 @@
 namespace {
 
 // The record as 80 characters, blank-filled when it is shorter.
-std::array<char, 80> copy_of(std::string_view record) {
-  std::array<char, 80> copy;
+void copy_into(std::array<char, 80>& copy, std::string_view record) {
+  if (record.size() >= copy.size()) {
+    std::memcpy(copy.data(), record.data(), copy.size());
+    return;
+  }
   copy.fill(' ');
-  std::memcpy(copy.data(), record.data(), std::min<std::size_t>(record.size(), copy.size()));
-  return copy;
+  std::memcpy(copy.data(), record.data(), record.size());
+}
+
+bool same_uid(const StationFacts& station, std::string_view uid) {
+  return station.uid_known && std::string_view(station.uid.data(), station.uid.size()) == uid;
 }
 
 std::string_view view_of(const std::array<char, 80>& copy) { return {copy.data(), copy.size()}; }
@@ -26,38 +32,48 @@ std::string_view field(std::string_view record, Column column) {
 
 }  // namespace
 
-ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) : table_(table) {
+ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) {
   facts_.kind = kind;
+  for (const CheckRule& rule : table)
+    stages_[static_cast<std::size_t>(rule.stage)].push_back(&rule);
 }
+
+namespace {
+// The record code as a number (columns 8-9 "27": 27); -1 when they are no two digits.
+int code_of(std::string_view record) {
+  if (record.size() < 9) return -1;
+  const char tens = record[7], ones = record[8];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return -1;
+  return (tens - '0') * 10 + (ones - '0');
+}
+}  // namespace
 
 void ProjectCheck::feed(std::string_view record, long at) {
   ++records_;
-  const std::string_view code = record_code(record);
-  if (is_header_record(record) && facts_.header.at[0] == 0) return header_record(record, at, 0);
+  if (facts_.header.at[0] == 0 && is_header_record(record)) return header_record(record, at, 0);
+  const int code = code_of(record);
   const bool in_group = occupation_at_ != 0 || start_at_ != 0;
-  if (code == "27") {
+  if (code == 27) {
     if (start_at_ == 0) {
-      start_ = copy_of(record);
+      copy_into(start_, record);
       start_at_ = at;
       return;
     }
     return group_ends(record, at);
   }
-  if (code == "26" && occupation_at_ != 0 && start_at_ == 0) return;
+  if (code == 26 && occupation_at_ != 0 && start_at_ == 0) return;
   if (in_group) group_broken();
-  if (code == "25") {
-    occupation_ = copy_of(record);
-    occupation_at_ = at;
-  } else if (code == "10") {
-    header_record(record, at, 1);
-  } else if (code == "12") {
-    header_record(record, at, 2);
-  } else if (code == "13") {
-    header_record(record, at, 3);
-  } else if (code == "70") {
-    receiver_record(record, at);
-  } else if (code == "80") {
-    station_record(record, at);
+  switch (code) {
+    case 25:
+      copy_into(occupation_, record);
+      occupation_at_ = at;
+      break;
+    case 10: header_record(record, at, 1); break;
+    case 12: header_record(record, at, 2); break;
+    case 13: header_record(record, at, 3); break;
+    case 70: receiver_record(record, at); break;
+    case 80: station_record(record, at); break;
+    default: break;
   }
 }
 
@@ -73,6 +89,8 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
   } else if (index == 2) {
     header.start_date = field(record, project_layout::st_date);
     header.end_date = field(record, project_layout::end_date);
+    header.first_day = facts_.date_key(header.start_date);
+    header.last_day = facts_.date_key(header.end_date);
   }
 }
 
@@ -126,11 +144,15 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
   o.end_minute = minutes_of_day(o.end_utc);
   if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
   o.date_key = facts_.date_key(o.date);
+  o.start_mm = height_mm(o.start_height);
+  o.end_mm = o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height);
   if (occupation_at_ == 0) {
     run(Stage::EachBrokenGroup, &o, nullptr);
   } else {
+    StationFacts& station = facts_.station(key_of(o.ssn));
+    o.station = &station;
     run(Stage::EachOccupation, &o, nullptr);
-    remember(o);
+    remember(o, station);
   }
   occupation_at_ = start_at_ = 0;
 }
@@ -150,7 +172,7 @@ void ProjectCheck::group_broken() {
   occupation_at_ = start_at_ = 0;
 }
 
-void ProjectCheck::remember(const Occupation& o) {
+void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   const OccupationSummary summary{
       static_cast<std::int32_t>(o.occupation_at),
       static_cast<std::int32_t>(o.date_key.value_or(-1)),
@@ -159,21 +181,22 @@ void ProjectCheck::remember(const Occupation& o) {
       key_of(o.ssn),
       o.session.empty() ? ' ' : o.session[0],
   };
-  StationFacts& station = facts_.station(summary.station);
   station.occupations.push_back(summary);
-  if (!station.uid_known && !is_blank(o.uid)) {
-    std::memcpy(station.uid.data(), o.uid.data(), std::min(o.uid.size(), station.uid.size()));
-    station.uid_known = true;
+  // An identifier is told the first time it is met at a station.
+  if (!is_blank(o.uid) && !same_uid(station, o.uid)) {
+    facts_.ssn_of_uid.try_emplace(key_of(o.uid), summary.station);
+    if (!station.uid_known) {
+      std::memcpy(station.uid.data(), o.uid.data(), std::min(o.uid.size(), station.uid.size()));
+      station.uid_known = true;
+    }
   }
-  if (!is_blank(o.uid)) facts_.ssn_of_uid.try_emplace(key_of(o.uid), summary.station);
   facts_.receiver(key_of(o.receiver)).uses.push_back(summary);
 }
 
 void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {
-  for (const CheckRule& rule : table_) {
-    if (rule.stage != stage) continue;
-    Report report(rule, facts_.kind, findings_);
-    rule.run({facts_, rule, occupation, station}, report);
+  for (const CheckRule* rule : stages_[static_cast<std::size_t>(stage)]) {
+    Report report(*rule, facts_.kind, findings_);
+    rule->run({facts_, *rule, occupation, station}, report);
   }
 }
 

@@ -32,9 +32,10 @@ class ProjectCheck {
   void group_ends(std::string_view end_record, long at);
   void group_broken();
   void run(Stage stage, const Occupation* occupation, const StationRecord* station);
-  void remember(const Occupation& occupation);
+  void remember(const Occupation& occupation, StationFacts& station);
 
-  std::span<const CheckRule> table_;
+  // The table's rules by the stage they run at.
+  std::array<std::vector<const CheckRule*>, 4> stages_;
   ProjectFacts facts_;
   std::vector<Finding> findings_;
   long records_ = 0;

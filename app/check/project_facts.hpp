@@ -35,6 +35,8 @@ struct Occupation {
   std::optional<int> start_minute;
   std::optional<int> end_minute;
   std::optional<long> date_key;
+  std::optional<int> start_mm, end_mm;           // the antenna heights in millimetres
+  const struct StationFacts* station = nullptr;  // what the pass holds of its station so far
 };
 
 // What is kept of each occupation: enough to compare it with the others.
@@ -64,6 +66,7 @@ struct ReceiverFacts {
 struct HeaderFacts {
   std::array<long, 4> at{};  // where the header, "*10*", "*12*" and "*13*" were read; 0: not
   std::string job_code, agency_abbreviation, start_date, end_date, century;
+  std::optional<long> first_day, last_day;  // the start and end dates as date keys
 };
 
 struct ProjectFacts {

@@ -1,5 +1,7 @@
 #include "check/receiver_checks.hpp"
 
+#include <algorithm>
+
 #include "check/occupation_checks.hpp"
 #include "check/record_values.hpp"
 
@@ -30,17 +32,27 @@ void check_receiver_unused(const CheckContext& context, Report& report) {
 }
 
 void check_receiver_two_places(const CheckContext& context, Report& report) {
-  const Occupation& o = *context.occupation;
-  if (is_blank(o.receiver)) return;
-  const auto receiver = context.facts.receivers.find(key_of(o.receiver));
-  if (receiver == context.facts.receivers.end()) return;
-  const Key station = key_of(o.ssn);
-  for (const OccupationSummary& earlier : receiver->second.uses) {
-    if (earlier.station == station || !times_overlap(earlier, o)) continue;
-    report.occupation(o, o.occupation_at,
-                      "receiver " + std::string(o.receiver) + " is also at station " +
-                          key_text(earlier.station, 4) + " " + time_span(earlier) + " (" +
-                          report.where(earlier.at) + ")");
-    return;
+  const ProjectFacts& facts = context.facts;
+  for (const Key jsin : facts.receiver_order) {
+    const std::string number = key_text(jsin, 3);
+    if (is_blank(number)) continue;
+    // The uses in the order of their dates and start times: each one that starts before the
+    // latest end so far on its date overlaps that occupation.
+    std::vector<OccupationSummary> uses = facts.receivers.at(jsin).uses;
+    std::erase_if(uses, [](const OccupationSummary& u) { return u.start < 0 || u.end < 0; });
+    std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
+      return a.date != b.date ? a.date < b.date : a.start < b.start;
+    });
+    const OccupationSummary* latest = nullptr;
+    for (const OccupationSummary& use : uses) {
+      if (latest != nullptr && latest->date == use.date && use.start < latest->end &&
+          latest->station != use.station) {
+        report.occupation(use, number,
+                          "receiver " + number + " is also at station " +
+                              key_text(latest->station, 4) + " " + time_span(*latest) + " (" +
+                              report.where(latest->at) + ")");
+      }
+      if (latest == nullptr || latest->date != use.date || use.end > latest->end) latest = &use;
+    }
   }
 }

@@ -5,5 +5,6 @@
 
 void check_receiver_unknown(const CheckContext& context, Report& report);
 void check_receiver_unused(const CheckContext& context, Report& report);
-// One receiver at two stations at overlapping times on one date.
+// One receiver at two stations at overlapping times on one date (after the pass, over the
+// receiver's occupations in the order of their times).
 void check_receiver_two_places(const CheckContext& context, Report& report);

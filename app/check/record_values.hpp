@@ -4,16 +4,49 @@
 #include <optional>
 #include <string_view>
 
+// (Inline: the check reads these for every occupation.)
+namespace record_values_detail {
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+inline int number_of(std::string_view digits) {
+  int n = 0;
+  for (const char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+}  // namespace record_values_detail
+
 // The text without its leading and trailing blanks.
-std::string_view trimmed(std::string_view text);
-bool is_blank(std::string_view text);
+inline std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+inline bool is_blank(std::string_view text) { return trimmed(text).empty(); }
 
 // Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
-std::optional<int> minutes_of_day(std::string_view hhmm);
+inline std::optional<int> minutes_of_day(std::string_view hhmm) {
+  using namespace record_values_detail;
+  if (hhmm.size() != 4 || !all_digits(hhmm)) return std::nullopt;
+  const int hours = number_of(hhmm.substr(0, 2));
+  const int minutes = number_of(hhmm.substr(2, 2));
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  return hours * 60 + minutes;
+}
 
 // A date YYMMDD as a number that orders dates within the century: YYYYMMDD, the century
 // taken from `century` (two digits; 19 when it holds none). Only the digits are checked.
-std::optional<long> date_key(std::string_view yymmdd, std::string_view century);
+inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
+  using namespace record_values_detail;
+  if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
+  const long hundreds = century.size() == 2 && all_digits(century) ? number_of(century) : 19;
+  return hundreds * 1000000L + number_of(yymmdd);
+}
 
 // An antenna height in metres ("1.524", "1.5", "2"): in whole millimetres.
 std::optional<int> height_mm(std::string_view text);

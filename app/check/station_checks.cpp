@@ -26,9 +26,8 @@ void check_station_unoccupied(const CheckContext& context, Report& report) {
 void check_ssn_two_identifiers(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (is_blank(o.uid)) return;
-  const auto station = context.facts.stations.find(key_of(o.ssn));
-  if (station == context.facts.stations.end() || !station->second.uid_known) return;
-  const std::string_view first(station->second.uid.data(), station->second.uid.size());
+  if (o.station == nullptr || !o.station->uid_known) return;
+  const std::string_view first(o.station->uid.data(), o.station->uid.size());
   if (first != o.uid) {
     report.occupation(o, o.occupation_at,
                       "station " + std::string(o.ssn) + " has the identifiers " +
@@ -39,6 +38,10 @@ void check_ssn_two_identifiers(const CheckContext& context, Report& report) {
 void check_identifier_two_ssns(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (is_blank(o.uid)) return;
+  // The station's own identifier met again was told the first time.
+  if (o.station != nullptr && o.station->uid_known &&
+      std::string_view(o.station->uid.data(), o.station->uid.size()) == o.uid)
+    return;
   const auto owner = context.facts.ssn_of_uid.find(key_of(o.uid));
   if (owner == context.facts.ssn_of_uid.end() || owner->second == key_of(o.ssn)) return;
   report.occupation(o, o.occupation_at,

@@ -43,13 +43,6 @@ void read_record(const RecordTable& table, std::string_view record, const Record
   for (const Field& field : table.fields) read_field(field, record, sources);
 }
 
-std::string_view column_text(std::string_view record, Column column) {
-  if (column.first < 1 || column.width <= 0) return {};
-  const auto at = static_cast<std::size_t>(column.first - 1);
-  if (at >= record.size()) return {};
-  return record.substr(at, static_cast<std::size_t>(column.width));
-}
-
 bool column_equals(std::string_view record, Column column, std::string_view key) {
   return key.size() == static_cast<std::size_t>(column.width) && column_text(record, column) == key;
 }

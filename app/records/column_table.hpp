@@ -99,7 +99,12 @@ void read_record(const RecordTable& table, std::string_view record, const Record
 void read_field(const Field& field, std::string_view record, const RecordSources& sources);
 
 // The text of a column in the record (blanks included); shorter at the record's end.
-std::string_view column_text(std::string_view record, Column column);
+inline std::string_view column_text(std::string_view record, Column column) {
+  if (column.first < 1 || column.width <= 0) return {};
+  const auto at = static_cast<std::size_t>(column.first - 1);
+  if (at >= record.size()) return {};
+  return record.substr(at, static_cast<std::size_t>(column.width));
+}
 
 // Whether the record's columns hold `key` exactly (a key of another length never matches).
 bool column_equals(std::string_view record, Column column, std::string_view key);

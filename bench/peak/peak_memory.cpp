@@ -1,7 +1,7 @@
 // merido_peak OPERATION RECORDS: builds a working file of RECORDS records in a scratch
-// folder, runs one operation on it (scan, insert, write or read) and prints how far the
-// operation raised the peak resident size of the process (getrusage ru_maxrss, in KiB).
-// Run it at several sizes: a fixed buffer shows the same small rise at every size.
+// folder, runs one operation on it (scan, insert, write, read or the project check) and prints how
+// far the operation raised the peak resident size of the process (getrusage ru_maxrss, in KiB). Run
+// it at several sizes: a fixed buffer shows the same small rise at every size.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -14,6 +14,8 @@
 #include "bfile/write_bfile.hpp"
 #include "records/form_records.hpp"
 #include "scratch_files.hpp"
+#include "scratch_project.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -34,6 +36,10 @@ bool run(const std::string& operation, bench::ScratchWorkingFile& work) {
   if (operation == "insert") {
     const Record group[5];
     return insert_records(work.get(), 4 * REC_LEN, group);
+  }
+  if (operation == "check") {
+    const auto findings = check_working_file(work.get());
+    return findings.has_value();
   }
   if (operation == "write") return write_bfile(work.get(), bfile.c_str(), "AB").ok;
   if (operation == "read") {
@@ -66,13 +72,15 @@ bool write_lines_one_by_one(bench::ScratchWorkingFile& work) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: merido_peak scan|insert|write|read RECORDS\n");
+    std::fprintf(stderr, "usage: merido_peak scan|insert|write|read|check RECORDS\n");
     return 2;
   }
   const std::string operation = argv[1];
   const int records = std::atoi(argv[2]);
-  bench::ScratchWorkingFile work(records);
+  // The check reads a file shaped as a project; the others one of station records.
+  bench::ScratchWorkingFile work(operation == "check" ? 0 : records);
   if (!work.ok()) return 1;
+  if (operation == "check" && !bench::fill_project(work.get(), records)) return 1;
   // The read needs a BFILE to read: its lines are written here one by one, and the
   // working file is emptied for the read, as Open BFILE empties it.
   if (operation == "read" && (!write_lines_one_by_one(work) || !work.truncate(0))) return 1;

@@ -25,10 +25,11 @@ using kit::lib::Object;
 // The program's callback list and the forms of its forms table (main.cpp defines them;
 // the tests do not link it).
 const std::set<std::string> kCallbacks = {
-    "attn_hght_func", "check_func", "end_hght_func", "create_bfile", "list_stat_func", "pb_quit",       "pb_save",       "PrevFileCheck",
-    "print_func",   "quit",           "quit_gps_func", "read_file",     "retrv_data",
-    "retrv_instr",  "save_data",      "save_header",   "SetToBegining", "SetSrToBegining",
-    "sort80",       "start_project",  "TypeSurveyVal", "ws_flag_func"};
+    "attn_hght_func", "check_func",    "end_hght_func",   "create_bfile", "list_stat_func",
+    "pb_quit",        "pb_save",       "PrevFileCheck",   "print_func",   "quit",
+    "quit_gps_func",  "read_file",     "retrv_data",      "retrv_instr",  "save_data",
+    "save_header",    "SetToBegining", "SetSrToBegining", "sort80",       "start_project",
+    "TypeSurveyVal",  "ws_flag_func"};
 const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
                                            "b_file",   "r_b_file", "sortfrm", "instrfrm",
                                            "rinstrfm", "new_file"};

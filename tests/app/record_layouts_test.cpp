@@ -240,6 +240,19 @@ TEST(Layouts, EndRecord) {
                                                                      {56, 25, blanks(25)}});
 }
 
+// Keyed, the antenna height at the end stands in the second "*27*" only.
+TEST(Layouts, EndHeightKeyedGoesIntoTheSecondTimeRecord) {
+  B_FILE o = sample_occupation();
+  const Record before = end_record(o, sample_weather());
+  set(o.end_hght, "1.526");
+  const Record keyed = end_record(o, sample_weather());
+  EXPECT_EQ(keyed.columns(25, 5), "1.526");
+  EXPECT_EQ(std::string(keyed.text()).replace(24, 5, "1.523"), before.text());
+  EXPECT_EQ(start_record(o, sample_weather()).columns(25, 5), "1.523");
+  set(o.end_hght, "     ");
+  EXPECT_EQ(end_record(o, sample_weather()).text(), before.text());
+}
+
 TEST(Layouts, ReceiverRecord) {
   INSTRFRM r{};
   set(r.jsin, "067");

@@ -20,6 +20,7 @@ namespace {
 struct Occupation {
   std::string ssn, date, session, start, end;
   int comments = 0;
+  std::string end_height = "";  // empty: the start height stands for both
 };
 
 std::string comment_text(const Occupation& o, int line) {
@@ -40,6 +41,7 @@ std::vector<Record> group(const Occupation& o) {
   set(b.jsin, "067");
   set(b.cable_length, "05");
   set(b.attn_hght, "1." + o.start.substr(0, 3));
+  set(b.end_hght, o.end_height);
   set(w.start_dry_bulb, o.start);
   set(w.end_dry_code, o.end);
   set(w.dry_temp_code, "C");
@@ -110,6 +112,19 @@ class RetrievalTest : public WorkingFileTest {
 const Occupation A{"0012", "960301", "A", "1200", "1300", 2};
 const Occupation B{"0012", "960301", "B", "1400", "1500", 1};
 const Occupation OTHER{"0099", "960301", "A", "0800", "0900", 3};
+
+// The antenna height at the end comes back as it was keyed: empty when the start's stands
+// for both, else its own.
+TEST_F(RetrievalTest, TheEndHeightComesBackAsKeyed) {
+  for (const std::string end_height : {"", "1.124", "1.120"}) {
+    SCOPED_TRACE(end_height);
+    Occupation named{"0012", "960301", "A", "1200", "1300", 0, end_height};
+    write_file(project_records() + group(named) + std::vector{station("0012", "HILLTOP")});
+    retrieve("0012", "A", "960301");
+    EXPECT_STREQ(b_file.attn_hght, "1.120");
+    EXPECT_STREQ(b_file.end_hght, end_height == "1.124" ? "1.124" : "");
+  }
+}
 
 TEST_F(RetrievalTest, AnOccupationFoundByItsKeyComesBackWithItsOwnCommentsOnly) {
   for (int comments = 0; comments <= 3; ++comments) {

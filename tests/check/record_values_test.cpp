@@ -1,6 +1,8 @@
 // The field values the checks compare, read as the records hold them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "check/antenna_checks.hpp"
 #include "check/geodesy.hpp"
 #include "check/record_values.hpp"
@@ -45,6 +47,24 @@ TEST(RecordValues, AnglesAsTheFormKeepsThemOrWithBlanksAndPoint) {
 // Karney's example of the inverse problem, New York JFK to London Heathrow on WGS-84.
 TEST(Geodesy, DistanceIsTheGeodesicOnWgs84) {
   EXPECT_NEAR(geodesic_distance_m(40.6, -73.8, 51.6, -0.5), 5551759.400, 0.001);
+}
+
+// The great-circle distance bounds the geodesic one within SPHERE_ERROR, short and long,
+// along meridians, the equator and across the poles.
+TEST(Geodesy, TheSphereBoundsTheGeodesic) {
+  const double pairs[][4] = {{0, 0, 0, 1},
+                             {0, 0, 1, 0},
+                             {89, 0, 89, 180},
+                             {38.9, -76.9, 39.9, -76.9},
+                             {-45, 170, -44, -179},
+                             {60, 10, 60.001, 10.002},
+                             {40.6, -73.8, 51.6, -0.5},
+                             {0, 0, 0.5, 179.5}};
+  for (const auto& p : pairs) {
+    const double geodesic = geodesic_distance_m(p[0], p[1], p[2], p[3]);
+    const double sphere = sphere_distance_m(p[0], p[1], p[2], p[3]);
+    EXPECT_LE(std::abs(sphere - geodesic), SPHERE_ERROR * geodesic) << p[0] << " " << p[1];
+  }
 }
 
 TEST(HeightsApart, SayBothAndTheirDifference) {

@@ -230,9 +230,9 @@ TEST(CheckCommand, FindingsAreTextLinesSortedByLineWithASummaryOnStandardError) 
   const Ran ran = run_merido(scratch.path(), {"check", "P.BFL"});
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out,
-            "P.BFL:7: warning: antenna height at the start 4.990 m outside 0.050 m - 3.500 m\n"
+            "P.BFL:7: warning: antenna height at the start 4.990 m outside 0.050 - 3.500 m\n"
             "P.BFL:9: error: receiver 069 has no receiver record \"*70*\"\n"
-            "P.BFL:14: note: ends 0100 before it starts 1900: the session crosses 0000 UTC\n"
+            "P.BFL:14: note: ends 0100 before it starts 1900: crosses 0000 UTC\n"
             "P.BFL:21: error: the line is 79 characters long; a record line holds 80\n");
   EXPECT_EQ(ran.err, "P.BFL: 2 errors, 1 warning, 1 note\n");
 }

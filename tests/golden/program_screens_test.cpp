@@ -65,6 +65,24 @@ std::vector<int> then(std::vector<int> keys, std::initializer_list<int> more) {
   return keys;
 }
 
+// Keys that add to the project with a header station 0001's occupation 2300-0100 (across
+// 0000 UTC: a note) with receiver 067, never entered (an error), and an antenna height of
+// 4.990 m (a warning), saved with Alt-S and left with Alt-Q.
+std::vector<int> project_with_three_findings() {
+  std::vector<int> keys = then(project_with_header(), {'O', 'E'});
+  const auto field = [&keys](const char* value) {
+    for (const char* p = value; *p; ++p) keys.push_back(*p);
+    keys.push_back(K_TAB);
+  };
+  for (const char* value : {"0001", "A", "951106"}) field(value);
+  keys.push_back(K_F10);
+  for (const char* value :
+       {"", "SOBA", "SOUTH BASE", "38591234567", "N", "076512345678", "W", "",      "", "", "", "",
+        "", "",     "2300",       "0100",        "",  "067",          "",  "4.990", ""})
+    field(value);
+  return then(keys, {K_ALT('S'), K_ALT('Q')});
+}
+
 struct ProgramScreen {
   const char* name;
   const char* about;
@@ -147,6 +165,18 @@ const ProgramScreen kScreens[] = {
      "File - Quit with the header saved but no BFILE written: form sfilefrm",
      then(project_with_header(), {'F', 'Q'}),
      {K_TAB, K_ENTER}},
+    {"check_list",
+     "Project - Check: an error, a warning and a note, errors first",
+     then(project_with_three_findings(), {'P', 'C'}),
+     {K_ESC, K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
+    {"check_list_empty",
+     "Project - Check of a project with nothing wrong: one line says so",
+     then(project_with_header(), {'P', 'C'}),
+     {K_ESC, K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
+    {"write_question",
+     "File - Write BFILE of a project with an error: the question before writing",
+     then(project_with_three_findings(), {'F', 'W', K_TAB, K_ENTER}),
+     {K_ESC, K_ESC, 'F', 'Q', K_TAB, K_ENTER}},
 };
 
 // Test names and failures name the screen.

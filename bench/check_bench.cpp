@@ -1,0 +1,39 @@
+// The project check over a working file shaped as a project, beside one sequential read of
+// the same file through the reader the check is fed by (RecordScan, every record read).
+#include <benchmark/benchmark.h>
+
+#include "beside_floor.hpp"
+#include "scratch_files.hpp"
+#include "scratch_project.hpp"
+#include "views/working_file_check.hpp"
+#include "workfile/working_file.hpp"
+
+namespace {
+
+void BM_CheckWorkingFile(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench::ScratchWorkingFile file(0);
+  if (!file.ok() || !bench::fill_project(file.get(), count)) return state.SkipWithError("file");
+  std::size_t findings = 0;
+  long read = 0;
+  bench::run_beside_floor(
+      state,
+      [&] {
+        const auto found = check_working_file(file.get());
+        if (found) findings = found->size();
+        return found.has_value();
+      },
+      [&] {
+        for (RecordScan scan(file.get()); scan.next();) read += scan.text()[9];
+        return read > 0;
+      });
+  state.counters["findings"] = static_cast<double>(findings);
+  benchmark::DoNotOptimize(read);
+}
+BENCHMARK(BM_CheckWorkingFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
