@@ -118,6 +118,13 @@ const FormCase FORM_CASES[] = {
     {"lines_after_closing_line",
      [](auto& l) { return l.push_back("000250*80*0009"), joined(l); },
      {{"after_closing_line", 25}}},
+    {"group_without_its_end",
+     [](auto& l) {
+       l.erase(l.begin() + 10);  // the second *27* of 0002
+       renumber(l);
+       return joined(l);
+     },
+     {{"occupation_group_incomplete", 9}, {"station_unoccupied", 20}}},
     {"header_not_first",
      [](auto& l) {
        std::swap(l[0], l[1]);
