@@ -1,6 +1,7 @@
 #include "cli/export_command.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/bfile_check.hpp"
 #include "cli/command_line.hpp"
@@ -15,6 +16,13 @@ int run_export_command(const ExportOptions& options) {
     std::fprintf(stderr,
                  "merido: %s: the format is not known from its name; give --format "
                  "(geojson, stations-csv, occupations-csv or kml)\n",
+                 options.output.c_str());
+    return EXIT_UNREADABLE;
+  }
+  std::error_code same_error;
+  if (options.output != "-" &&
+      std::filesystem::equivalent(options.bfile, options.output, same_error)) {
+    std::fprintf(stderr, "merido: %s: the export would write over the BFILE it reads\n",
                  options.output.c_str());
     return EXIT_UNREADABLE;
   }

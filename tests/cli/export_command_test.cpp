@@ -149,6 +149,11 @@ TEST(ExportCommand, WritesNothingWhenItCannotReadOrWriteOrKnowTheFormat) {
   const Ran unwritable = run_merido(scratch.path(), {"export", "P.BFL", "--to", "no/s.csv"});
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_EQ(unwritable.err, "merido: no/s.csv: cannot be written: No such file or directory\n");
+  const Ran over = run_merido(scratch.path(),
+                              {"export", "P.BFL", "--to", "./P.BFL", "--format", "kml"});
+  EXPECT_EQ(over.status, 2);
+  EXPECT_EQ(over.err, "merido: ./P.BFL: the export would write over the BFILE it reads\n");
+  EXPECT_EQ(file_text(scratch / "P.BFL"), bfile_of(Project{}));
   EXPECT_FALSE(std::filesystem::exists(scratch / "s.csv"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "s.txt"));
 }
