@@ -4,16 +4,24 @@
 # a minute each, side by side under ctest -j). Without clang++ the clang half is reported as skipped, and fails in CI.
 JOBS ?= $(shell nproc)
 
-.PHONY: test test-gcc test-clang run build-run lint format clean
+.PHONY: test test-gcc test-clang run build-run package setup-run setup-test lint format clean
 
 test: test-gcc test-clang
 
-test-gcc:
+# The Debian packages each needs, from tools/setup/debian-packages: installed first when
+# run as root, else the apt-get line to run is printed and make stops.
+setup-run:
+	tools/setup/install_packages.sh run
+
+setup-test:
+	tools/setup/install_packages.sh test
+
+test-gcc: setup-test
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
-test-clang:
+test-clang: setup-test
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  cmake --preset test-clang && \
 	  cmake --build --preset test-clang -j $(JOBS) && \
@@ -34,9 +42,15 @@ run: build-run
 	cp build/run/merido.vvd resources/help.txt resources/clist.txt $(RUN_DIR)/
 	cd $(RUN_DIR) && $(abspath tools/run/run_checked.sh) $(abspath build/run)/app/merido
 
-build-run:
+build-run: setup-run
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS)
+
+# `make package` makes the Debian package build/run/merido_*.deb from the build of `make
+# run` (optimised, stripped in the package); install it with apt-get install
+# ./build/run/merido_*.deb. `cmake --install build/run --prefix DIR` installs without one.
+package: build-run
+	cd build/run && cpack -G DEB
 
 # clang-tidy over kit/, app/ and tools/ (zero findings expected).
 lint:

@@ -1,4 +1,5 @@
-// MERIDO: data entry for GPS survey projects. Takes no arguments; always ends with status 1.
-#include "program/program.hpp"
+// MERIDO: data entry for GPS survey projects. Without arguments it starts the screen and
+// ends with status 1; `merido check` and `merido export` work on BFILEs from the shell.
+#include "cli/command_line.hpp"
 
-int main() { return run_program("."); }
+int main(int argc, char** argv) { return run_command_line(argc, argv); }

@@ -23,6 +23,7 @@
 #include "program/notice.hpp"
 #include "program/program_files.hpp"
 #include "program/recovery.hpp"
+#include "program/resource_files.hpp"
 #include "program/scratch_files.hpp"
 #include "program/state.hpp"
 #include "program/working_file_lost.hpp"
@@ -70,14 +71,15 @@ std::tm local_time_now() {
 std::string run_menu(int rowq, int colq) {
   // A file that could not be measured has been reported already; making a memory file of no
   // columns for it would only add a second, puzzling report.
-  kit::mf_size(CHOICE_LISTS_NAME, &rowq, &colq);
+  const std::string clist = resource_file(CHOICE_LISTS_NAME);
+  kit::mf_size(clist.c_str(), &rowq, &colq);
   clist_mfp = colq > 0 ? kit::mf_def(rowq, colq) : nullptr;
   if (clist_mfp == nullptr) return "the choice lists clist.txt are missing, unreadable or empty";
-  kit::mf_rd(CHOICE_LISTS_NAME, clist_mfp);
+  kit::mf_rd(clist.c_str(), clist_mfp);
   for (int row = 0; row < DFORMS_ROWS - 1; ++row) dforms[row].clist_mfp = clist_mfp;
 
   std::string failure;
-  dlibp = kit::dl_open(FORM_LIBRARY_NAME);
+  dlibp = kit::dl_open(resource_file(FORM_LIBRARY_NAME).c_str());
   if (dlibp == nullptr) {
     failure = "the form library merido.vvd cannot be opened";
   } else {
@@ -171,8 +173,9 @@ int run_program(const std::filesystem::path& folder) {
   int colq = 0;
   // A help file that is missing or empty has no lines to load (the kit reports the missing
   // one itself); the program goes on without field help.
-  if (kit::mf_size(HELP_FILE_NAME, &rowq, &colq) > 0 && rowq > 0)
-    help_mfp = kit::help_mf(HELP_FILE_NAME, rowq);
+  const std::string help = resource_file(HELP_FILE_NAME);
+  if (kit::mf_size(help.c_str(), &rowq, &colq) > 0 && rowq > 0)
+    help_mfp = kit::help_mf(help.c_str(), rowq);
 
   const std::string failure = run_menu(rowq, colq);
 
