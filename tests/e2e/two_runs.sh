@@ -38,16 +38,18 @@ cp "$dir/temp.running" "$work/mark"
 ls -a "$dir" > "$work/names"
 
 # The second start, in the same folder.
-command_line "$second" "TERM=xterm-256color '$binary'; echo \"ended \$?\""
+# Its standard error and status go to files: read from the screen, the long line would wrap
+# or join the command line, depending on the length of the path typed.
+command_line "$second" "TERM=xterm-256color '$binary' 2> '$work/second.err'; echo \$? > '$work/second.status'"
 i=0
-while ! second_screen | grep -qx "ended [0-9]*"; do
+while [ ! -s "$work/second.status" ]; do
   i=$((i + 1))
   [ "$i" -le 300 ] || { second_screen >&2; fail "the second start did not end"; }
   sleep 0.1
 done
-second_screen | grep -qxF "merido: MERIDO is already running in this folder (process $first); start it in another folder" ||
-  { second_screen >&2; fail "the second start did not say that the first ($first) runs"; }
-second_screen | grep -qxF "ended 1" || { second_screen >&2; fail "the second start did not end with 1"; }
+grep -qxF "merido: MERIDO is already running in this folder (process $first); start it in another folder" "$work/second.err" ||
+  { cat "$work/second.err" >&2; fail "the second start did not say that the first ($first) runs"; }
+[ "$(cat "$work/second.status")" = 1 ] || fail "the second start ended with $(cat "$work/second.status"), not 1"
 cmp -s "$dir/temp" "$work/temp" || fail "the second start changed temp"
 cmp -s "$dir/temp.running" "$work/mark" || fail "the second start changed the run mark"
 [ "$(cat "$work/mark")" = "$first" ] || fail "the mark holds '$(cat "$work/mark")', not $first"
