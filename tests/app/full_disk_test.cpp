@@ -18,6 +18,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/keys.hpp"
 #include "kit/note_line.hpp"
+#include "sample_records.hpp"
 #include "set_member.hpp"
 #include "station_records.hpp"
 #include "workfile/occupation_remove.hpp"
@@ -92,26 +93,8 @@ std::vector<std::string> records_of(const std::string& bytes) {
   return out;
 }
 
-// The occupation of a station: the form's values, with `comments` comment lines in use.
-void key_occupation(const std::string& ssn, const std::string& start, int comments) {
-  b_file = {};
-  set(b_file.ssn, ssn);
-  set(b_file.stat_name, "STATION " + ssn);
-  set(b_file.date, "951106");
-  set(b_file.start_utc, start);
-  set(b_file.end_utc, "1800");
-  set(b_file.session, "A");
-  set(b_file.jsin, "067");
-  for (int i = 0; i < comments; ++i)
-    set(b_file.comments[i].comments, "COMMENT " + std::to_string(i));
-}
-
-void key_receiver(const std::string& jsin) {
-  instrfrm = {};
-  set(instrfrm.jsin, jsin);
-  set(instrfrm.equip_code, "TRM");
-  set(instrfrm.ins_man, "TRIMBLE NAVIGATION");
-}
+using sample_records::key_occupation;
+using sample_records::key_receiver;
 
 void key_header() {
   set(nwprjfrm.date_created, "19951115");

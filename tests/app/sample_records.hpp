@@ -1,6 +1,8 @@
 #pragma once
 // Test helpers: one keyed project header, occupation and weather, for the tests that need a
 // record of each filled in every member.
+#include <string>
+
 #include "records/form_records.hpp"
 #include "set_member.hpp"
 
@@ -69,6 +71,28 @@ inline WEATHRFM sample_weather() {
   set(w.st_winfo_code, "12345");
   set(w.end_winfo_code, "543");
   return w;
+}
+
+// A short occupation of station `ssn` keyed into b_file, with `comments` comment lines in use.
+inline void key_occupation(const std::string& ssn, const std::string& start, int comments) {
+  b_file = {};
+  set(b_file.ssn, ssn);
+  set(b_file.stat_name, "STATION " + ssn);
+  set(b_file.date, "951106");
+  set(b_file.start_utc, start);
+  set(b_file.end_utc, "1800");
+  set(b_file.session, "A");
+  set(b_file.jsin, "067");
+  for (int i = 0; i < comments; ++i)
+    set(b_file.comments[i].comments, "COMMENT " + std::to_string(i));
+}
+
+// Receiver `jsin` keyed into instrfrm.
+inline void key_receiver(const std::string& jsin) {
+  instrfrm = {};
+  set(instrfrm.jsin, jsin);
+  set(instrfrm.equip_code, "TRM");
+  set(instrfrm.ins_man, "TRIMBLE NAVIGATION");
 }
 
 }  // namespace sample_records

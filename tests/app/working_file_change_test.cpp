@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "callbacks/callbacks.hpp"
+#include "sample_records.hpp"
 #include "set_member.hpp"
 #include "station_records.hpp"
 #include "workfile/occupation_remove.hpp"
@@ -22,25 +23,8 @@
 
 namespace {
 
-void key_occupation(const std::string& ssn, const std::string& start, int comments) {
-  b_file = {};
-  set(b_file.ssn, ssn);
-  set(b_file.stat_name, "STATION " + ssn);
-  set(b_file.date, "951106");
-  set(b_file.start_utc, start);
-  set(b_file.end_utc, "1800");
-  set(b_file.session, "A");
-  set(b_file.jsin, "067");
-  for (int i = 0; i < comments; ++i)
-    set(b_file.comments[i].comments, "COMMENT " + std::to_string(i));
-}
-
-void key_receiver(const std::string& jsin) {
-  instrfrm = {};
-  set(instrfrm.jsin, jsin);
-  set(instrfrm.equip_code, "TRM");
-  set(instrfrm.ins_man, "TRIMBLE NAVIGATION");
-}
+using sample_records::key_occupation;
+using sample_records::key_receiver;
 
 void brought_back(const std::string& date, const std::string& start) {
   set(old_date, date);
