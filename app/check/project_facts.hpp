@@ -69,6 +69,9 @@ struct StationFacts {
 struct ReceiverFacts {
   std::vector<OccupationSummary> uses;
   long receiver_at = 0;  // its "*70*", 0 while none was read
+  // Whether its uses came in the order of their dates and start times (as a file keyed day
+  // by day holds them), so that they need no sorting to be compared.
+  bool uses_in_order = true;
 };
 
 struct HeaderFacts {
