@@ -2,7 +2,7 @@
 
 using namespace record_values_detail;
 
-std::optional<int> height_mm(std::string_view text) {
+std::optional<int> any_height_mm(std::string_view text) {
   text = trimmed(text);
   const auto point = text.find('.');
   const std::string_view whole = text.substr(0, point);
