@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "beside_floor.hpp"
+#include "check/project_check.hpp"
 #include "scratch_files.hpp"
 #include "scratch_project.hpp"
 #include "views/working_file_check.hpp"
@@ -35,5 +36,28 @@ BENCHMARK(BM_CheckWorkingFile)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The same pass with no check in the table: what reading the records into the engine and
+// keeping the stations' and receivers' facts costs before any check runs.
+void BM_CheckEngineWithoutChecks(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  bench::ScratchWorkingFile file(0);
+  if (!file.ok() || !bench::fill_project(file.get(), count)) return state.SkipWithError("file");
+  long read = 0;
+  bench::run_beside_floor(
+      state,
+      [&] {
+        ProjectCheck check(PositionKind::WorkingFileRecord, {});
+        for (RecordScan scan(file.get()); scan.next();)
+          check.feed(scan.text(), scan.offset() / REC_LEN + 1);
+        return check.finish().empty() && !std::ferror(file.get());
+      },
+      [&] {
+        for (RecordScan scan(file.get()); scan.next();) read += scan.text()[9];
+        return read > 0;
+      });
+  benchmark::DoNotOptimize(read);
+}
+BENCHMARK(BM_CheckEngineWithoutChecks)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

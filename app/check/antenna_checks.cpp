@@ -27,6 +27,12 @@ std::string heights_apart_text(std::string_view start, std::string_view end) {
 
 namespace {
 
+// Metres in whole millimetres, rounded half away from zero.
+int millimetres(double metres) {
+  const double mm = metres * 1000;
+  return static_cast<int>(mm < 0 ? mm - 0.5 : mm + 0.5);
+}
+
 struct Height {
   const char* name;
   std::string_view text;
@@ -45,7 +51,9 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   for (const Height& h : heights_of(o)) {
     // An end height that repeats the start's is the start's fault, said once.
-    if (h.at == o.end_at && trimmed(o.end_height) == trimmed(o.start_height)) continue;
+    if (h.at == o.end_at &&
+        (o.end_height == o.start_height || trimmed(o.end_height) == trimmed(o.start_height)))
+      continue;
     const auto& mm = h.mm;
     if (is_blank(h.text)) {
       report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
@@ -61,8 +69,8 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
 
 void check_antenna_height_range(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  const int low = static_cast<int>(std::lround(context.rule.limit * 1000));
-  const int high = static_cast<int>(std::lround(context.rule.second_limit * 1000));
+  const int low = millimetres(context.rule.limit);
+  const int high = millimetres(context.rule.second_limit);
   for (const Height& h : heights_of(o)) {
     const auto& mm = h.mm;
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
@@ -79,7 +87,7 @@ void check_antenna_heights_apart(const CheckContext& context, Report& report) {
   const auto& start = o.start_mm;
   const auto& end = o.end_mm;
   if (!start || !end || *start == 0 || *end == 0) return;
-  if (std::abs(*end - *start) > std::lround(context.rule.limit * 1000)) {
+  if (std::abs(*end - *start) > millimetres(context.rule.limit)) {
     report.occupation(o, o.end_at, heights_apart_text(o.start_height, o.end_height));
   }
 }

@@ -100,8 +100,10 @@ void check_keyed_twice(const CheckContext& context, Report& report) {
 void check_station_overlap(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || o.session.empty()) return;
+  if (!o.start_minute || !o.end_minute || !o.date_key) return;  // it overlaps nothing
   for (const OccupationSummary& earlier : o.station->occupations) {
-    if (earlier.session == o.session[0] || !times_overlap(earlier, o)) continue;
+    if (earlier.date != *o.date_key || earlier.session == o.session[0]) continue;
+    if (!times_overlap(earlier, o)) continue;
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +
                           " overlaps session " + std::string(1, earlier.session) + " " +

@@ -22,9 +22,8 @@ std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
            {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W'}}};
 }
 
-// What is wrong with the coordinate's value; empty when nothing.
-std::string range_fault(const Coordinate& c) {
-  const auto angle = angle_of(c.text, c.degree_digits);
+// What is wrong with the coordinate's value (`angle`, as read from it); empty when nothing.
+std::string range_fault(const Coordinate& c, const std::optional<Angle>& angle) {
   if (!angle) return "is not degrees, minutes and seconds";
   if (angle->minutes >= 60) return "has minutes of 60 or more";
   if (angle->seconds >= 60) return "has seconds of 60 or more";
@@ -68,8 +67,9 @@ std::optional<SignedPosition> signed_position(const StationRecord& station) {
   double values[2];
   int i = 0;
   for (const Coordinate& c : coordinates_of(station)) {
-    if (!range_fault(c).empty() || !code_fits(c)) return std::nullopt;
-    values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle_of(c.text, c.degree_digits)->decimal();
+    const auto angle = angle_of(c.text, c.degree_digits);
+    if (!range_fault(c, angle).empty() || !code_fits(c)) return std::nullopt;
+    values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle->decimal();
   }
   return SignedPosition{values[0], values[1]};
 }
@@ -78,7 +78,7 @@ void check_position_out_of_range(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
   for (const Coordinate& c : coordinates_of(s)) {
     if (is_blank(c.text)) continue;  // no position keyed
-    const std::string fault = range_fault(c);
+    const std::string fault = range_fault(c, angle_of(c.text, c.degree_digits));
     if (!fault.empty()) {
       report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
     }

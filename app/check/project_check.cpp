@@ -190,7 +190,13 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
       station.uid_known = true;
     }
   }
-  facts_.receiver(key_of(o.receiver)).uses.push_back(summary);
+  ReceiverFacts& receiver = facts_.receiver(key_of(o.receiver));
+  if (!receiver.uses.empty()) {
+    const OccupationSummary& last = receiver.uses.back();
+    if (summary.date != last.date ? summary.date < last.date : summary.start < last.start)
+      receiver.uses_in_order = false;
+  }
+  receiver.uses.push_back(summary);
 }
 
 void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {

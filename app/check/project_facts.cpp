@@ -2,15 +2,6 @@
 
 #include "check/record_values.hpp"
 
-Key key_of(std::string_view text) {
-  Key key = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-    key = key << 8 | c;
-  }
-  return key;
-}
-
 std::string key_text(Key key, std::size_t width) {
   std::string text(4, ' ');
   for (int i = 3; i >= 0; --i, key >>= 8)

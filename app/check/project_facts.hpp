@@ -15,7 +15,15 @@
 
 // A station or receiver number packed into an integer, as a map key.
 using Key = std::uint32_t;
-Key key_of(std::string_view text);  // at most 4 characters
+// (Inline: the check packs several for every occupation.)
+inline Key key_of(std::string_view text) {  // at most 4 characters
+  Key key = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+    key = key << 8 | c;
+  }
+  return key;
+}
 
 // An occupation as its four kinds of record describe it, while it is checked.
 struct Occupation {
@@ -61,6 +69,9 @@ struct StationFacts {
 struct ReceiverFacts {
   std::vector<OccupationSummary> uses;
   long receiver_at = 0;  // its "*70*", 0 while none was read
+  // Whether its uses came in the order of their dates and start times (as a file keyed day
+  // by day holds them), so that they need no sorting to be compared.
+  bool uses_in_order = true;
 };
 
 struct HeaderFacts {

@@ -38,13 +38,18 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
     if (is_blank(number)) continue;
     // The uses in the order of their dates and start times: each one that starts before the
     // latest end so far on its date overlaps that occupation.
-    std::vector<OccupationSummary> uses = facts.receivers.at(jsin).uses;
-    std::erase_if(uses, [](const OccupationSummary& u) { return u.start < 0 || u.end < 0; });
-    std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
-      return a.date != b.date ? a.date < b.date : a.start < b.start;
-    });
+    const ReceiverFacts& receiver = facts.receivers.at(jsin);
+    std::vector<OccupationSummary> sorted;
+    if (!receiver.uses_in_order) {
+      sorted = receiver.uses;
+      std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return a.date != b.date ? a.date < b.date : a.start < b.start;
+      });
+    }
+    const std::vector<OccupationSummary>* uses = receiver.uses_in_order ? &receiver.uses : &sorted;
     const OccupationSummary* latest = nullptr;
-    for (const OccupationSummary& use : uses) {
+    for (const OccupationSummary& use : *uses) {
+      if (use.start < 0 || use.end < 0) continue;
       if (latest != nullptr && latest->date == use.date && use.start < latest->end &&
           latest->station != use.station) {
         report.occupation(use, number,

@@ -2,7 +2,7 @@
 
 using namespace record_values_detail;
 
-std::optional<int> height_mm(std::string_view text) {
+std::optional<int> any_height_mm(std::string_view text) {
   text = trimmed(text);
   const auto point = text.find('.');
   const std::string_view whole = text.substr(0, point);
@@ -21,10 +21,14 @@ std::optional<int> height_mm(std::string_view text) {
 }
 
 std::optional<Angle> angle_of(std::string_view text, int degree_digits) {
+  text = trimmed(text);
   char digits[32];
   std::size_t count = 0;
   std::size_t point = std::string_view::npos;
-  for (const char c : trimmed(text)) {
+  // Digits alone, as the form writes them, are read where they stand.
+  const bool digits_only = text.size() <= sizeof digits && all_digits(text);
+  if (digits_only) count = text.size();
+  for (const char c : digits_only ? std::string_view{} : text) {
     if (c == ' ') continue;
     if (c == '.' && point == std::string_view::npos) {
       point = count;
@@ -36,7 +40,7 @@ std::optional<Angle> angle_of(std::string_view text, int degree_digits) {
   }
   const std::size_t whole = static_cast<std::size_t>(degree_digits) + 4;
   if (count < whole || (point != std::string_view::npos && point != whole)) return std::nullopt;
-  const std::string_view all(digits, count);
+  const std::string_view all = digits_only ? text : std::string_view(digits, count);
   Angle angle{number_of(all.substr(0, static_cast<std::size_t>(degree_digits))),
               number_of(all.substr(static_cast<std::size_t>(degree_digits), 2)),
               static_cast<double>(number_of(all.substr(whole - 2, 2)))};

@@ -49,7 +49,14 @@ inline std::optional<long> date_key(std::string_view yymmdd, std::string_view ce
 }
 
 // An antenna height in metres ("1.524", "1.5", "2"): in whole millimetres.
-std::optional<int> height_mm(std::string_view text);
+std::optional<int> any_height_mm(std::string_view text);
+inline std::optional<int> height_mm(std::string_view text) {
+  using namespace record_values_detail;
+  // A height as the form writes it, "1.524", is read at once.
+  if (text.size() == 5 && text[1] == '.' && is_digit(text[0]) && all_digits(text.substr(2)))
+    return (text[0] - '0') * 1000 + number_of(text.substr(2));
+  return any_height_mm(text);
+}
 
 // An angle as the position fields hold it: degrees, minutes, seconds and their decimals
 // as digits only (the form shows the blanks and the point: "38591234567" is

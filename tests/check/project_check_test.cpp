@@ -264,6 +264,19 @@ TEST(CheckFindings, StandErrorsFirstThenWarningsThenNotesEachInRecordOrder) {
   EXPECT_EQ(order, want);
 }
 
+// A receiver's uses keyed out of the order of their times are compared in that order: the
+// occupation that starts later is the one said to be where the receiver already is.
+TEST(CheckReceivers, UsesKeyedOutOfTimeOrderAreComparedByTime) {
+  Project p;
+  p.occupations[1].jsin = "067", p.occupations[1].start = "2000", p.occupations[1].end = "2200";
+  std::vector<std::pair<long, std::string>> found;
+  for (const Finding& f : check_test::check(p.records()))
+    found.emplace_back(f.position.number, std::string(f.check) + ": " + f.text);
+  const std::vector<std::pair<long, std::string>> want = {
+      {9, "receiver_two_places: receiver 067 is also at station 0003 1900-2300 (record 12)"}};
+  EXPECT_EQ(found, want);
+}
+
 // The limits are the table's: a changed copy checks by its own.
 TEST(CheckTable, LimitsAreSettingsOfTheTable) {
   std::vector<CheckRule> table(default_check_table().begin(), default_check_table().end());
