@@ -1,9 +1,9 @@
 // merido_peak OPERATION RECORDS: builds a working file of RECORDS records in a scratch
-// folder, runs one operation on it (scan, insert, write, read or the project check) and prints how far the
-// operation raised the peak resident size of the process (getrusage ru_maxrss, in KiB).
-// Run it at several sizes: a fixed buffer shows the same small rise at every size. A size
-// the operation cannot run at is refused with the reason, and every failure is said, on
-// standard error with exit status 1 (2 for a usage error).
+// folder, runs one operation on it (scan, insert, write, read or the project check) and prints how
+// far the operation raised the peak resident size of the process (getrusage ru_maxrss, in KiB). Run
+// it at several sizes: a fixed buffer shows the same small rise at every size. A size the operation
+// cannot run at is refused with the reason, and every failure is said, on standard error with exit
+// status 1 (2 for a usage error).
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 

@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         FieldCase{"a_letter_in_the_weather_toggle", tabs(TABS_TO_WEATHER_TOGGLE), text("X"), "N",
                   "The weather readings: Y or N, Space switches it", false},
-        FieldCase{"a_comment_typed_on_save", tabs(TABS_TO_WEATHER_TOGGLE + 2), text("MARK FOUND"), "",
-                  "Save: Enter presses it, Tab moves on", false}),
+        FieldCase{"a_comment_typed_on_save", tabs(TABS_TO_WEATHER_TOGGLE + 2), text("MARK FOUND"),
+                  "", "Save: Enter presses it, Tab moves on", false}),
     case_name);
 
 // --- the weather ------------------------------------------------------------------------
