@@ -76,8 +76,8 @@ text "Antenna height (m)" rb=11 cb=46 att=21 link=20
 field attn_hght rb=11 cb=70 picture="#####" link=20 act_att=5 inact_att=4 skip_att=17 end=attn_hght_func
   fld_flags=0x20
   help="ATTN_HGHT" fld_load=0x1 msg="Antenna height in metres, up to 5 characters, e.g. 1.524"
-text "Antenna height at end (m)" rb=12 cb=44 att=21 link=21
-field end_hght rb=12 cb=70 picture="#####" link=21 act_att=5 inact_att=4 skip_att=17 end=end_hght_func
+text "Antenna height at end (m)" rb=12 cb=1 att=21 link=21
+field end_hght rb=12 cb=27 picture="#####" link=21 act_att=5 inact_att=4 skip_att=17 end=end_hght_func
   help="END_HGHT" fld_load=0x1 msg="Antenna height measured at the end, in metres; empty: the start height"
 text "Cable length" rb=13 cb=1 att=21 link=22
 field cable_length rb=13 cb=27 picture="99" link=22 act_att=5 inact_att=4 skip_att=17
