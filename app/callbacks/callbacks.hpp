@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 26 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 27;
+// The callback list: 29 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 30;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -64,3 +64,8 @@ std::int16_t sort80(Form* fmp);
 
 // Project - Check: the list of the project check's findings (app/views/check_list.cpp).
 std::int16_t check_func(Form* fmp);
+// Stations - Map, Occupation - Timeline, Project - Summary: the project drawn
+// (app/views/station_map_view.cpp, occupation_timeline_view.cpp, project_summary_view.cpp).
+std::int16_t map_func(Form* fmp);
+std::int16_t timeline_func(Form* fmp);
+std::int16_t summary_func(Form* fmp);
