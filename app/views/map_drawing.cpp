@@ -149,12 +149,20 @@ kit::Canvas StationMap::draw(const MapStyle& style) const {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const Point* p = *it;
     const auto [x, y] = dot_of(p->xy);
-    const int row = static_cast<int>(y / dots_down_), col = static_cast<int>(x / dots_across_) + 1;
+    const int row = static_cast<int>(y / dots_down_);
     const std::string& ssn = stations_[static_cast<std::size_t>(p->station)].ssn;
     const int width = static_cast<int>(ssn.size());
-    if (row < 0 || row >= rows_ || col < 0) continue;
-    if (p->station == highlight_ || canvas.free(row, col, width))
-      canvas.text(row, col, ssn, att_of(p->station));
+    if (row < 0 || row >= rows_) continue;
+    // Right of the mark (which reaches a dot either side in braille), else left of it.
+    const int reach = braille_ ? 1 : 0;
+    const int right = static_cast<int>((x + reach) / dots_across_) + 1;
+    const int left = static_cast<int>((x - reach) / dots_across_) - width;
+    const bool always = p->station == highlight_;
+    if (canvas.free(row, right, width) || (always && left < 0)) {
+      canvas.text(row, right, ssn, att_of(p->station));
+    } else if (canvas.free(row, left, width) || always) {
+      canvas.text(row, left, ssn, att_of(p->station));
+    }
   }
   return canvas;
 }

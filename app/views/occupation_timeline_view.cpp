@@ -67,9 +67,11 @@ int error_att() {
 void draw_day(kit::Window& w, const Day& day, int cursor, int top, int first) {
   const bool utf8 = kit::wn_utf8();
   w.clear();
-  const std::string title = " Timeline " + day.date + ": " + std::to_string(day.stations.size()) +
-                            " stations, " + std::to_string(day.occupations.size()) +
-                            " occupations ";
+  const auto count = [](std::size_t n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  const std::string title = " Timeline " + day.date + ": " + count(day.stations.size(), "station") +
+                            ", " + count(day.occupations.size(), "occupation") + " ";
   kit::sw_title(title.c_str(), kit::TITLE_ATT_BORDER, kit::TL_TOP_CENTRE, &w);
   w.draw_frame();
   w.put_text(0, 0, "UTC");

@@ -62,11 +62,14 @@ const std::vector<MenuRow> kMainMenu = {
     {"File", 'F', "Quit", 'Q', "quit_gps_func", "", ""},
     {"Project", 'P', "Header", 'H', "FORMCALL", "nwprjfrm", ""},
     {"Project", 'P', "Check", 'C', "check_func", "", ""},
+    {"Project", 'P', "Summary", 'S', "summary_func", "", ""},
     {"Occupation", 'O', "Enter or edit", 'E', "FORMCALL", "r_b_file", "b_file"},
+    {"Occupation", 'O', "Timeline", 'T', "timeline_func", "", ""},
     {"Receiver", 'R', "Enter", 'E', "FORMCALL", "instrfrm", ""},
     {"Receiver", 'R', "Edit", 'D', "FORMCALL", "rinstrfm", "instrfrm"},
     {"Stations", 'S', "List", 'L', "list_stat_func", "", ""},
     {"Stations", 'S', "Sort", 'S', "FORMCALL", "sortfrm", ""},
+    {"Stations", 'S', "Map", 'M', "map_func", "", ""},
 };
 
 const kit::lib::Library& library() {

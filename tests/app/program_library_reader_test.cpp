@@ -25,6 +25,7 @@ const FUNCLIS kMerido[] = {
     {"attn_hght_func", stand_in},  {"check_end_utc", stand_in},  {"check_func", stand_in},
     {"check_humidity", stand_in},  {"check_latitude", stand_in}, {"check_longitude", stand_in},
     {"create_bfile", stand_in},    {"end_hght_func", stand_in},  {"list_stat_func", stand_in},
+    {"map_func", stand_in},        {"summary_func", stand_in},   {"timeline_func", stand_in},
     {"pb_quit", stand_in},         {"pb_save", stand_in},        {"PrevFileCheck", stand_in},
     {"print_func", stand_in},      {"quit", stand_in},           {"quit_gps_func", stand_in},
     {"read_file", stand_in},       {"retrv_data", stand_in},     {"retrv_instr", stand_in},
