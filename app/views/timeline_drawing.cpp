@@ -60,7 +60,7 @@ void draw_timeline(kit::Window& w, const TimelineDay& day, int cursor, const kit
   kit::sw_title(title.c_str(), kit::TITLE_ATT_BORDER, kit::TL_TOP_CENTRE, &w);
   w.draw_frame();
   w.put_text(0, 0, "UTC");
-  for (int q = first; q < last; ++q) {
+  for (int q = first; q < last - 1; ++q) {
     if (q % 4 != 0) continue;
     char hour[12];
     std::snprintf(hour, sizeof hour, "%02d", q / 4);
