@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "check/position_checks.hpp"
 #include "check/project_check.hpp"
+#include "check/project_facts.hpp"
 #include "check/record_values.hpp"
 #include "workfile/working_file.hpp"
 
@@ -15,28 +15,39 @@ namespace {
 // Both occupations of every pair that clash: one receiver or one station at overlapping
 // times on one date, or one station, date and session keyed twice.
 void mark_clashes(std::vector<PictureOccupation>& occupations) {
-  std::vector<PictureOccupation*> order;
-  for (PictureOccupation& o : occupations)
-    if (o.date_key) order.push_back(&o);
-  const auto sweep = [&order](auto key) {
-    std::sort(order.begin(), order.end(), [&key](const auto* a, const auto* b) {
-      const auto ka = key(*a), kb = key(*b);
-      return ka != kb ? ka < kb : a->start < b->start;
-    });
-    PictureOccupation* latest = nullptr;  // of the same key, the one that ends last so far
-    for (PictureOccupation* o : order) {
-      if (latest != nullptr && key(*latest) == key(*o)) {
-        const bool twice = o->ssn == latest->ssn && o->session == latest->session;
-        const bool overlap = o->start >= 0 && latest->end >= 0 && o->start < latest->end;
-        if (twice || overlap) latest->in_error = o->in_error = true;
-        if (o->end > latest->end) latest = o;
+  struct Entry {
+    long date;
+    Key key;  // the receiver's or the station's
+    int start;
+    PictureOccupation* occupation;
+    bool operator<(const Entry& b) const {
+      return date != b.date ? date < b.date : key != b.key ? key < b.key : start < b.start;
+    }
+  };
+  std::vector<Entry> order;
+  order.reserve(occupations.size());
+  const auto sweep = [&](bool by_receiver) {
+    order.clear();
+    for (PictureOccupation& o : occupations)
+      if (o.date_key)
+        order.push_back({*o.date_key, key_of(by_receiver ? o.receiver : o.ssn), o.start, &o});
+    std::sort(order.begin(), order.end());
+    const Entry* latest = nullptr;  // of the same date and key, the one that ends last so far
+    for (const Entry& e : order) {
+      if (latest != nullptr && latest->date == e.date && latest->key == e.key) {
+        PictureOccupation& a = *latest->occupation;
+        PictureOccupation& b = *e.occupation;
+        const bool twice = a.ssn == b.ssn && a.session == b.session;
+        const bool overlap = b.start >= 0 && a.end >= 0 && b.start < a.end;
+        if (twice || overlap) a.in_error = b.in_error = true;
+        if (b.end > a.end) latest = &e;
       } else {
-        latest = o;
+        latest = &e;
       }
     }
   };
-  sweep([](const PictureOccupation& o) { return std::make_pair(*o.date_key, o.receiver); });
-  sweep([](const PictureOccupation& o) { return std::make_pair(*o.date_key, o.ssn); });
+  sweep(true);
+  sweep(false);
 }
 
 }  // namespace
@@ -67,10 +78,6 @@ class PictureBuilder : public ProjectWatcher {
     p.latitude_code = s.latitude_code;
     p.longitude = s.longitude;
     p.longitude_code = s.longitude_code;
-    if (const auto position = signed_position(s)) {
-      p.lat = position->latitude;
-      p.lon = position->longitude;
-    }
   }
 
   // What only the whole pass tells: the occupations of each station, the findings.
@@ -80,7 +87,13 @@ class PictureBuilder : public ProjectWatcher {
     for (const auto& [key, receiver] : facts.receivers)
       if (receiver.receiver_at != 0) ++picture.receivers;
     std::unordered_map<std::string, PictureStation*> by_ssn;
-    for (PictureStation& s : picture.stations) by_ssn[s.ssn] = &s;
+    for (PictureStation& s : picture.stations) {
+      by_ssn[s.ssn] = &s;
+      // The position as the check read it from the station's first "*80*".
+      const StationFacts& facts_of = facts.stations.at(key_of(s.ssn));
+      s.lat = facts_of.latitude;
+      s.lon = facts_of.longitude;
+    }
     for (const PictureOccupation& o : picture.occupations) {
       const auto it = by_ssn.find(o.ssn);
       if (it == by_ssn.end()) continue;

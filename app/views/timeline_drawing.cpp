@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
@@ -29,17 +31,23 @@ std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
     day.occupations.push_back(&o);
   }
   std::vector<TimelineDay> out;
+  out.reserve(days.size());
   for (auto& [key, day] : days) {
-    std::map<std::string, int> rows;
+    // Each station's row, in the order first met; then the occupations by row and start.
+    std::unordered_map<std::string_view, int> rows;
+    std::vector<std::pair<std::pair<int, int>, const PictureOccupation*>> order;
+    order.reserve(day.occupations.size());
     for (const PictureOccupation* o : day.occupations) {
-      if (rows.try_emplace(o->ssn, static_cast<int>(day.stations.size())).second)
-        day.stations.push_back(o->ssn);
+      const auto [it, added] = rows.try_emplace(o->ssn, static_cast<int>(day.stations.size()));
+      if (added) day.stations.push_back(o->ssn);
+      order.push_back({{it->second, o->start}, o});
     }
-    std::stable_sort(day.occupations.begin(), day.occupations.end(), [&](auto* a, auto* b) {
-      const int ra = rows[a->ssn], rb = rows[b->ssn];
-      return ra != rb ? ra < rb : a->start < b->start;
-    });
-    for (const PictureOccupation* o : day.occupations) day.row_of.push_back(rows[o->ssn]);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      day.occupations[i] = order[i].second;
+      day.row_of.push_back(order[i].first.first);
+    }
     out.push_back(std::move(day));
   }
   return out;

@@ -32,7 +32,7 @@ const std::set<std::string> kCallbacks = {
     "pb_save",         "PrevFileCheck",   "print_func",    "quit",           "quit_gps_func",
     "read_file",       "retrv_data",      "retrv_instr",   "save_data",      "save_header",
     "SetToBegining",   "SetSrToBegining", "sort80",        "start_project",  "TypeSurveyVal",
-    "ws_flag_func"};
+    "ws_flag_func",    "map_func",        "summary_func",  "timeline_func"};
 const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
                                            "b_file",   "r_b_file", "sortfrm", "instrfrm",
                                            "rinstrfm", "new_file"};
