@@ -23,7 +23,7 @@ std::vector<std::string> summary_lines(const ProjectPicture& picture) {
   for (const PictureStation& s : picture.stations) {
     if (s.occupations != 1) continue;
     ++occupied_once;
-    if (once.size() < 30) once += " " + s.ssn;
+    if (once.size() < 20) once += " " + s.ssn;
   }
   if (occupied_once * 5 > static_cast<int>(once.size())) once += " ...";
   std::snprintf(line, sizeof line, "Stations          %6zu   occupied only once: %d%s",
