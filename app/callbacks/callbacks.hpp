@@ -7,8 +7,8 @@
 
 using kit::Form;
 
-// The callback list: 30 named functions and the closing null row.
-constexpr int MERIDO_ROWS = 31;
+// The callback list: 33 named functions and the closing null row.
+constexpr int MERIDO_ROWS = 34;
 extern const kit::FUNCLIS merido[MERIDO_ROWS];
 
 // The forms table: ten forms and the closing null row. The choice lists are put into the
@@ -75,3 +75,8 @@ std::int16_t renumber_func(Form* fmp);
 // number, the BFILE to open): the list of them, a choice filling the field. The forms'
 // beginnings give it to their forms as key filter.
 bool pick_list_keys(Form* fmp, int key);
+// Stations - Map, Occupation - Timeline, Project - Summary: the project drawn
+// (app/views/station_map_view.cpp, occupation_timeline_view.cpp, project_summary_view.cpp).
+std::int16_t map_func(Form* fmp);
+std::int16_t timeline_func(Form* fmp);
+std::int16_t summary_func(Form* fmp);

@@ -104,6 +104,7 @@ void ProjectCheck::station_record(std::string_view record, long at) {
                               field(record, long_code),
                               at};
   run(Stage::EachStationRecord, nullptr, &station);
+  if (watcher_ != nullptr) watcher_->station_record(station);
   StationFacts& facts = facts_.station(key_of(station.ssn));
   if (facts.station_at != 0) return;
   facts.station_at = at;
@@ -153,6 +154,7 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
     o.station = &station;
     run(Stage::EachOccupation, &o, nullptr);
     remember(o, station);
+    if (watcher_ != nullptr) watcher_->occupation(o);
   }
   occupation_at_ = start_at_ = 0;
 }

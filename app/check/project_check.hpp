@@ -13,6 +13,7 @@
 #include "check/check_table.hpp"
 #include "check/finding.hpp"
 #include "check/project_facts.hpp"
+#include "check/project_watcher.hpp"
 
 class ProjectCheck {
  public:
@@ -23,6 +24,10 @@ class ProjectCheck {
   void feed(std::string_view record, long at);
   // Runs the checks of the end of the pass and gives every finding, errors first.
   std::vector<Finding> finish();
+  // Shows `watcher` every occupation and station record of the pass (null: none).
+  void watch(ProjectWatcher* watcher) { watcher_ = watcher; }
+  // What the pass keeps of the header, the stations and the receivers.
+  const ProjectFacts& facts() const { return facts_; }
 
  private:
   using RecordCopy = std::array<char, 80>;
@@ -39,6 +44,7 @@ class ProjectCheck {
   ProjectFacts facts_;
   std::vector<Finding> findings_;
   long records_ = 0;
+  ProjectWatcher* watcher_ = nullptr;
   // The occupation group being read: its "*25*" and first "*27*".
   RecordCopy occupation_{}, start_{};
   long occupation_at_ = 0, start_at_ = 0;

@@ -62,14 +62,17 @@ const std::vector<MenuRow> kMainMenu = {
     {"File", 'F', "Quit", 'Q', "quit_gps_func", "", ""},
     {"Project", 'P', "Header", 'H', "FORMCALL", "nwprjfrm", ""},
     {"Project", 'P', "Check", 'C', "check_func", "", ""},
+    {"Project", 'P', "Summary", 'S', "summary_func", "", ""},
     {"Occupation", 'O', "Enter or edit", 'E', "FORMCALL", "r_b_file", "b_file"},
     {"Occupation", 'O', "List", 'L', "list_occ_func", "", ""},
     {"Occupation", 'O', "Remove", 'R', "remove_occ_func", "", ""},
+    {"Occupation", 'O', "Timeline", 'T', "timeline_func", "", ""},
     {"Receiver", 'R', "Enter", 'E', "FORMCALL", "instrfrm", ""},
     {"Receiver", 'R', "Edit", 'D', "FORMCALL", "rinstrfm", "instrfrm"},
     {"Receiver", 'R', "Remove", 'R', "remove_rcv_func", "", ""},
     {"Stations", 'S', "List", 'L', "list_stat_func", "", ""},
     {"Stations", 'S', "Sort", 'S', "FORMCALL", "sortfrm", ""},
+    {"Stations", 'S', "Map", 'M', "map_func", "", ""},
     {"Stations", 'S', "Renumber", 'N', "renumber_func", "", ""},
 };
 

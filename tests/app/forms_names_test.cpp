@@ -27,12 +27,15 @@ using kit::lib::Object;
 // The program's callback list and the forms of its forms table (main.cpp defines them;
 // the tests do not link it).
 const std::set<std::string> kCallbacks = {
-    "attn_hght_func",  "check_end_utc", "check_func",      "check_humidity",  "check_latitude",
-    "check_longitude", "create_bfile",  "end_hght_func",   "list_occ_func",   "list_stat_func",
-    "pb_quit",         "pb_save",       "PrevFileCheck",   "print_func",      "quit",
-    "quit_gps_func",   "read_file",     "remove_occ_func", "remove_rcv_func", "renumber_func",
-    "retrv_data",      "retrv_instr",   "save_data",       "save_header",     "SetToBegining",
-    "SetSrToBegining", "sort80",        "start_project",   "TypeSurveyVal",   "ws_flag_func"};
+    "attn_hght_func", "check_end_utc",   "check_func",      "check_humidity",
+    "check_latitude", "check_longitude", "create_bfile",    "end_hght_func",
+    "list_occ_func",  "list_stat_func",  "map_func",        "pb_quit",
+    "pb_save",        "PrevFileCheck",   "print_func",      "quit",
+    "quit_gps_func",  "read_file",       "remove_occ_func", "remove_rcv_func",
+    "renumber_func",  "retrv_data",      "retrv_instr",     "save_data",
+    "save_header",    "SetToBegining",   "SetSrToBegining", "sort80",
+    "start_project",  "summary_func",    "timeline_func",   "TypeSurveyVal",
+    "ws_flag_func"};
 const std::set<std::string> kTableForms = {"nwprjfrm", "retrvfrm", "savefrm", "sfilefrm",
                                            "b_file",   "r_b_file", "sortfrm", "instrfrm",
                                            "rinstrfm", "new_file"};

@@ -1,0 +1,137 @@
+#include "views/project_picture.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+#include "check/project_check.hpp"
+#include "check/project_facts.hpp"
+#include "check/record_values.hpp"
+#include "workfile/working_file.hpp"
+
+namespace {
+
+// Both occupations of every pair that clash: one receiver or one station at overlapping
+// times on one date, or one station, date and session keyed twice.
+void mark_clashes(std::vector<PictureOccupation>& occupations) {
+  struct Entry {
+    long date;
+    Key key;  // the receiver's or the station's
+    int start;
+    PictureOccupation* occupation;
+    bool operator<(const Entry& b) const {
+      return date != b.date ? date < b.date : key != b.key ? key < b.key : start < b.start;
+    }
+  };
+  std::vector<Entry> order;
+  order.reserve(occupations.size());
+  const auto sweep = [&](bool by_receiver) {
+    order.clear();
+    for (PictureOccupation& o : occupations)
+      if (o.date_key)
+        order.push_back({*o.date_key, key_of(by_receiver ? o.receiver : o.ssn), o.start, &o});
+    std::sort(order.begin(), order.end());
+    const Entry* latest = nullptr;  // of the same date and key, the one that ends last so far
+    for (const Entry& e : order) {
+      if (latest != nullptr && latest->date == e.date && latest->key == e.key) {
+        PictureOccupation& a = *latest->occupation;
+        PictureOccupation& b = *e.occupation;
+        const bool twice = a.ssn == b.ssn && a.session == b.session;
+        const bool overlap = b.start >= 0 && a.end >= 0 && b.start < a.end;
+        if (twice || overlap) a.in_error = b.in_error = true;
+        if (b.end > a.end) latest = &e;
+      } else {
+        latest = &e;
+      }
+    }
+  };
+  sweep(true);
+  sweep(false);
+}
+
+}  // namespace
+
+class PictureBuilder : public ProjectWatcher {
+ public:
+  void occupation(const Occupation& o) override {
+    PictureOccupation& p = picture.occupations.emplace_back();
+    p.ssn = o.ssn;
+    p.session = trimmed(o.session);
+    p.date = o.date;
+    p.receiver = o.receiver;
+    p.start_utc = o.start_utc;
+    p.end_utc = o.end_utc;
+    p.height = trimmed(o.start_height);
+    p.date_key = o.date_key;
+    p.start = o.start_minute.value_or(-1);
+    p.end = o.end_minute.value_or(-1);
+    p.at = o.occupation_at;
+  }
+  void station_record(const StationRecord& s) override {
+    const std::string ssn(s.ssn);
+    if (!seen.insert(ssn).second) return;
+    PictureStation& p = picture.stations.emplace_back();
+    p.ssn = ssn;
+    p.name = trimmed(s.name);
+    p.latitude = s.latitude;
+    p.latitude_code = s.latitude_code;
+    p.longitude = s.longitude;
+    p.longitude_code = s.longitude_code;
+  }
+
+  // What only the whole pass tells: the occupations of each station, the findings.
+  void finish(ProjectCheck& check) {
+    picture.findings = check.finish();
+    const ProjectFacts& facts = check.facts();
+    for (const auto& [key, receiver] : facts.receivers)
+      if (receiver.receiver_at != 0) ++picture.receivers;
+    std::unordered_map<std::string, PictureStation*> by_ssn;
+    for (PictureStation& s : picture.stations) {
+      by_ssn[s.ssn] = &s;
+      // The position as the check read it from the station's first "*80*".
+      const StationFacts& facts_of = facts.stations.at(key_of(s.ssn));
+      s.lat = facts_of.latitude;
+      s.lon = facts_of.longitude;
+    }
+    for (const PictureOccupation& o : picture.occupations) {
+      const auto it = by_ssn.find(o.ssn);
+      if (it == by_ssn.end()) continue;
+      ++it->second->occupations;
+      it->second->last_session = o.session;
+      it->second->last_date = o.date;
+    }
+    for (const Finding& f : picture.findings) {
+      if (f.severity == Severity::Note || f.ssn.empty()) continue;
+      if (const auto it = by_ssn.find(f.ssn); it != by_ssn.end()) {
+        auto& worst = it->second->worst;
+        if (!worst || f.severity < *worst) worst = f.severity;
+      }
+    }
+    mark_clashes(picture.occupations);
+  }
+
+  ProjectPicture picture;
+  std::set<std::string> seen;
+};
+
+ProjectPicture picture_of_records(const std::vector<std::string>& records) {
+  ProjectCheck check(PositionKind::WorkingFileRecord);
+  PictureBuilder builder;
+  check.watch(&builder);
+  long at = 0;
+  for (const std::string& record : records) check.feed(record, ++at);
+  builder.finish(check);
+  return std::move(builder.picture);
+}
+
+std::optional<ProjectPicture> picture_of_working_file(std::FILE* file) {
+  if (file == nullptr) return std::nullopt;
+  ProjectCheck check(PositionKind::WorkingFileRecord);
+  PictureBuilder builder;
+  check.watch(&builder);
+  for (RecordScan scan(file); scan.next();) check.feed(scan.text(), scan.offset() / REC_LEN + 1);
+  if (std::ferror(file)) return std::nullopt;
+  builder.finish(check);
+  return std::move(builder.picture);
+}
