@@ -5,7 +5,7 @@
 #include "check/record_values.hpp"
 
 std::string position_text(const std::string& field, int degree_digits) {
-  const std::string text(trimmed(field));
+  std::string text(trimmed(field));
   const std::size_t d = static_cast<std::size_t>(degree_digits);
   if (text.size() != d + 9 || text.find_first_not_of("0123456789") != std::string::npos)
     return text;
