@@ -16,6 +16,7 @@
 #include "views/project_picture.hpp"
 #include "views/timeline_drawing.hpp"
 #include "views/view_texts.hpp"
+#include "views/view_window.hpp"
 
 std::int16_t timeline_func(Form* fmp) {
   std::size_t day_index = 0;
@@ -31,8 +32,7 @@ std::int16_t timeline_func(Form* fmp) {
       report_failure(fmp, "The project has no occupation with a date to draw");
       return 0;
     }
-    std::unique_ptr<kit::Window, void (*)(kit::Window*)> window(
-        kit::wn_def(1, 0, 23, 80, kit::LA_REVERSE, kit::_bdr_dln), kit::wn_free);
+    ViewWindow window = full_view_window();
     if (!window) {
       report_failure(fmp, "The timeline cannot be shown");
       return 0;

@@ -14,6 +14,7 @@
 #include "program/state.hpp"
 #include "views/project_picture.hpp"
 #include "views/project_summary.hpp"
+#include "views/view_window.hpp"
 
 std::vector<std::string> summary_lines(const ProjectPicture& picture) {
   std::vector<std::string> lines;
@@ -102,8 +103,7 @@ std::int16_t summary_func(Form* fmp) {
       return 0;
     }
     const std::vector<std::string> lines = summary_lines(*picture);
-    std::unique_ptr<kit::Window, void (*)(kit::Window*)> window(
-        kit::wn_def(1, 0, 23, 80, kit::LA_REVERSE, kit::_bdr_dln), kit::wn_free);
+    ViewWindow window = full_view_window();
     if (!window) {
       report_failure(fmp, "The summary cannot be shown");
       return 0;

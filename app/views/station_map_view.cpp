@@ -17,6 +17,7 @@
 #include "views/map_drawing.hpp"
 #include "views/project_picture.hpp"
 #include "views/view_texts.hpp"
+#include "views/view_window.hpp"
 
 namespace {
 
@@ -85,8 +86,7 @@ std::int16_t map_func(Form* fmp) {
     }
     StationMap map(picture->stations, MAP_ROWS, MAP_COLS, kit::wn_utf8());
     if (!keep.empty()) map.highlight(station_of(*picture, keep));
-    std::unique_ptr<kit::Window, void (*)(kit::Window*)> window(
-        kit::wn_def(1, 0, 23, 80, kit::LA_REVERSE, kit::_bdr_dln), kit::wn_free);
+    ViewWindow window = full_view_window();
     if (!window) {
       report_failure(fmp, "The map cannot be shown");
       return 0;
