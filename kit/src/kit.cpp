@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "forms/quit_over_forms.hpp"
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/message_box.hpp"
@@ -195,8 +196,21 @@ void kit_exit() {
 bool kit_running() { return ctx().running; }
 
 KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
+  const auto quit = [] {
+    g_in_interrupt = true;
+    if (g_interrupt(nullptr) == -2) g_closing = true;
+    g_in_interrupt = false;
+    refresh();
+  };
   for (;;) {
     if (g_closing && !terminal.input_ended()) return KeyEvent{K_ESC, {}};
+    switch (next_quit_step()) {
+      case QuitStep::LeaveForm: return KeyEvent{K_ESC, {}};
+      case QuitStep::Quit:
+        if (g_interrupt != nullptr) quit();
+        continue;
+      case QuitStep::None: break;
+    }
     g_waiting_for_key = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     if (g_pending_signal != 0) end_by_signal(g_pending_signal);
@@ -206,11 +220,8 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
     if (terminal.input_ended()) g_closing = true;
     // A note that asks for a key takes Ctrl-C too, as it takes any key.
     if (ev.key != K_CTRL_C || g_interrupt == nullptr || note_takes_key()) return ev;
-    if (g_in_interrupt) return KeyEvent{K_ESC, {}};
-    g_in_interrupt = true;
-    if (g_interrupt(nullptr) == -2) g_closing = true;
-    g_in_interrupt = false;
-    refresh();
+    if (g_in_interrupt || begin_quit_over_forms()) return KeyEvent{K_ESC, {}};
+    quit();
   }
 }
 

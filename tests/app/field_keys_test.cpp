@@ -57,7 +57,7 @@ class FieldKeys : public ProgramRun, public ::testing::WithParamInterface<FieldC
     return out;
   }
   // Runs the case in the form that `reach` opens from the main menu, then ends the program
-  // by Ctrl-C (nothing is saved by any case, so it ends at once).
+  // by Ctrl-C (nothing is saved by any case, so it ends once the form is left).
   void run_case(const std::function<void()>& reach) {
     const FieldCase& c = GetParam();
     key(' ');
@@ -77,6 +77,10 @@ class FieldKeys : public ProgramRun, public ::testing::WithParamInterface<FieldC
                                 << start.row << "," << start.col;
     });
     key(kit::K_CTRL_C);
+    // A value the case left typed in the form is left without saving when Ctrl-C asks.
+    term->push_check([this] {
+      if (shows("What was changed here has not been saved.")) key(kit::K_ALT('L'));
+    });
     EXPECT_EQ(run(), 1);
   }
 };

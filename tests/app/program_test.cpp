@@ -313,7 +313,8 @@ namespace {
 class CtrlC : public ProgramRun {};
 
 // Ctrl-C does what File Quit does, from a menu and from inside a form: with changes not
-// written it asks first, and leaving without writing ends the program.
+// written it asks first, and leaving without writing ends the program. A form holding
+// values not saved is left first, with its own question.
 TEST_F(CtrlC, AsksTheQuitQuestionFromAFormOrAMenuAndThenEnds) {
   for (bool in_form : {false, true}) {
     SCOPED_TRACE(in_form ? "in the header form" : "in the menu");
@@ -323,15 +324,62 @@ TEST_F(CtrlC, AsksTheQuitQuestionFromAFormOrAMenuAndThenEnds) {
     key_header();
     if (in_form) {
       menu('P', 'H');
-      type("X");  // an edit in the form: the question still comes first
+      type("1");  // a date created typed over: a change not saved
     }
     key(kit::K_CTRL_C);
+    if (in_form) {
+      expect_shown("What was changed here has not been saved.");
+      key(kit::K_ALT('L'));  // Leave without saving: on to the quit
+    }
     expect_shown("Write it as a BFILE first?");
     key(kit::K_TAB);
     key(kit::K_ENTER);  // Leave without writing: everything closes
     EXPECT_EQ(run(), 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
   }
+}
+
+// Values keyed into a form and not saved are not lost to Ctrl-C: the form's question comes
+// first, Save saves them before the quit goes on, and Back keeps the program running in the
+// form with them. So also before anything has been saved, when the quit asks nothing more.
+TEST_F(CtrlC, SavesOrKeepsTheValuesOfTheFormItIsPressedIn) {
+  key(' ');
+  new_project("Q.BFL");
+  key_header();
+  menu('R', 'E');
+  for (const char* value : {"070", "TRM", "TRIMBLE"}) {
+    type(value);
+    key(kit::K_TAB);
+  }
+  key(kit::K_CTRL_C);
+  expect_shown("What was changed here has not been saved.");
+  key(kit::K_ALT('B'));  // Back: still in the receiver form, its values kept
+  term->push_check([&] {
+    EXPECT_TRUE(shows("TRIMBLE")) << screen();
+    EXPECT_FALSE(shows("Write it as a BFILE first?")) << screen();
+  });
+  key(kit::K_CTRL_C);
+  expect_shown("What was changed here has not been saved.");
+  key(kit::K_ALT('S'));  // Save, then the quit goes on
+  key(' ');              // the save's confirmation taken down
+  expect_shown("Write it as a BFILE first?");
+  key(kit::K_ENTER);  // Write BFILE
+  EXPECT_EQ(run(), 1);
+  const std::string bfile = kit_testing::read_whole(dir.file("Q.BFL"));
+  EXPECT_NE(bfile.find("*70*070"), std::string::npos) << bfile;
+
+  fresh_terminal();  // nothing saved yet: Ctrl-C used to end the program at once
+  key(' ');
+  menu('P', 'H');
+  type("19951115");
+  key(kit::K_CTRL_C);
+  expect_shown("What was changed here has not been saved.");
+  key(kit::K_ESC);  // Esc on the question is Back
+  term->push_check([&] { EXPECT_TRUE(shows("19951115")) << screen(); });
+  key(kit::K_ESC);
+  key(kit::K_ALT('L'));
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
 }
 
 TEST_F(CtrlC, WithNothingUnsavedEndsAtOnceAndWritesTheBfileWhenAsked) {

@@ -5,6 +5,7 @@
 
 #include "forms/field_refusals.hpp"
 #include "forms/form_loop.hpp"
+#include "forms/quit_over_forms.hpp"
 #include "kit/field_value.hpp"
 #include "kit/keys.hpp"
 
@@ -120,8 +121,9 @@ void press_save(Form& fm) {
   press_button(fm, *fm.items[at].field);
 }
 
-bool may_leave(Form& fm) {
-  if (!saves(fm) || !g_leave_question || !fm_changed(&fm)) return true;
+namespace {
+
+bool ask_and_leave(Form& fm) {
   const int last_key = _ki_last;
   const LeaveAnswer answer = g_leave_question(&fm);
   fm.run->full_redraw = true;
@@ -142,6 +144,16 @@ bool may_leave(Form& fm) {
   if (fm.run->running && !fm.run->pending_nav && !fm.run->item_active)
     fm.run->pending_nav = NAV_STAY;
   return false;
+}
+
+}  // namespace
+
+bool may_leave(Form& fm) {
+  if (!saves(fm) || !g_leave_question || !fm_changed(&fm)) return true;
+  quit_question_asked();
+  const bool left = ask_and_leave(fm);
+  quit_question_answered(left);
+  return left;
 }
 
 }  // namespace kit
