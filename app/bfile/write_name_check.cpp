@@ -41,24 +41,32 @@ bool same_file(const fs::path& a, const fs::path& b) {
 
 // The refusal within the 79 characters of the error window: a name that leaves no room
 // loses its folder, then goes altogether.
-std::string said(const std::string& name, const OwnFile& own) {
+std::string said(const std::string& refused, const std::string& name, const OwnFile& own) {
   const std::string shown_as = name == own.name ? "" : std::string(" ") + own.name;
   const std::string rest = std::string(" is the program's ") + own.what + shown_as;
   const std::string base = fs::path(name).filename().string();
   for (const std::string& shown : {name, base}) {
-    std::string text = "Not written: " + shown + rest;
+    std::string text = refused + shown + rest;
     if (text.size() <= 79) return text;
   }
-  return "Not written: that name" + rest;
+  return refused + "that name" + rest;
+}
+
+std::string refusal_of(const std::string& refused, const std::string& name,
+                       const fs::path& target) {
+  if (name.empty()) return "";
+  for (const OwnFile& own : OWN_FILES) {
+    if (same_file(target, own.name)) return said(refused, name, own);
+  }
+  return "";
 }
 
 }  // namespace
 
 std::string own_file_refusal(const std::string& name) {
-  if (name.empty()) return "";
-  const fs::path target = write_target(name);
-  for (const OwnFile& own : OWN_FILES) {
-    if (same_file(target, own.name)) return said(name, own);
-  }
-  return "";
+  return refusal_of("Not written: ", name, write_target(name));
+}
+
+std::string own_file_open_refusal(const std::string& name) {
+  return refusal_of("Not opened: ", name, name);
 }

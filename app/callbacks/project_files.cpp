@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "bfile/read_bfile.hpp"
 #include "bfile/write_bfile.hpp"
+#include "bfile/write_name_check.hpp"
 #include "callbacks/callbacks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
@@ -30,6 +32,10 @@ struct OpenedBfile {
 // for ever and a device never ends, so the file is opened without waiting and looked at
 // before anything is read.
 OpenedBfile open_bfile(const char* name) {
+  if (*name == '\0')
+    return {nullptr, "Type the name of the BFILE to open (F2: the BFILEs of this folder)"};
+  if (std::string refusal = own_file_open_refusal(name); !refusal.empty())
+    return {nullptr, std::move(refusal)};
   const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;

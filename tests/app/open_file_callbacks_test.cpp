@@ -69,6 +69,7 @@ TEST_F(OpenFileTest, WhatCannotBeABfileIsRefusedWithItsReason) {
     std::string said;
   } cases[] = {
       {dir.file("NOSUCH.BFL"), dir.file("NOSUCH.BFL") + " not found."},
+      {"", "Type the name of the BFILE to open (F2: the BFILEs of this folder)"},
       {dir.file("FOLDER.BFL"), dir.file("FOLDER.BFL") + " is a directory, not a BFILE"},
       {dir.file("FIFO.BFL"), dir.file("FIFO.BFL") + " is not a regular file"},
       {"/dev/zero", "/dev/zero is not a regular file"},

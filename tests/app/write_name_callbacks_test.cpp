@@ -120,6 +120,33 @@ TEST_F(WriteNameTest, TheProgramsOwnFilesAreRefusedByAnyName) {
   }
 }
 
+// Opening one of them as a BFILE is refused too: reading the working file into itself
+// replaced it by its first 80 columns (its records have no line ends), and the others are
+// not BFILEs. The working file stays as it was.
+TEST_F(WriteNameTest, TheProgramsOwnFilesAreNotOpenedAsBfiles) {
+  fs::create_symlink("temp", "LINK");
+  const struct {
+    std::string name;
+    std::string said;
+  } cases[] = {
+      {"temp", "Not opened: temp is the program's working file"},
+      {"LINK", "Not opened: LINK is the program's working file temp"},
+      {"temp.running", "Not opened: temp.running is the program's run mark"},
+      {"merido.vvd", "Not opened: merido.vvd is the program's form library"},
+      {"./help.txt", "Not opened: ./help.txt is the program's help file help.txt"},
+  };
+  const std::string before = folder_listing();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::_val_err = 0;
+    std::memset(retrvfrm.in_file, 0, sizeof retrvfrm.in_file);
+    set(retrvfrm.in_file, c.name);
+    EXPECT_EQ(read_file(form), 1);
+    EXPECT_EQ(error_text(), c.said);
+    EXPECT_EQ(folder_listing(), before);
+  }
+}
+
 // Names like an own file's but of another file are written as any BFILE.
 TEST_F(WriteNameTest, NamesOfOtherFilesAreWritten) {
   fs::create_directory("sub");
