@@ -7,6 +7,7 @@
 
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
+#include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/window.hpp"
@@ -59,6 +60,8 @@ std::int16_t timeline_func(Form* fmp) {
       if (key == kit::K_ESC) return 0;
       if (key == kit::K_ENTER) {
         open = true;
+      } else if (key == kit::K_F1) {
+        kit::show_help({"*TIMELINE"}, nullptr);
       } else if (key == kit::K_UP && cursor > 0) {
         --cursor;
       } else if (key == kit::K_DOWN && cursor + 1 < static_cast<int>(day.occupations.size())) {

@@ -7,6 +7,7 @@
 
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
+#include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/window.hpp"
@@ -115,10 +116,11 @@ std::int16_t summary_func(Form* fmp) {
     window->fill(static_cast<int>(lines.size()), 1, 1, 76, U' ', kit::LA_FIELD_HI);
     window->put_text(static_cast<int>(lines.size()), 2, lines.back(), kit::LA_FIELD_HI);
     window->up();
-    StatusLine line(fmp, "Enter: the project check's list, Esc: back");
+    StatusLine line(fmp, "Enter: the project check's list, F1: help, Esc: back");
     int key = kit::ki();
     while (key != kit::K_ESC && key != kit::K_ENTER) {
-      kit::beep();
+      if (key == kit::K_F1) kit::show_help({"*SUMMARY"}, nullptr);
+      else kit::beep();
       key = kit::ki();
     }
     if (key == kit::K_ESC) return 0;

@@ -8,6 +8,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
+#include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/window.hpp"
@@ -109,6 +110,7 @@ std::int16_t map_func(Form* fmp) {
         case '-': map.zoom(false); break;
         case '0': map.show_all(); break;
         case kit::K_ENTER: open = map.highlighted() >= 0; break;
+        case kit::K_F1: kit::show_help({"*STATION MAP"}, nullptr); break;
         default: moved = false; break;
       }
       if (!moved) kit::beep();

@@ -100,6 +100,11 @@ keys Down
 expect_highlight 0001
 keys Left
 expect_highlight 0001  # nothing west of it: a beep, the highlight stays
+keys F1
+wait_for "Draw the stations at their positions"
+keys Escape
+wait_gone "Draw the stations at their positions"
+expect_highlight 0001
 keys Escape
 keys Escape
 
@@ -143,6 +148,10 @@ keys O
 keys T
 wait_for "Timeline 951106"
 show "the timeline of the first day"
+keys F1
+wait_for "One day's occupations against UTC"
+keys Escape
+wait_gone "One day's occupations against UTC"
 keys Right
 wait_for "Timeline 951107"
 keys Down
