@@ -4,17 +4,18 @@
 
 #include "records/column_table.hpp"
 #include "records/record_tables.hpp"
+#include "workfile/record_blocks.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 namespace {
 
 // The SSN column of the record, for the kinds that carry one; null for the others.
-const Column* ssn_column(const RecordScan& scan) {
-  if (scan.has("25")) return &occupation_layout::ssn;
-  if (scan.has("27")) return &time_layout::ssn;
-  if (scan.has("80")) return &station_layout::ssn;
-  if (scan.has("90")) return &fix_layout::ssn;
+const Column* ssn_column(std::string_view text, Offset offset) {
+  if (record_has(text, offset, "25")) return &occupation_layout::ssn;
+  if (record_has(text, offset, "27")) return &time_layout::ssn;
+  if (record_has(text, offset, "80")) return &station_layout::ssn;
+  if (record_has(text, offset, "90")) return &fix_layout::ssn;
   return nullptr;
 }
 
@@ -26,17 +27,17 @@ RenumberResult renumber_station(std::FILE* file, std::string_view old_ssn,
   std::vector<Record> renumbered;
   bool station = false;
   bool taken = false;
-  for (RecordScan scan(file); scan.next();) {
-    const Column* column = ssn_column(scan);
-    if (column == nullptr) continue;
-    if (column_equals(scan.text(), *column, new_ssn)) taken = true;
-    if (!column_equals(scan.text(), *column, old_ssn)) continue;
-    station = station || scan.has("80");
-    Record record = Record::from_text(scan.text());
+  for_each_record(file, [&](std::string_view text, Offset offset) {
+    const Column* column = ssn_column(text, offset);
+    if (column == nullptr) return;
+    if (column_equals(text, *column, new_ssn)) taken = true;
+    if (!column_equals(text, *column, old_ssn)) return;
+    station = station || record_has(text, offset, "80");
+    Record record = Record::from_text(text);
     put_text(record, *column, new_ssn);
-    slots.push_back(scan.offset());
+    slots.push_back(offset);
     renumbered.push_back(record);
-  }
+  });
   if (file == nullptr || std::ferror(file)) return {};
   if (!station) return {Renumbered::NoSuchStation, 0};
   if (taken || old_ssn == new_ssn) return {Renumbered::Taken, 0};
