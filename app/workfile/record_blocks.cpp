@@ -28,6 +28,7 @@ std::size_t plain_bytes(const char* block, std::size_t n) {
 }  // namespace
 
 RecordBlocks::RecordBlocks(std::FILE* file) : file_(file) {
+  // The rewind writes out what the stream still holds to write, before the first pread.
   if (file_ != nullptr) std::rewind(file_);
   ended_ = file_ == nullptr;
 }
@@ -54,8 +55,6 @@ bool RecordBlocks::next() {
 bool RecordBlocks::read_block(Offset start) {
   // Near the largest offset the scan tells where records stop.
   if (start > std::numeric_limits<Offset>::max() - static_cast<Offset>(BLOCK_BYTES)) return false;
-  // Whatever the stream still holds to write goes first.
-  if (std::fflush(file_) != 0) return false;
   if (!block_) block_ = std::make_unique_for_overwrite<char[]>(BLOCK_BYTES);
   const int fd = ::fileno(file_);
   std::size_t n = 0;
