@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "records/record_tables.hpp"
 #include "workfile/record_blocks.hpp"
 #include "workfile/record_gaps.hpp"
+#include "workfile/ssn_columns.hpp"
 #include "workfile/working_file_change.hpp"
 
 OccupationRemoval removal_of(std::FILE* file, const OccupationEntry& entry, bool& read) {
@@ -15,12 +15,9 @@ OccupationRemoval removal_of(std::FILE* file, const OccupationEntry& entry, bool
   std::vector<Offset> station;
   bool other_occupation = false;
   for_each_record(file, [&](std::string_view text, Offset offset) {
-    if (record_has(text, offset, "25") && offset != entry.place.occupation &&
-        column_equals(text, occupation_layout::ssn, entry.ssn))
-      other_occupation = true;
-    if ((record_has(text, offset, "80") && column_equals(text, station_layout::ssn, entry.ssn)) ||
-        (record_has(text, offset, "90") && column_equals(text, fix_layout::ssn, entry.ssn)))
-      station.push_back(offset);
+    if (!column_equals(text, SSN_COLUMNS, entry.ssn)) return;
+    if (record_has(text, offset, "25") && offset != entry.place.occupation) other_occupation = true;
+    if (record_has(text, offset, "80") || record_has(text, offset, "90")) station.push_back(offset);
   });
   read = file != nullptr && !std::ferror(file);
   if (!other_occupation) {

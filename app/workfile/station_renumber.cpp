@@ -3,20 +3,17 @@
 #include <vector>
 
 #include "records/column_table.hpp"
-#include "records/record_tables.hpp"
 #include "workfile/record_blocks.hpp"
+#include "workfile/ssn_columns.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 namespace {
 
-// The SSN column of the record, for the kinds that carry one; null for the others.
-const Column* ssn_column(std::string_view text, Offset offset) {
-  if (record_has(text, offset, "25")) return &occupation_layout::ssn;
-  if (record_has(text, offset, "27")) return &time_layout::ssn;
-  if (record_has(text, offset, "80")) return &station_layout::ssn;
-  if (record_has(text, offset, "90")) return &fix_layout::ssn;
-  return nullptr;
+// Whether the record is of a kind that carries an SSN.
+bool carries_ssn(std::string_view text, Offset offset) {
+  return record_has(text, offset, "25") || record_has(text, offset, "27") ||
+         record_has(text, offset, "80") || record_has(text, offset, "90");
 }
 
 }  // namespace
@@ -28,13 +25,14 @@ RenumberResult renumber_station(std::FILE* file, std::string_view old_ssn,
   bool station = false;
   bool taken = false;
   for_each_record(file, [&](std::string_view text, Offset offset) {
-    const Column* column = ssn_column(text, offset);
-    if (column == nullptr) return;
-    if (column_equals(text, *column, new_ssn)) taken = true;
-    if (!column_equals(text, *column, old_ssn)) return;
+    const bool old_one = column_equals(text, SSN_COLUMNS, old_ssn);
+    const bool new_one = column_equals(text, SSN_COLUMNS, new_ssn);
+    if ((!old_one && !new_one) || !carries_ssn(text, offset)) return;
+    taken = taken || new_one;
+    if (!old_one) return;
     station = station || record_has(text, offset, "80");
     Record record = Record::from_text(text);
-    put_text(record, *column, new_ssn);
+    put_text(record, SSN_COLUMNS, new_ssn);
     slots.push_back(offset);
     renumbered.push_back(record);
   });
