@@ -1,8 +1,10 @@
 // Deleting an occupation and renumbering a station in a working file of 100,000 records,
 // beside their floor in the same run. The deletion takes the group behind the header out
 // (and its station's "*80*" at the end): its floor is one read and one write of the bytes
-// it moves. The renumbering rewrites the station's records in their places after a scan of
-// the whole file: its floor is one read of the file and one write of the records rewritten.
+// it moves; the deletion also reads the whole file first, for the station's other
+// occupations and records, which the floor leaves out. The renumbering rewrites the
+// station's records in their places after a scan of the whole file: its floor is one read
+// of the file and one write of the records rewritten.
 // Both without the journal (as BM_SaveNewOccupation), and with it beside them without it.
 #include <benchmark/benchmark.h>
 

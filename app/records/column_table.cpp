@@ -43,10 +43,6 @@ void read_record(const RecordTable& table, std::string_view record, const Record
   for (const Field& field : table.fields) read_field(field, record, sources);
 }
 
-bool column_equals(std::string_view record, Column column, std::string_view key) {
-  return key.size() == static_cast<std::size_t>(column.width) && column_text(record, column) == key;
-}
-
 void put_text(Record& record, Column column, std::string_view text) {
   if (column.width <= 0) return;
   std::string fitted(text.substr(0, std::min(text.size(), static_cast<std::size_t>(column.width))));

@@ -107,7 +107,10 @@ inline std::string_view column_text(std::string_view record, Column column) {
 }
 
 // Whether the record's columns hold `key` exactly (a key of another length never matches).
-bool column_equals(std::string_view record, Column column, std::string_view key);
+// Inline: the scans over every record of the working file ask it of each.
+inline bool column_equals(std::string_view record, Column column, std::string_view key) {
+  return key.size() == static_cast<std::size_t>(column.width) && column_text(record, column) == key;
+}
 
 // Writes `text` into the columns, cut at their width and blank-filled to it.
 void put_text(Record& record, Column column, std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "program/state.hpp"
 #include "workfile/working_file_change.hpp"
@@ -13,6 +14,43 @@ namespace {
 constexpr Offset MOVE_BLOCK = 512 * REC_LEN;  // bytes moved at a time
 
 bool is_slot(Offset offset) { return offset >= 0 && offset % REC_LEN == 0; }
+
+// The moves read and write the file's descriptor at their offsets, with no seek and no
+// stream buffer between; the stream is flushed before (it then holds nothing to write and
+// nothing read ahead) and positioned again after.
+bool read_bytes(int fd, Offset offset, char* bytes, std::size_t n) {
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, bytes, n, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    bytes += got, offset += static_cast<Offset>(got), n -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool write_bytes(int fd, Offset offset, const char* bytes, std::size_t n) {
+  while (n > 0) {
+    const ssize_t put = ::pwrite(fd, bytes, n, offset);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes += put, offset += static_cast<Offset>(put), n -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// Writes the bytes at `to` of the file, once the journal has what they overwrite.
+bool move_to(std::FILE* file, Offset to, const char* bytes, std::size_t n) {
+  return journal_before_write(file, to, static_cast<std::int64_t>(n)) &&
+         write_bytes(::fileno(file), to, bytes, n);
+}
+
+// The file cut to `length`, once the journal has what goes, and the stream positioned at
+// its start, so that its next read or write starts from the file as it now is.
+bool cut_to(std::FILE* file, Offset end, Offset length) {
+  return journal_before_write(file, length, end - length) &&
+         ::ftruncate(::fileno(file), length) == 0 && std::fseek(file, 0, SEEK_SET) == 0 &&
+         !std::ferror(file);
+}
 
 }  // namespace
 
@@ -33,22 +71,15 @@ bool close_gap(std::FILE* file, Offset at, int k) {
   // Moving toward the start, the lowest block goes first: it is written only over bytes
   // already moved or removed. Every byte from `at` is overwritten or cut off: it is
   // journaled in one entry.
-  if (!journal_before_write(file, at, end - at)) return false;
+  if (!journal_before_write(file, at, end - at) || std::fflush(file) != 0) return false;
   static std::array<char, MOVE_BLOCK> block;
   for (Offset from = at + shift; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
-      return false;
-    if (!journal_before_write(file, from - shift, static_cast<std::int64_t>(n)) ||
-        std::fseek(file, from - shift, SEEK_SET) != 0 || std::fwrite(block.data(), 1, n, file) != n)
+    if (!read_bytes(::fileno(file), from, block.data(), n) ||
+        !move_to(file, from - shift, block.data(), n))
       return false;
   }
-  if (std::fflush(file) != 0 || !journal_before_write(file, end - shift, shift) ||
-      ::ftruncate(::fileno(file), end - shift) != 0)
-    return false;
-  // The stream is positioned again after the cut, so that its next read or write starts
-  // from the file as it now is.
-  return std::fseek(file, 0, SEEK_SET) == 0 && !std::ferror(file);
+  return cut_to(file, end, end - shift);
 }
 
 bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
@@ -63,7 +94,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
   const Offset first = slots.front();
   const auto removed = static_cast<Offset>(REC_LEN * slots.size());
   // Every byte from the first slot is overwritten or cut off: it is journaled in one entry.
-  if (!journal_before_write(file, first, end - first)) return false;
+  if (!journal_before_write(file, first, end - first) || std::fflush(file) != 0) return false;
   // The bytes are read in blocks from the first slot on and what is kept of each is written
   // at `to`, which never passes the block read: nothing is overwritten before it was read.
   static std::array<char, MOVE_BLOCK> block;
@@ -71,8 +102,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
   Offset to = first;
   for (Offset from = first; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
-      return false;
+    if (!read_bytes(::fileno(file), from, block.data(), n)) return false;
     // The block's kept runs between the removed slots, written in order.
     Offset run = from;
     const Offset block_end = from + static_cast<Offset>(n);
@@ -82,10 +112,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
                               : block_end;
       if (stop > run) {
         const auto length = static_cast<std::size_t>(stop - run);
-        if (to != run && (!journal_before_write(file, to, static_cast<std::int64_t>(length)) ||
-                          std::fseek(file, to, SEEK_SET) != 0 ||
-                          std::fwrite(block.data() + (run - from), 1, length, file) != length))
-          return false;
+        if (to != run && !move_to(file, to, block.data() + (run - from), length)) return false;
         to += static_cast<Offset>(length);
       }
       if (stop == block_end) break;
@@ -93,8 +120,5 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
       ++next_slot;
     }
   }
-  if (std::fflush(file) != 0 || !journal_before_write(file, end - removed, removed) ||
-      ::ftruncate(::fileno(file), end - removed) != 0)
-    return false;
-  return std::fseek(file, 0, SEEK_SET) == 0 && !std::ferror(file);
+  return cut_to(file, end, end - removed);
 }

@@ -3,19 +3,17 @@
 #include <vector>
 
 #include "records/column_table.hpp"
-#include "records/record_tables.hpp"
+#include "workfile/record_blocks.hpp"
+#include "workfile/ssn_columns.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 namespace {
 
-// The SSN column of the record, for the kinds that carry one; null for the others.
-const Column* ssn_column(const RecordScan& scan) {
-  if (scan.has("25")) return &occupation_layout::ssn;
-  if (scan.has("27")) return &time_layout::ssn;
-  if (scan.has("80")) return &station_layout::ssn;
-  if (scan.has("90")) return &fix_layout::ssn;
-  return nullptr;
+// Whether the record is of a kind that carries an SSN.
+bool carries_ssn(std::string_view text, Offset offset) {
+  return record_has(text, offset, "25") || record_has(text, offset, "27") ||
+         record_has(text, offset, "80") || record_has(text, offset, "90");
 }
 
 }  // namespace
@@ -26,17 +24,18 @@ RenumberResult renumber_station(std::FILE* file, std::string_view old_ssn,
   std::vector<Record> renumbered;
   bool station = false;
   bool taken = false;
-  for (RecordScan scan(file); scan.next();) {
-    const Column* column = ssn_column(scan);
-    if (column == nullptr) continue;
-    if (column_equals(scan.text(), *column, new_ssn)) taken = true;
-    if (!column_equals(scan.text(), *column, old_ssn)) continue;
-    station = station || scan.has("80");
-    Record record = Record::from_text(scan.text());
-    put_text(record, *column, new_ssn);
-    slots.push_back(scan.offset());
+  for_each_record(file, [&](std::string_view text, Offset offset) {
+    const bool old_one = column_equals(text, SSN_COLUMNS, old_ssn);
+    const bool new_one = column_equals(text, SSN_COLUMNS, new_ssn);
+    if ((!old_one && !new_one) || !carries_ssn(text, offset)) return;
+    taken = taken || new_one;
+    if (!old_one) return;
+    station = station || record_has(text, offset, "80");
+    Record record = Record::from_text(text);
+    put_text(record, SSN_COLUMNS, new_ssn);
+    slots.push_back(offset);
     renumbered.push_back(record);
-  }
+  });
   if (file == nullptr || std::ferror(file)) return {};
   if (!station) return {Renumbered::NoSuchStation, 0};
   if (taken || old_ssn == new_ssn) return {Renumbered::Taken, 0};
