@@ -2,6 +2,8 @@
 #include "callbacks/station_sort.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -18,13 +20,33 @@
 
 namespace {
 
-// The key of an entry: its columns KEY, shorter where the entry ends (its first NUL) inside
-// them.
+// An entry's key and its position. The key is its columns KEY, shorter where the entry ends
+// (its first NUL) inside them; it is held as words of eight characters, the first the most
+// significant, with NULs after its end, so that keys compare as texts (by unsigned character
+// code, a prefix before what it starts) word by word.
 template <Column KEY>
-std::string_view key_of(const StationSort& entry) {
-  constexpr auto last = static_cast<std::size_t>(KEY.first - 1 + KEY.width);
-  return column_text({entry.full80, ::strnlen(entry.full80, last)}, KEY);
-}
+struct Keyed {
+  static constexpr auto WORDS = static_cast<std::size_t>(KEY.width + 7) / 8;
+  std::array<std::uint64_t, WORDS> key{};
+  int position;
+
+  Keyed(const StationSort& entry, int at) : position(at) {
+    constexpr auto first = static_cast<std::size_t>(KEY.first - 1);
+    constexpr auto width = static_cast<std::size_t>(KEY.width);
+    unsigned char bytes[WORDS * 8] = {};
+    const std::size_t length = ::strnlen(entry.full80, first + width);
+    if (length > first) std::memcpy(bytes, entry.full80 + first, length - first);
+    for (std::size_t w = 0; w < WORDS; ++w)
+      for (std::size_t i = 0; i < 8; ++i) key[w] = key[w] << 8 | bytes[w * 8 + i];
+  }
+  bool same_key(const Keyed& other) const { return key == other.key; }
+  // By key, and equal keys by position.
+  bool operator<(const Keyed& other) const {
+    for (std::size_t w = 0; w < WORDS; ++w)
+      if (key[w] != other.key[w]) return key[w] < other.key[w];
+    return position < other.position;
+  }
+};
 
 // Counts, by position, the entries put in so far; tells how many of them stand before a
 // position.
@@ -68,30 +90,21 @@ template <Column KEY>
 void exchange_sort(StationSort* entries, int index) {
   if (index < 2) return;
   const auto n = static_cast<std::size_t>(index);
-  std::vector<std::string_view> keys(n);
+  std::vector<Keyed<KEY>> keyed;
+  keyed.reserve(n);
+  for (int k = 0; k < index; ++k) keyed.emplace_back(entries[k], k);
+  // Each run of a key holds its positions ascending.
+  std::sort(keyed.begin(), keyed.end());
   std::vector<int> order(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    keys[k] = key_of<KEY>(entries[k]);
-    order[k] = static_cast<int>(k);
-  }
-  // Equal keys by position, so that each run of a key holds its positions ascending.
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const int c = keys[a].compare(keys[b]);
-    return c < 0 || (c == 0 && a < b);
-  });
-  const auto run_end = [&](std::size_t first) {
-    std::size_t last = first + 1;
-    while (last < n && keys[order[last]] == keys[order[first]]) ++last;
-    return last;
-  };
+  for (std::size_t k = 0; k < n; ++k) order[k] = keyed[k].position;
   bool any_equal = false;
-  for (std::size_t k = 0; k + 1 < n && !any_equal; ++k)
-    any_equal = keys[order[k]] == keys[order[k + 1]];
+  for (std::size_t k = 0; k + 1 < n && !any_equal; ++k) any_equal = keyed[k].same_key(keyed[k + 1]);
   if (any_equal) {
     PositionCount smaller(n);  // the entries of the keys already passed
     std::vector<int> smaller_after;
     for (std::size_t first = 0; first < n;) {
-      const std::size_t last = run_end(first);
+      std::size_t last = first + 1;
+      while (last < n && keyed[last].same_key(keyed[first])) ++last;
       const std::span<int> members(order.data() + first, last - first);
       if (members.size() > 1) {
         smaller_after.resize(members.size());
