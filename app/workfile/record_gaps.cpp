@@ -37,10 +37,9 @@ bool close_gap(std::FILE* file, Offset at, int k) {
   static std::array<char, MOVE_BLOCK> block;
   for (Offset from = at + shift; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
-      return false;
+    if (read_bytes_at(file, from, block.data(), n) != n) return false;
     if (!journal_before_write(file, from - shift, static_cast<std::int64_t>(n)) ||
-        std::fseek(file, from - shift, SEEK_SET) != 0 || std::fwrite(block.data(), 1, n, file) != n)
+        !write_bytes_at(file, from - shift, block.data(), n))
       return false;
   }
   if (std::fflush(file) != 0 || !journal_before_write(file, end - shift, shift) ||
@@ -71,8 +70,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
   Offset to = first;
   for (Offset from = first; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block.data(), 1, n, file) != n)
-      return false;
+    if (read_bytes_at(file, from, block.data(), n) != n) return false;
     // The block's kept runs between the removed slots, written in order.
     Offset run = from;
     const Offset block_end = from + static_cast<Offset>(n);
@@ -83,8 +81,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
       if (stop > run) {
         const auto length = static_cast<std::size_t>(stop - run);
         if (to != run && (!journal_before_write(file, to, static_cast<std::int64_t>(length)) ||
-                          std::fseek(file, to, SEEK_SET) != 0 ||
-                          std::fwrite(block.data() + (run - from), 1, length, file) != length))
+                          !write_bytes_at(file, to, block.data() + (run - from), length)))
           return false;
         to += static_cast<Offset>(length);
       }

@@ -1,7 +1,8 @@
 #pragma once
 // Record access on the working file: a plain run of 80-character records, record k at byte
-// offset 80 * k. Every operation positions the stream itself before it reads or writes, so
-// no caller depends on where another left it, and every write is flushed and checked.
+// offset 80 * k. Every operation reads and writes at its own offset (pread and pwrite, after
+// what the stream holds to write), so no caller depends on where another left the stream,
+// the stream never reads a block it was not asked for, and every write is checked.
 // Inside a WorkingFileChange (working_file_change.hpp) every write, growth and cut saves the
 // bytes it touches in the rollback journal first.
 #include <cstdint>
@@ -75,6 +76,17 @@ bool has_code(std::string_view record, Offset offset, std::string_view code);
 
 // Length of the file in bytes; -1 when it cannot be told or exceeds an Offset.
 Offset end_offset(std::FILE* file);
+
+// Reads up to `n` bytes at `offset` straight from the file, after whatever the stream still
+// held to write, without moving the stream (a seek would have it read the block around
+// `offset` first); returns the bytes read, fewer at the end of the file or on an error. A
+// read that fails is made again through the stream, so that its error indicator tells.
+std::size_t read_bytes_at(std::FILE* file, std::int64_t offset, char* buffer, std::size_t n);
+
+// Writes the bytes at `offset` straight into the file in the same way (pwrite, after the
+// stream's pending writes; a failed pwrite made again through the stream). The caller has
+// saved the range in the journal (journal_before_write) first.
+bool write_bytes_at(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n);
 
 // Reads up to 80 bytes at `offset` into the cleared buffer; returns the bytes read (0 at
 // the end of the file, on a bad offset or on an error).
