@@ -106,6 +106,30 @@ bool RecordScan::block_serves_next() const {
          (block_ends_file_ ? next_ <= block_end : next_ + REC_BUF <= block_end);
 }
 
+namespace {
+
+// Whether any of the bytes is below 14 (a NUL, CR or LF among them): a block without one
+// holds only whole records. Across the whole block in wide words, where the machine has them.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool any_byte_below_14(const char* bytes, std::size_t n) {
+  using Word = unsigned char __attribute__((vector_size(32)));
+  Word below{};
+  std::size_t i = 0;
+  for (; i + sizeof(Word) <= n; i += sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    below |= static_cast<Word>(word < 14);
+  }
+  bool any = false;
+  for (std::size_t k = 0; k < sizeof(Word); ++k) any |= below[k] != 0;
+  for (; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]) < 14;
+  return any;
+}
+
+}  // namespace
+
 bool RecordScan::read_block() {
   block_size_ = 0;
   if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
@@ -115,33 +139,26 @@ bool RecordScan::read_block() {
   block_size_ = n;
   block_ends_file_ = n < SCAN_BLOCK;
   block_writes_ = writes_made;
+  block_plain_ = !any_byte_below_14(block_.get(), n);
   return n > 0;
 }
 
-namespace {
-
-// Whether the 80 bytes hold no line end and no NUL, so that they are one whole record.
-bool plain_record(const char* bytes) { return !holds_line_character({bytes, REC_LEN}); }
-
-}  // namespace
-
 bool RecordScan::next() {
-  length_ = 0;
   if (file_ == nullptr || (!block_serves_next() && !read_block()) ||
       next_ == block_start_ + static_cast<std::int64_t>(block_size_)) {
-    std::memset(record_, 0, sizeof record_);
+    text_ = {};
     return false;
   }
   const char* bytes = block_.get() + (next_ - block_start_);
   const std::size_t available = static_cast<std::size_t>(
       block_start_ + static_cast<std::int64_t>(block_size_) - next_);
   // As a line read of at most 80 characters: it stops after a LF, and a CR directly before
-  // a LF is part of the line end. A record holds neither, so it is copied whole.
+  // a LF is part of the line end. A record holds neither, so it is handed out where it
+  // stands in the block.
   std::size_t used = 0;  // bytes of the file the record took
-  if (available >= REC_LEN && plain_record(bytes)) {
-    std::memcpy(record_, bytes, REC_LEN);
-    record_[REC_LEN] = '\0';
-    length_ = used = REC_LEN;
+  if (available >= REC_LEN && (block_plain_ || !holds_line_character({bytes, REC_LEN}))) {
+    text_ = {bytes, REC_LEN};
+    used = REC_LEN;
   } else {
     std::size_t count = 0;
     while (count < REC_LEN && used < available) {
@@ -153,21 +170,15 @@ bool RecordScan::next() {
       if (c == '\n') break;
       record_[count++] = c;
     }
-    std::memset(record_ + count, 0, sizeof record_ - count);
-    length_ = std::strlen(record_);
+    text_ = {record_, ::strnlen(record_, count)};
   }
-  if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) return false;
+  if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) {
+    text_ = {};
+    return false;
+  }
   current_ = next_;
   next_ += static_cast<Offset>(used);
   return true;
-}
-
-bool RecordScan::has(std::string_view code) const {
-  // The record code's two columns, as has_code tests them; only the first slot can hold the
-  // header record.
-  if (code.size() != 2 || length_ < 9 || record_[7] != code[0] || record_[8] != code[1])
-    return false;
-  return current_ != 0 || has_code(text(), current_, code);
 }
 
 bool has_code(std::string_view record, Offset offset, std::string_view code) {

@@ -21,9 +21,14 @@ inline constexpr char WORKING_FILE_NAME[] = "temp";
 // stream tempf held before. False when the file cannot be created; tempf is then null.
 bool create_working_file(const char* path = WORKING_FILE_NAME);
 
+// Whether the record that stands at `offset` has the record code `code`. The header record
+// (in the first slot, "*", the job code, "*" and "GEOMVECT" in columns 7-18) has none: its
+// columns 8-9 hold the job code, which may be any code ("25", "80", ...).
+bool has_code(std::string_view record, Offset offset, std::string_view code);
+
 // Reads the working file record by record from its start:
 //   for (RecordScan scan(tempf); scan.next();) if (is_record(scan.text(), "80")) ...
-// The record buffer is cleared before every read. A final partial record (a file whose
+// A final partial record (a file whose
 // length is not a multiple of 80) is read as it stands. A record ends early after a line
 // end (LF, or CR LF), as a line does.
 //
@@ -41,15 +46,21 @@ class RecordScan {
 
   // Reads the next record; false at the end of the file or on a read error.
   bool next();
-  const char* rec() const { return record_; }
-  std::string_view text() const { return {record_, length_}; }
+  // The record just read, up to its first NUL; valid until the next read.
+  std::string_view text() const { return text_; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
   Offset offset() const { return current_; }
   // Goes on reading at `offset`, from the file as it now stands (after a write in the
   // middle of a scan).
   void seek(Offset offset);
   // Whether the record just read has the record code `code` (see has_code).
-  bool has(std::string_view code) const;
+  bool has(std::string_view code) const {
+    // The record code's two columns, as has_code tests them; only the first slot can hold
+    // the header record.
+    if (code.size() != 2 || text_.size() < 9 || text_[7] != code[0] || text_[8] != code[1])
+      return false;
+    return current_ != 0 || has_code(text_, current_, code);
+  }
 
  private:
   // Whether the block holds the next record and the byte after it (or reaches the end of
@@ -65,14 +76,10 @@ class RecordScan {
   std::size_t block_size_ = 0;      // bytes the block holds; 0 when it holds nothing
   bool block_ends_file_ = false;    // the block was read up to the end of the file
   std::uint64_t block_writes_ = 0;  // the write count when the block was read
-  char record_[REC_BUF] = {};
-  std::size_t length_ = 0;  // characters of the record before its first NUL
+  bool block_plain_ = false;        // the block holds no NUL, CR or LF
+  std::string_view text_;           // in the block, or in record_ when cut from it
+  char record_[REC_LEN] = {};
 };
-
-// Whether the record that stands at `offset` has the record code `code`. The header record
-// (in the first slot, "*", the job code, "*" and "GEOMVECT" in columns 7-18) has none: its
-// columns 8-9 hold the job code, which may be any code ("25", "80", ...).
-bool has_code(std::string_view record, Offset offset, std::string_view code);
 
 // Length of the file in bytes; -1 when it cannot be told or exceeds an Offset.
 Offset end_offset(std::FILE* file);
