@@ -50,4 +50,3 @@ bool is_record(std::string_view record, std::string_view code) {
 bool is_header_record(std::string_view record) {
   return column_equals(record, header_layout::geom, "GEOM");
 }
-

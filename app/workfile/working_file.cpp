@@ -24,9 +24,6 @@ bool seek_to(std::FILE* file, std::int64_t offset) {
          std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
-// Counts the writes of this file's functions, so that a scan drops a block read before one.
-std::uint64_t writes_made = 0;
-
 bool put_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
   if (offset < 0 || offset + static_cast<std::int64_t>(n) > OFFSET_MAX || std::fflush(file) != 0)
     return false;
@@ -44,7 +41,7 @@ bool put_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::siz
 }
 
 bool write_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
-  ++writes_made;
+  ++working_file_writes;
   return journal_before_write(file, offset, static_cast<std::int64_t>(n)) &&
          put_bytes(file, offset, bytes, n);
 }
@@ -61,7 +58,7 @@ bool writable_at(std::FILE* file, Offset offset) {
 }  // namespace
 
 bool write_bytes_at(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
-  ++writes_made;
+  ++working_file_writes;
   return file != nullptr && put_bytes(file, offset, bytes, n);
 }
 
@@ -99,7 +96,7 @@ void RecordScan::seek(Offset offset) {
 }
 
 bool RecordScan::block_serves_next() const {
-  if (block_size_ == 0 || block_writes_ != writes_made) return false;
+  if (block_size_ == 0 || block_writes_ != working_file_writes) return false;
   const std::int64_t block_end = block_start_ + static_cast<std::int64_t>(block_size_);
   // A record takes at most 81 bytes (79 characters and a CR LF line end).
   return next_ >= block_start_ &&
@@ -138,12 +135,12 @@ bool RecordScan::read_block() {
   block_start_ = next_;
   block_size_ = n;
   block_ends_file_ = n < SCAN_BLOCK;
-  block_writes_ = writes_made;
+  block_writes_ = working_file_writes;
   block_plain_ = !any_byte_below_14(block_.get(), n);
   return n > 0;
 }
 
-bool RecordScan::next() {
+bool RecordScan::next_from_file() {
   if (file_ == nullptr || (!block_serves_next() && !read_block()) ||
       next_ == block_start_ + static_cast<std::int64_t>(block_size_)) {
     text_ = {};
@@ -216,7 +213,7 @@ bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records)
   const auto count = static_cast<std::int64_t>(records.size());
   if (first + REC_LEN * count > OFFSET_MAX) return false;
   if (!journal_before_write(file, first, REC_LEN * count)) return false;
-  ++writes_made;
+  ++working_file_writes;
   // The records go out in pieces of 48 (3,840 bytes, within a page of the system), each
   // journaled and written in one call.
   constexpr std::size_t PIECE = 48;

@@ -7,6 +7,7 @@
 // bytes it touches in the rollback journal first.
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,6 +39,10 @@ bool has_code(std::string_view record, Offset offset, std::string_view code);
 // (write_at, rewrite_run, open_gap, insert_records) in the middle of a scan drops the block,
 // so the next record is read from the file as it now stands. A caller that changes the file
 // by any other means (its own fwrite, a truncation) calls seek() before it reads on.
+// Counts the writes of the functions of this header, so that a scan drops a block read
+// before one.
+inline std::uint64_t working_file_writes = 0;
+
 class RecordScan {
  public:
   static constexpr std::size_t SCAN_BLOCK = 64 * 1024;
@@ -45,7 +50,20 @@ class RecordScan {
   explicit RecordScan(std::FILE* file);
 
   // Reads the next record; false at the end of the file or on a read error.
-  bool next();
+  bool next() {
+    // The common case, a whole record in a block of whole records, here where the caller's
+    // loop can take it in.
+    const std::int64_t end = static_cast<std::int64_t>(next_) + REC_LEN;
+    if (block_plain_ && block_writes_ == working_file_writes && next_ >= block_start_ &&
+        end <= block_start_ + static_cast<std::int64_t>(block_size_) &&
+        end <= std::numeric_limits<Offset>::max()) {
+      text_ = {block_.get() + (next_ - block_start_), REC_LEN};
+      current_ = next_;
+      next_ += REC_LEN;
+      return true;
+    }
+    return next_from_file();
+  }
   // The record just read, up to its first NUL; valid until the next read.
   std::string_view text() const { return text_; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
@@ -67,6 +85,7 @@ class RecordScan {
   // the file), and was read after the last write.
   bool block_serves_next() const;
   bool read_block();
+  bool next_from_file();
 
   std::FILE* file_;
   Offset next_ = 0;
