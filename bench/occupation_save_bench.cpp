@@ -13,6 +13,7 @@
 #include "beside_floor.hpp"
 #include "floors.hpp"
 #include "program/state.hpp"
+#include "read_calls.hpp"
 #include "records/record.hpp"
 #include "scratch_files.hpp"
 #include "workfile/occupation_save.hpp"
@@ -47,6 +48,11 @@ void BM_SaveNewOccupation(benchmark::State& state) {
   const std::size_t moved = size - AT;
   const off_t shift = static_cast<off_t>(3 + occupation.comments.size()) * REC_LEN;
   std::vector<char> tail(moved);
+  const auto reset = [&] {
+    return std::fflush(file.get()) == 0 &&
+           bench::write_fully(file.fd(), 0, original.data(), size) &&
+           ::ftruncate(file.fd(), static_cast<off_t>(size)) == 0;
+  };
   tempf = file.get();
   bench::run_beside_floor(
       state, [&] { return save_occupation(occupation, "", ""); },
@@ -55,11 +61,12 @@ void BM_SaveNewOccupation(benchmark::State& state) {
                bench::write_fully(file.fd(), AT + shift, tail.data(), moved);
       },
       // The file as it was, so that every save is of a new occupation.
-      [&] {
-        return std::fflush(file.get()) == 0 &&
-               bench::write_fully(file.fd(), 0, original.data(), size) &&
-               ::ftruncate(file.fd(), static_cast<off_t>(size)) == 0;
-      });
+      reset);
+  // reads_per_save: the read calls of one more save, untimed.
+  if (reset()) {
+    state.counters["reads_per_save"] = static_cast<double>(
+        bench::reads_made([&] { return save_occupation(occupation, "", ""); }));
+  }
   tempf = nullptr;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(moved));
 }
@@ -79,6 +86,11 @@ void BM_SaveNewOccupationJournaled(benchmark::State& state) {
   std::vector<char> original(size);
   if (!bench::read_fully(file.fd(), 0, original.data(), size)) return state.SkipWithError("read");
   const OccupationRecords occupation = new_occupation();
+  const auto reset = [&] {
+    return std::fflush(file.get()) == 0 &&
+           bench::write_fully(file.fd(), 0, original.data(), size) &&
+           ::ftruncate(file.fd(), static_cast<off_t>(size)) == 0;
+  };
   tempf = file.get();
   bench::run_beside_floor(
       state,
@@ -90,16 +102,18 @@ void BM_SaveNewOccupationJournaled(benchmark::State& state) {
         bind_working_file(nullptr, "");
         return save_occupation(occupation, "", "");
       },
-      [&] {
-        return std::fflush(file.get()) == 0 &&
-               bench::write_fully(file.fd(), 0, original.data(), size) &&
-               ::ftruncate(file.fd(), static_cast<off_t>(size)) == 0;
-      },
-      "x_unjournaled");
+      reset, "x_unjournaled");
+  // reads_per_save: the read calls of one more journaled save, untimed.
+  if (reset()) {
+    bind_working_file(file.get(), file.path());
+    state.counters["reads_per_save"] = static_cast<double>(
+        bench::reads_made([&] { return save_occupation(occupation, "", ""); }));
+  }
   bind_working_file(nullptr, "");
   tempf = nullptr;
 }
 BENCHMARK(BM_SaveNewOccupationJournaled)
+    ->Arg(1000)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

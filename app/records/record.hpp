@@ -67,4 +67,14 @@ bool is_header_record(std::string_view record);
 // Whether the `width` characters of the record from position `position` (counted from 0)
 // equal the key. The key must be exactly `width` characters long to match, so an empty or
 // short key matches nothing, and a record too short to hold the columns matches nothing.
-bool columns_equal(std::string_view record, int position, const char* key, int width);
+inline bool columns_equal(std::string_view record, int position, const char* key, int width) {
+  if (position < 0 || width <= 0 || key == nullptr) return false;
+  const auto pos = static_cast<std::size_t>(position);
+  const auto len = static_cast<std::size_t>(width);
+  if (record.size() < pos + len) return false;
+  // Character by character: keys are a few characters, shorter than a call of memcmp is worth.
+  for (std::size_t i = 0; i < len; ++i) {
+    if (key[i] == '\0' || record[pos + i] != key[i]) return false;
+  }
+  return true;
+}

@@ -26,10 +26,10 @@ Offset slot_after_last() {
   return end >= 0 && end % REC_LEN == 0 ? end : -1;
 }
 
-// Opens `slots` record slots at `at` through Break26Record, positioning the stream first.
+// Opens `slots` record slots at the slot `at`, as Break26Record opens them at the stream's
+// position (without a seek, which would have the stream read the block there first).
 bool break_at(Offset at, int slots) {
-  return std::fseek(tempf, at, SEEK_SET) == 0 &&
-         Break26Record(static_cast<std::int16_t>(slots), 0) == 1;
+  return at >= 0 && at % REC_LEN == 0 && open_gap(tempf, at, slots);
 }
 
 // The group at `place` gets the records of `r`: its "*26*" records grow or shrink to the

@@ -77,9 +77,7 @@ Offset last_with_code(std::FILE* file, std::initializer_list<std::string_view> c
     const Offset first_slot = last_slot >= BLOCK_RECORDS - 1 ? last_slot - (BLOCK_RECORDS - 1) : 0;
     const Offset from = first_slot * REC_LEN;
     const auto bytes = static_cast<std::size_t>(std::min(end, (last_slot + 1) * REC_LEN) - from);
-    if (std::fseek(file, from, SEEK_SET) != 0 || std::fread(block, 1, bytes, file) != bytes) {
-      return -1;
-    }
+    if (read_bytes_at(file, from, block, bytes) != bytes) return -1;
     for (Offset slot = last_slot; slot >= first_slot; --slot) {
       const std::size_t at = static_cast<std::size_t>((slot - first_slot) * REC_LEN);
       const std::string_view record(block + at, std::min<std::size_t>(REC_LEN, bytes - at));

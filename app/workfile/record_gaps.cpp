@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "program/state.hpp"
+#include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 namespace {
@@ -15,33 +15,10 @@ constexpr Offset MOVE_BLOCK = 512 * REC_LEN;  // bytes moved at a time
 
 bool is_slot(Offset offset) { return offset >= 0 && offset % REC_LEN == 0; }
 
-// The moves read and write the file's descriptor at their offsets, with no seek and no
-// stream buffer between; the stream is flushed before (it then holds nothing to write and
-// nothing read ahead) and positioned again after.
-bool read_bytes(int fd, Offset offset, char* bytes, std::size_t n) {
-  while (n > 0) {
-    const ssize_t got = ::pread(fd, bytes, n, offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    bytes += got, offset += static_cast<Offset>(got), n -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-bool write_bytes(int fd, Offset offset, const char* bytes, std::size_t n) {
-  while (n > 0) {
-    const ssize_t put = ::pwrite(fd, bytes, n, offset);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes += put, offset += static_cast<Offset>(put), n -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 // Writes the bytes at `to` of the file, once the journal has what they overwrite.
 bool move_to(std::FILE* file, Offset to, const char* bytes, std::size_t n) {
   return journal_before_write(file, to, static_cast<std::int64_t>(n)) &&
-         write_bytes(::fileno(file), to, bytes, n);
+         write_bytes_at(file, to, bytes, n);
 }
 
 // The file cut to `length`, once the journal has what goes, and the stream positioned at
@@ -75,7 +52,7 @@ bool close_gap(std::FILE* file, Offset at, int k) {
   static std::array<char, MOVE_BLOCK> block;
   for (Offset from = at + shift; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (!read_bytes(::fileno(file), from, block.data(), n) ||
+    if (read_bytes_at(file, from, block.data(), n) != n ||
         !move_to(file, from - shift, block.data(), n))
       return false;
   }
@@ -102,7 +79,7 @@ bool close_gaps(std::FILE* file, std::span<const Offset> slots) {
   Offset to = first;
   for (Offset from = first; from < end; from += MOVE_BLOCK) {
     const auto n = static_cast<std::size_t>(std::min(MOVE_BLOCK, end - from));
-    if (!read_bytes(::fileno(file), from, block.data(), n)) return false;
+    if (read_bytes_at(file, from, block.data(), n) != n) return false;
     // The block's kept runs between the removed slots, written in order.
     Offset run = from;
     const Offset block_end = from + static_cast<Offset>(n);

@@ -1,6 +1,7 @@
 #include "workfile/working_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,13 +24,26 @@ bool seek_to(std::FILE* file, std::int64_t offset) {
          std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
-// Counts the writes of this file's functions, so that a scan drops a block read before one.
-std::uint64_t writes_made = 0;
+bool put_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
+  if (offset < 0 || offset + static_cast<std::int64_t>(n) > OFFSET_MAX || std::fflush(file) != 0)
+    return false;
+  const int fd = ::fileno(file);
+  for (std::size_t done = 0; done < n;) {
+    const ssize_t put = ::pwrite(fd, bytes + done, n - done, offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      return seek_to(file, offset + static_cast<std::int64_t>(done)) &&
+             std::fwrite(bytes + done, 1, n - done, file) == n - done && std::fflush(file) == 0;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
 
 bool write_bytes(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
-  ++writes_made;
+  ++working_file_writes;
   return journal_before_write(file, offset, static_cast<std::int64_t>(n)) &&
-         seek_to(file, offset) && std::fwrite(bytes, 1, n, file) == n;
+         put_bytes(file, offset, bytes, n);
 }
 
 bool flushed(std::FILE* file) { return std::fflush(file) == 0 && !std::ferror(file); }
@@ -42,6 +56,28 @@ bool writable_at(std::FILE* file, Offset offset) {
 }
 
 }  // namespace
+
+bool write_bytes_at(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n) {
+  ++working_file_writes;
+  return file != nullptr && put_bytes(file, offset, bytes, n);
+}
+
+std::size_t read_bytes_at(std::FILE* file, std::int64_t offset, char* buffer, std::size_t n) {
+  if (file == nullptr || offset < 0 || std::fflush(file) != 0) return 0;
+  const int fd = ::fileno(file);
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd, buffer + done, n - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      if (!seek_to(file, offset + static_cast<std::int64_t>(done))) return done;
+      return done + std::fread(buffer + done, 1, n - done, file);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
 
 bool create_working_file(const char* path) {
   if (tempf != nullptr) std::fclose(tempf);
@@ -60,65 +96,66 @@ void RecordScan::seek(Offset offset) {
 }
 
 bool RecordScan::block_serves_next() const {
-  if (block_size_ == 0 || block_writes_ != writes_made) return false;
+  if (block_size_ == 0 || block_writes_ != working_file_writes) return false;
   const std::int64_t block_end = block_start_ + static_cast<std::int64_t>(block_size_);
   // A record takes at most 81 bytes (79 characters and a CR LF line end).
   return next_ >= block_start_ &&
          (block_ends_file_ ? next_ <= block_end : next_ + REC_BUF <= block_end);
 }
 
-bool RecordScan::read_block() {
-  block_size_ = 0;
-  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
-  // The block comes straight from the file, in one pread at its offset, after whatever
-  // the stream still held to write. A pread that fails is made again through the stream,
-  // so that its error indicator tells the caller (callers test ferror after a scan).
-  if (next_ < 0 || std::fflush(file_) != 0) return false;
-  const int fd = ::fileno(file_);
-  std::size_t n = 0;
-  while (n < SCAN_BLOCK) {
-    const ssize_t got = ::pread(fd, block_.get() + n, SCAN_BLOCK - n,
-                                next_ + static_cast<off_t>(n));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      if (!seek_to(file_, next_)) return false;
-      n = std::fread(block_.get(), 1, SCAN_BLOCK, file_);
-      break;
-    }
-    if (got == 0) break;
-    n += static_cast<std::size_t>(got);
-  }
-  block_start_ = next_;
-  block_size_ = n;
-  block_ends_file_ = n < SCAN_BLOCK;
-  block_writes_ = writes_made;
-  return n > 0;
-}
-
 namespace {
 
-// Whether the 80 bytes hold no line end and no NUL, so that they are one whole record.
-bool plain_record(const char* bytes) { return !holds_line_character({bytes, REC_LEN}); }
+// Whether any of the bytes is below 14 (a NUL, CR or LF among them): a block without one
+// holds only whole records. Across the whole block in wide words, where the machine has them.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool any_byte_below_14(const char* bytes, std::size_t n) {
+  using Word = unsigned char __attribute__((vector_size(32)));
+  Word below{};
+  std::size_t i = 0;
+  for (; i + sizeof(Word) <= n; i += sizeof(Word)) {
+    Word word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    below |= static_cast<Word>(word < 14);
+  }
+  bool any = false;
+  for (std::size_t k = 0; k < sizeof(Word); ++k) any |= below[k] != 0;
+  for (; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]) < 14;
+  return any;
+}
 
 }  // namespace
 
-bool RecordScan::next() {
-  length_ = 0;
+bool RecordScan::read_block() {
+  block_size_ = 0;
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(SCAN_BLOCK);
+  if (next_ < 0) return false;
+  const std::size_t n = read_bytes_at(file_, next_, block_.get(), SCAN_BLOCK);
+  block_start_ = next_;
+  block_size_ = n;
+  block_ends_file_ = n < SCAN_BLOCK;
+  block_writes_ = working_file_writes;
+  block_plain_ = !any_byte_below_14(block_.get(), n);
+  return n > 0;
+}
+
+bool RecordScan::next_from_file() {
   if (file_ == nullptr || (!block_serves_next() && !read_block()) ||
       next_ == block_start_ + static_cast<std::int64_t>(block_size_)) {
-    std::memset(record_, 0, sizeof record_);
+    text_ = {};
     return false;
   }
   const char* bytes = block_.get() + (next_ - block_start_);
   const std::size_t available = static_cast<std::size_t>(
       block_start_ + static_cast<std::int64_t>(block_size_) - next_);
   // As a line read of at most 80 characters: it stops after a LF, and a CR directly before
-  // a LF is part of the line end. A record holds neither, so it is copied whole.
+  // a LF is part of the line end. A record holds neither, so it is handed out where it
+  // stands in the block.
   std::size_t used = 0;  // bytes of the file the record took
-  if (available >= REC_LEN && plain_record(bytes)) {
-    std::memcpy(record_, bytes, REC_LEN);
-    record_[REC_LEN] = '\0';
-    length_ = used = REC_LEN;
+  if (available >= REC_LEN && (block_plain_ || !holds_line_character({bytes, REC_LEN}))) {
+    text_ = {bytes, REC_LEN};
+    used = REC_LEN;
   } else {
     std::size_t count = 0;
     while (count < REC_LEN && used < available) {
@@ -130,21 +167,15 @@ bool RecordScan::next() {
       if (c == '\n') break;
       record_[count++] = c;
     }
-    std::memset(record_ + count, 0, sizeof record_ - count);
-    length_ = std::strlen(record_);
+    text_ = {record_, ::strnlen(record_, count)};
   }
-  if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) return false;
+  if (next_ + static_cast<std::int64_t>(used) > OFFSET_MAX) {
+    text_ = {};
+    return false;
+  }
   current_ = next_;
   next_ += static_cast<Offset>(used);
   return true;
-}
-
-bool RecordScan::has(std::string_view code) const {
-  // The record code's two columns, as has_code tests them; only the first slot can hold the
-  // header record.
-  if (code.size() != 2 || length_ < 9 || record_[7] != code[0] || record_[8] != code[1])
-    return false;
-  return current_ != 0 || has_code(text(), current_, code);
 }
 
 bool has_code(std::string_view record, Offset offset, std::string_view code) {
@@ -156,15 +187,21 @@ bool has_code(std::string_view record, Offset offset, std::string_view code) {
 }
 
 Offset end_offset(std::FILE* file) {
-  if (file == nullptr || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  if (file == nullptr || std::fflush(file) != 0) return -1;
+  // The length as the system tells it; a seek of the stream to the end would have it read
+  // the last block.
+  struct stat st {};
+  if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode))
+    return st.st_size > OFFSET_MAX ? -1 : static_cast<Offset>(st.st_size);
+  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
   const long end = std::ftell(file);
   return (end < 0 || end > OFFSET_MAX) ? -1 : static_cast<Offset>(end);
 }
 
 std::size_t read_at(std::FILE* file, Offset offset, char (&buffer)[REC_BUF]) {
   std::memset(buffer, 0, sizeof buffer);
-  if (file == nullptr || !seek_to(file, offset)) return 0;
-  return std::fread(buffer, 1, REC_LEN, file);
+  if (offset < 0) return 0;
+  return read_bytes_at(file, offset, buffer, REC_LEN);
 }
 
 bool write_at(std::FILE* file, Offset offset, const Record& record) {
@@ -175,14 +212,22 @@ bool rewrite_run(std::FILE* file, Offset first, std::span<const Record> records)
   if (file == nullptr || !writable_at(file, first)) return false;
   const auto count = static_cast<std::int64_t>(records.size());
   if (first + REC_LEN * count > OFFSET_MAX) return false;
-  if (!journal_before_write(file, first, REC_LEN * count) || !seek_to(file, first)) return false;
-  ++writes_made;
-  std::int64_t at = first;
-  for (const Record& record : records) {
-    if (!journal_before_write(file, at, REC_LEN) ||
-        std::fwrite(record.c_str(), 1, REC_LEN, file) != REC_LEN)
+  if (!journal_before_write(file, first, REC_LEN * count)) return false;
+  ++working_file_writes;
+  // The records go out in pieces of 48 (3,840 bytes, within a page of the system), each
+  // journaled and written in one call.
+  constexpr std::size_t PIECE = 48;
+  const auto piece = std::make_unique_for_overwrite<char[]>(
+      REC_LEN * std::min(PIECE, std::max<std::size_t>(records.size(), 1)));
+  for (std::size_t done = 0; done < records.size();) {
+    const std::size_t n = std::min(PIECE, records.size() - done);
+    for (std::size_t k = 0; k < n; ++k)
+      std::memcpy(piece.get() + k * REC_LEN, records[done + k].c_str(), REC_LEN);
+    const std::int64_t at = first + REC_LEN * static_cast<std::int64_t>(done);
+    if (!journal_before_write(file, at, REC_LEN * static_cast<std::int64_t>(n)) ||
+        !put_bytes(file, at, piece.get(), REC_LEN * n))
       return false;
-    at += REC_LEN;
+    done += n;
   }
   return flushed(file);
 }
@@ -215,7 +260,7 @@ bool open_gap(std::FILE* file, Offset at, int k) {
   for (std::int64_t i = (tail + BLOCK - 1) / BLOCK; i-- > 0;) {
     const std::int64_t from = at + i * BLOCK;
     const auto n = static_cast<std::size_t>(std::min<std::int64_t>(BLOCK, end - from));
-    if (!seek_to(file, from) || std::fread(block.get(), 1, n, file) != n) return false;
+    if (read_bytes_at(file, from, block.get(), n) != n) return false;
     if (!write_bytes(file, from + shift, block.get(), n)) return false;
   }
   // Blank the freed slots, so that the file never holds a hole or stale copies even when

@@ -1,11 +1,13 @@
 #pragma once
 // Record access on the working file: a plain run of 80-character records, record k at byte
-// offset 80 * k. Every operation positions the stream itself before it reads or writes, so
-// no caller depends on where another left it, and every write is flushed and checked.
+// offset 80 * k. Every operation reads and writes at its own offset (pread and pwrite, after
+// what the stream holds to write), so no caller depends on where another left the stream,
+// the stream never reads a block it was not asked for, and every write is checked.
 // Inside a WorkingFileChange (working_file_change.hpp) every write, growth and cut saves the
 // bytes it touches in the rollback journal first.
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -20,9 +22,14 @@ inline constexpr char WORKING_FILE_NAME[] = "temp";
 // stream tempf held before. False when the file cannot be created; tempf is then null.
 bool create_working_file(const char* path = WORKING_FILE_NAME);
 
+// Whether the record that stands at `offset` has the record code `code`. The header record
+// (in the first slot, "*", the job code, "*" and "GEOMVECT" in columns 7-18) has none: its
+// columns 8-9 hold the job code, which may be any code ("25", "80", ...).
+bool has_code(std::string_view record, Offset offset, std::string_view code);
+
 // Reads the working file record by record from its start:
 //   for (RecordScan scan(tempf); scan.next();) if (is_record(scan.text(), "80")) ...
-// The record buffer is cleared before every read. A final partial record (a file whose
+// A final partial record (a file whose
 // length is not a multiple of 80) is read as it stands. A record ends early after a line
 // end (LF, or CR LF), as a line does.
 //
@@ -32,6 +39,10 @@ bool create_working_file(const char* path = WORKING_FILE_NAME);
 // (write_at, rewrite_run, open_gap, insert_records) in the middle of a scan drops the block,
 // so the next record is read from the file as it now stands. A caller that changes the file
 // by any other means (its own fwrite, a truncation) calls seek() before it reads on.
+// Counts the writes of the functions of this header, so that a scan drops a block read
+// before one.
+inline std::uint64_t working_file_writes = 0;
+
 class RecordScan {
  public:
   static constexpr std::size_t SCAN_BLOCK = 64 * 1024;
@@ -39,22 +50,42 @@ class RecordScan {
   explicit RecordScan(std::FILE* file);
 
   // Reads the next record; false at the end of the file or on a read error.
-  bool next();
-  const char* rec() const { return record_; }
-  std::string_view text() const { return {record_, length_}; }
+  bool next() {
+    // The common case, a whole record in a block of whole records, here where the caller's
+    // loop can take it in.
+    const std::int64_t end = static_cast<std::int64_t>(next_) + REC_LEN;
+    if (block_plain_ && block_writes_ == working_file_writes && next_ >= block_start_ &&
+        end <= block_start_ + static_cast<std::int64_t>(block_size_) &&
+        end <= std::numeric_limits<Offset>::max()) {
+      text_ = {block_.get() + (next_ - block_start_), REC_LEN};
+      current_ = next_;
+      next_ += REC_LEN;
+      return true;
+    }
+    return next_from_file();
+  }
+  // The record just read, up to its first NUL; valid until the next read.
+  std::string_view text() const { return text_; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
   Offset offset() const { return current_; }
   // Goes on reading at `offset`, from the file as it now stands (after a write in the
   // middle of a scan).
   void seek(Offset offset);
   // Whether the record just read has the record code `code` (see has_code).
-  bool has(std::string_view code) const;
+  bool has(std::string_view code) const {
+    // The record code's two columns, as has_code tests them; only the first slot can hold
+    // the header record.
+    if (code.size() != 2 || text_.size() < 9 || text_[7] != code[0] || text_[8] != code[1])
+      return false;
+    return current_ != 0 || has_code(text_, current_, code);
+  }
 
  private:
   // Whether the block holds the next record and the byte after it (or reaches the end of
   // the file), and was read after the last write.
   bool block_serves_next() const;
   bool read_block();
+  bool next_from_file();
 
   std::FILE* file_;
   Offset next_ = 0;
@@ -64,17 +95,24 @@ class RecordScan {
   std::size_t block_size_ = 0;      // bytes the block holds; 0 when it holds nothing
   bool block_ends_file_ = false;    // the block was read up to the end of the file
   std::uint64_t block_writes_ = 0;  // the write count when the block was read
-  char record_[REC_BUF] = {};
-  std::size_t length_ = 0;  // characters of the record before its first NUL
+  bool block_plain_ = false;        // the block holds no NUL, CR or LF
+  std::string_view text_;           // in the block, or in record_ when cut from it
+  char record_[REC_LEN] = {};
 };
-
-// Whether the record that stands at `offset` has the record code `code`. The header record
-// (in the first slot, "*", the job code, "*" and "GEOMVECT" in columns 7-18) has none: its
-// columns 8-9 hold the job code, which may be any code ("25", "80", ...).
-bool has_code(std::string_view record, Offset offset, std::string_view code);
 
 // Length of the file in bytes; -1 when it cannot be told or exceeds an Offset.
 Offset end_offset(std::FILE* file);
+
+// Reads up to `n` bytes at `offset` straight from the file, after whatever the stream still
+// held to write, without moving the stream (a seek would have it read the block around
+// `offset` first); returns the bytes read, fewer at the end of the file or on an error. A
+// read that fails is made again through the stream, so that its error indicator tells.
+std::size_t read_bytes_at(std::FILE* file, std::int64_t offset, char* buffer, std::size_t n);
+
+// Writes the bytes at `offset` straight into the file in the same way (pwrite, after the
+// stream's pending writes; a failed pwrite made again through the stream). The caller has
+// saved the range in the journal (journal_before_write) first.
+bool write_bytes_at(std::FILE* file, std::int64_t offset, const char* bytes, std::size_t n);
 
 // Reads up to 80 bytes at `offset` into the cleared buffer; returns the bytes read (0 at
 // the end of the file, on a bad offset or on an error).

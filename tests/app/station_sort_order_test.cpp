@@ -26,15 +26,15 @@ void sort_as_before(std::vector<StationSort>& entries, Column column) {
   }
 }
 
-// `count` stations drawn from 300 serial numbers and 40 names (prefixes of each other, small
-// letters, blanks): most keys are shared by several entries. With `cut`, every 29th entry
-// ends (a NUL) somewhere inside the columns `key`.
-std::vector<StationSort> many_stations(std::size_t count, bool cut, Column key) {
+// `count` stations drawn from `serials` serial numbers and 40 names (prefixes of each other,
+// small letters, blanks): most keys are shared by several entries. With `cut`, every 29th
+// entry ends (a NUL) somewhere inside the columns `key`.
+std::vector<StationSort> many_stations(std::size_t count, unsigned serials, bool cut, Column key) {
   const std::vector<std::string> words = {"", "A", "AB", "ABC", "A B", "ab", "Ab", " A", "Z", "ZZ"};
   std::mt19937 random(16);
   std::vector<StationSort> entries(count);
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    const unsigned ssn = random() % 300;
+    const unsigned ssn = random() % serials;
     std::string ssn_text = std::to_string(10000 + ssn * 7).substr(1);
     if (ssn % 5 == 0) ssn_text[0] = ' ';
     const std::string name = words[random() % words.size()] + " " + std::to_string(random() % 4);
@@ -50,6 +50,7 @@ struct OrderCase {
   const char* key;
   Column column;
   std::size_t count;
+  unsigned serials;
   bool cut;
 };
 
@@ -59,7 +60,7 @@ class SortListOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(SortListOrder, IsTheOrderOfTheFormerComparison) {
   const OrderCase& c = GetParam();
-  const std::vector<StationSort> stations = many_stations(c.count, c.cut, c.column);
+  const std::vector<StationSort> stations = many_stations(c.count, c.serials, c.cut, c.column);
   std::vector<StationSort> want = stations;
   sort_as_before(want, c.column);
   std::vector<StationSort> got = stations;
@@ -77,11 +78,15 @@ TEST_P(SortListOrder, IsTheOrderOfTheFormerComparison) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SortListOrder,
-    ::testing::Values(OrderCase{"by_ssn", "SSN", station_layout::ssn, 10000, false},
-                      OrderCase{"by_name", "STATION NAME", station_layout::stat_name, 10000, false},
-                      OrderCase{"by_ssn_some_cut", "SSN", station_layout::ssn, 2000, true},
-                      OrderCase{"by_name_some_cut", "STATION NAME", station_layout::stat_name, 2000,
-                                true}),
+    ::testing::Values(
+        OrderCase{"by_ssn", "SSN", station_layout::ssn, 10000, 300, false},
+        OrderCase{"by_name", "STATION NAME", station_layout::stat_name, 10000, 300, false},
+        OrderCase{"by_ssn_some_cut", "SSN", station_layout::ssn, 2000, 300, true},
+        OrderCase{"by_name_some_cut", "STATION NAME", station_layout::stat_name, 2000, 300, true},
+        // A few keys, each shared by a thousand entries.
+        OrderCase{"by_ssn_few_keys", "SSN", station_layout::ssn, 3000, 3, false},
+        // Most keys of their own.
+        OrderCase{"by_ssn_mostly_apart", "SSN", station_layout::ssn, 3000, 9999, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
