@@ -15,7 +15,7 @@
 #include "kit/keys.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
-#include "program/working_file_lost.hpp"
+#include "startup/working_file_lost.hpp"
 #include "workfile/fresh_working_file.hpp"
 #include "workfile/working_file.hpp"
 

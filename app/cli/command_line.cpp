@@ -7,7 +7,7 @@
 #include "cli/check_command.hpp"
 #include "cli/export_command.hpp"
 #include "cli/export_formats.hpp"
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 
 namespace {
 

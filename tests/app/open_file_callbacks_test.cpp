@@ -19,7 +19,7 @@
 #include "kit/valmsg.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
-#include "program/program.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
 #include "records/record.hpp"
 #include "set_member.hpp"

@@ -17,7 +17,7 @@
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
-#include "program/program.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
 #include "program_library.hpp"
 #include "records/record_layouts.hpp"

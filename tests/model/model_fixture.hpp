@@ -18,7 +18,7 @@
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
-#include "program/program.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
 #include "project_driver.hpp"
 
