@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/choice.hpp"
-#include "kit/help.hpp"
+#include "memfile/choice.hpp"
+#include "memfile/help.hpp"
 #include "kit/kit.hpp"
 #include "kit/memfile.hpp"
 

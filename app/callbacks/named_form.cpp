@@ -2,6 +2,7 @@
 
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/library.hpp"
 #include "program/handles.hpp"
 

@@ -4,6 +4,7 @@
 #include "callbacks/callbacks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "program/state.hpp"
 #include "startup/farewell.hpp"
 #include "workfile/record_count.hpp"

@@ -9,10 +9,10 @@
 
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
-#include "kit/message_box.hpp"
 #include "kit/note_line.hpp"
 #include "kit/window.hpp"
 #include "note_line_internal.hpp"
+#include "pending_error.hpp"
 
 extern "C" char* program_invocation_short_name;
 
@@ -237,11 +237,11 @@ void beep() {
   if (ctx().running && ctx().terminal) ctx().terminal->beep();
 }
 
-void default_error_hook(const char* /*caller*/) {
+bool take_error_to_show() {
   LastError& e = ctx().last;
-  if (e.number == 0 || e.shown || !kit_running()) return;
+  if (e.number == 0 || e.shown) return false;
   e.shown = true;
-  message_box("Error", kit_error_message());
+  return true;
 }
 
 void kit_error(int number, const char* name) {

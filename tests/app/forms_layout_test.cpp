@@ -11,7 +11,7 @@
 
 #include "kit/attributes.hpp"
 #include "kit/field.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 #include "program_library.hpp"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "kit/keys.hpp"
 #include "kit/library.hpp"
 #include "kit/memfile.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"

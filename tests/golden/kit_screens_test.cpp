@@ -11,7 +11,7 @@
 
 #include "golden_screen.hpp"
 #include "kit/borders.hpp"
-#include "kit/choice.hpp"
+#include "memfile/choice.hpp"
 #include "kit/field.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"

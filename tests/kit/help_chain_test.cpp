@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/errors.hpp"
-#include "kit/help.hpp"
+#include "memfile/help.hpp"
 #include "kit/memfile.hpp"
 #include "memfile_support.hpp"
 

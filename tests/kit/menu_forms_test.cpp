@@ -1,7 +1,7 @@
 // Items that run a form, and the help key in a menu.
 #include <gtest/gtest.h>
 
-#include "kit/help.hpp"
+#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
 #include "memfile_support.hpp"

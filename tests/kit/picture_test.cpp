@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/field.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "kit/edit_buffer.hpp"
+#include "forms/edit_buffer.hpp"
 
 #include <algorithm>
 
 #include "kit/keys.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 
 namespace kit {
 

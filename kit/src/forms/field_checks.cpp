@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
-#include "kit/choice.hpp"
+#include "memfile/choice.hpp"
 #include "kit/field.hpp"
-#include "kit/field_value.hpp"
+#include "forms/field_value.hpp"
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/valmsg.hpp"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "kit/field.hpp"
-#include "kit/field_value.hpp"
-#include "kit/picture.hpp"
+#include "forms/field_value.hpp"
+#include "forms/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"

@@ -1,11 +1,11 @@
-#include "kit/field_value.hpp"
+#include "forms/field_value.hpp"
 
 #include <charconv>
 #include <cstring>
 #include <limits>
 
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "forms/form_loop.hpp"
-#include "kit/field_value.hpp"
+#include "forms/field_value.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
+#include "forms/field_value.hpp"
 #include "forms/form_loop.hpp"
-#include "kit/field_value.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 
 namespace kit {

@@ -4,8 +4,8 @@
 
 #include "forms/forms_internal.hpp"
 #include "kit/borders.hpp"
-#include "kit/field_value.hpp"
-#include "kit/picture.hpp"
+#include "forms/field_value.hpp"
+#include "forms/picture.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -7,7 +7,7 @@
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
 #include "kit/errors.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -7,7 +7,7 @@
 
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 #include "reader_internal.hpp"
 
 namespace kit {

@@ -1,10 +1,10 @@
-#include "kit/choice.hpp"
+#include "memfile/choice.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "kit/field.hpp"
-#include "kit/help.hpp"
+#include "kit/choice_list.hpp"
+#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "kit/help.hpp"
+#include "memfile/help.hpp"
 #include "kit/memfile.hpp"
 #include "memfile/mf_selection.hpp"
 

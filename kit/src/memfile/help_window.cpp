@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "kit/help.hpp"
+#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"

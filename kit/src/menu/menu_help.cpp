@@ -2,7 +2,7 @@
 
 #include "kit/field.hpp"
 #include "kit/form.hpp"
-#include "kit/help.hpp"
+#include "memfile/help.hpp"
 
 namespace kit {
 
