@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "memfile/choice.hpp"
-#include "memfile/help.hpp"
 #include "kit/kit.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/choice.hpp"
+#include "memfile/help.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/errors.hpp"
-#include "memfile/help.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/help.hpp"
 #include "memfile_support.hpp"
 
 namespace kit {

@@ -1,10 +1,10 @@
 // The help window on the scripted terminal: where it lies, what it says, how it scrolls.
 #include <gtest/gtest.h>
 
-#include "memfile/help.hpp"
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "memfile/help.hpp"
 #include "memfile_support.hpp"
 
 namespace kit {

@@ -1,9 +1,9 @@
 // Items that run a form, and the help key in a menu.
 #include <gtest/gtest.h>
 
-#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/help.hpp"
 #include "memfile_support.hpp"
 #include "menu_support.hpp"
 

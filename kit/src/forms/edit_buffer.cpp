@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/keys.hpp"
 #include "forms/picture.hpp"
+#include "kit/keys.hpp"
 
 namespace kit {
 

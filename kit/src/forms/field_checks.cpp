@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
-#include "memfile/choice.hpp"
-#include "kit/field.hpp"
 #include "forms/field_value.hpp"
-#include "kit/form.hpp"
 #include "forms/picture.hpp"
+#include "kit/field.hpp"
+#include "kit/form.hpp"
 #include "kit/screen.hpp"
 #include "kit/valmsg.hpp"
+#include "memfile/choice.hpp"
 
 namespace kit {
 

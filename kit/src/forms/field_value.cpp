@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "kit/form.hpp"
 #include "forms/picture.hpp"
+#include "kit/form.hpp"
 
 namespace kit {
 

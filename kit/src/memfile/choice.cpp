@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "kit/choice_list.hpp"
-#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
+#include "memfile/help.hpp"
 #include "memfile/message_line.hpp"
 #include "memfile/mf_selection.hpp"
 

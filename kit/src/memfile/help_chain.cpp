@@ -1,7 +1,7 @@
 #include <string>
 
-#include "memfile/help.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/help.hpp"
 #include "memfile/mf_selection.hpp"
 
 namespace kit {

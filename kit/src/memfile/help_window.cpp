@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "memfile/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
 #include "kit/screen.hpp"
 #include "kit/window.hpp"
+#include "memfile/help.hpp"
 #include "memfile/message_line.hpp"
 
 namespace kit {
