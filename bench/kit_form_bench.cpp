@@ -5,8 +5,10 @@
 
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/terminal.hpp"
 #include "kit_testing/script_session.hpp"
 

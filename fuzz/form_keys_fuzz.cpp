@@ -23,7 +23,7 @@
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 
 namespace fs = std::filesystem;
 using namespace kit;

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/choice.hpp"
 #include "kit/help.hpp"
 #include "kit/kit.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/choice.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "bfile/write_target.hpp"
-#include "program/program_files.hpp"
-#include "program/recovery.hpp"
+#include "workfile/program_files.hpp"
 #include "workfile/rollback_journal.hpp"
+#include "workfile/run_mark.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {

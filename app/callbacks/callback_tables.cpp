@@ -1,6 +1,6 @@
 #include "callbacks/callbacks.hpp"
 
-#include "records/form_records.hpp"
+#include "program/state.hpp"
 
 const kit::FUNCLIS merido[MERIDO_ROWS] = {
     {"attn_hght_func", attn_hght_func},

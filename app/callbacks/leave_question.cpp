@@ -5,6 +5,8 @@
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/window.hpp"
 
 namespace {

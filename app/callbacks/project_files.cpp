@@ -14,10 +14,11 @@
 #include "callbacks/callbacks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
-#include "program/working_file_lost.hpp"
+#include "startup/working_file_lost.hpp"
 #include "workfile/fresh_working_file.hpp"
 #include "workfile/working_file.hpp"
 

@@ -9,6 +9,7 @@
 
 #include "callbacks/callbacks.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"

@@ -7,6 +7,7 @@
 #include "program/state.hpp"
 #include "records/form_records.hpp"
 #include "records/record.hpp"
+#include "records/record_tables.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {

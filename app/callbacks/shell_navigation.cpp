@@ -4,8 +4,9 @@
 #include "callbacks/callbacks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
-#include "program/farewell.hpp"
+#include "kit/form_proc.hpp"
 #include "program/state.hpp"
+#include "startup/farewell.hpp"
 #include "workfile/record_count.hpp"
 
 namespace {

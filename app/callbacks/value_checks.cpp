@@ -9,7 +9,7 @@
 #include "kit/form_proc.hpp"
 #include "kit/note_line.hpp"
 #include "program/messages.hpp"
-#include "records/form_records.hpp"
+#include "program/state.hpp"
 
 namespace {
 

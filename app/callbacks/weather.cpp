@@ -4,8 +4,8 @@
 #include "callbacks/weather_readings_text.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "program/handles.hpp"
 #include "program/messages.hpp"
-#include "program/program.hpp"
 #include "program/state.hpp"
 #include "records/record_text.hpp"
 

@@ -8,6 +8,7 @@
 #include "callbacks/save_checks.hpp"
 #include "callbacks/save_question.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
 #include "views/write_check.hpp"

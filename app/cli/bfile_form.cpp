@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "records/record.hpp"
+#include "records/record_tables.hpp"
 
 namespace {
 

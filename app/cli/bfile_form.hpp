@@ -12,6 +12,7 @@
 
 #include "check/finding.hpp"
 #include "cli/bfile_lines.hpp"
+#include "records/record_tables.hpp"
 
 struct FormRule {
   std::string_view name;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/bfile_check.hpp"
-#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/finding_lines.hpp"
 
 namespace {

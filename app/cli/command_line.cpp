@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "cli/check_command.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/export_command.hpp"
 #include "cli/export_formats.hpp"
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 
 namespace {
 

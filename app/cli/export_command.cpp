@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cli/bfile_check.hpp"
-#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/export_formats.hpp"
 #include "cli/finding_lines.hpp"
 #include "cli/output_file.hpp"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/message_box.hpp"

@@ -14,7 +14,6 @@ RINSTRFM rinstrfm;
 SORTFRM sortfrm;
 WEATHRFM weathrfm;
 
-std::FILE* tempf;
 std::int16_t save_trigger;
 std::int16_t fileopen;
 char century[3];

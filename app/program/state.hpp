@@ -1,14 +1,25 @@
 #pragma once
 // Program-wide state shared by the callbacks. Everything starts at zero or empty.
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "records/form_records.hpp"
+#include "workfile/open_working_file.hpp"
+
+// The one instance of each form's record.
+extern NWPRJFRM nwprjfrm;
+extern RETRVFRM retrvfrm;
+extern SAVEFRM savefrm;
+extern SFILEFRM sfilefrm;
+extern B_FILE b_file;
+extern R_B_FILE r_b_file;
+extern INSTRFRM instrfrm;
+extern RINSTRFM rinstrfm;
+extern SORTFRM sortfrm;
+extern WEATHRFM weathrfm;
 
 constexpr int ST_LIST_MAX = 700;  // lines of the station list
 
-extern std::FILE* tempf;           // the open working file
 extern std::int16_t save_trigger;  // the working file holds changes not yet written as a BFILE
 extern std::int16_t fileopen;      // a project is open in the working file
 extern char century[3];            // first two characters of the project's creation date

@@ -130,15 +130,3 @@ struct alignas(2) station {
   char full80[81];
 };
 using StationSort = station;
-
-// The one instance of each form's record.
-extern NWPRJFRM nwprjfrm;
-extern RETRVFRM retrvfrm;
-extern SAVEFRM savefrm;
-extern SFILEFRM sfilefrm;
-extern B_FILE b_file;
-extern R_B_FILE r_b_file;
-extern INSTRFRM instrfrm;
-extern RINSTRFM rinstrfm;
-extern SORTFRM sortfrm;
-extern WEATHRFM weathrfm;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "records/record_tables.hpp"
-
 Record::Record() {
   chars_.fill(' ');
   chars_[REC_LEN] = '\0';
@@ -36,17 +34,4 @@ void Record::put(int first, std::string_view text) {
 std::string_view Record::columns(int first, int width) const {
   if (first < 1 || width <= 0 || first > REC_LEN) return {};
   return text().substr(first - 1, std::min(width, REC_LEN - first + 1));
-}
-
-std::string_view record_code(std::string_view record) {
-  const std::string_view code = column_text(record, RECORD_CODE);
-  return code.size() == 2 ? code : std::string_view{};
-}
-
-bool is_record(std::string_view record, std::string_view code) {
-  return code.size() == 2 && record_code(record) == code;
-}
-
-bool is_header_record(std::string_view record) {
-  return column_equals(record, header_layout::geom, "GEOM");
 }

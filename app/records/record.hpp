@@ -1,5 +1,6 @@
 #pragma once
-// One 80-character record of the working file, and the tests that recognise a record.
+// One 80-character record of the working file. The tests that recognise a record by its
+// code are in record_tables.hpp.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -53,16 +54,6 @@ inline bool holds_line_character(std::string_view text) {
   }
   return false;
 }
-
-// The record code of columns 8-9 ("25", "80", ... or the job code of the header record);
-// empty when the record is too short to have one.
-std::string_view record_code(std::string_view record);
-
-// Whether the record's code (columns 8-9) is `code`.
-bool is_record(std::string_view record, std::string_view code);
-
-// Whether the header record: "GEOM" in columns 11-14.
-bool is_header_record(std::string_view record);
 
 // Whether the `width` characters of the record from position `position` (counted from 0)
 // equal the key. The key must be exactly `width` characters long to match, so an empty or

@@ -232,3 +232,15 @@ inline constexpr const RecordTable* ALL_TABLES[] = {
     &occupation_layout::TABLE, &comment_layout::TABLE, &start_layout::TABLE,   &end_layout::TABLE,
     &receiver_layout::TABLE,   &station_layout::TABLE, &fix_layout::TABLE,
 };
+
+// The tests that recognise a record, by the columns of the tables.
+
+// The record code of columns 8-9 ("25", "80", ... or the job code of the header record);
+// empty when the record is too short to have one.
+std::string_view record_code(std::string_view record);
+
+// Whether the record's code (columns 8-9) is `code`.
+bool is_record(std::string_view record, std::string_view code);
+
+// Whether the header record: "GEOM" in columns 11-14.
+bool is_header_record(std::string_view record);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "program/state.hpp"
+#include "workfile/open_working_file.hpp"
 #include "workfile/working_file_change.hpp"
 #include "workfile/working_file_lock.hpp"
 

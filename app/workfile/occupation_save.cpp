@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "program/state.hpp"
 #include "records/record_tables.hpp"
 #include "workfile/occupation_search.hpp"
+#include "workfile/open_working_file.hpp"
 #include "workfile/record_gaps.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"

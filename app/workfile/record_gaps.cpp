@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "program/state.hpp"
+#include "workfile/open_working_file.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 

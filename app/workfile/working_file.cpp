@@ -10,9 +10,9 @@
 #include <limits>
 #include <memory>
 
-#include "program/state.hpp"
 #include "records/record_tables.hpp"
 #include "records/record_text.hpp"
+#include "workfile/open_working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 namespace {

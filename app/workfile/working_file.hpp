@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "records/record.hpp"
+#include "records/record_tables.hpp"
 
 using Offset = std::int32_t;  // byte offset of a record in the working file
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "kit/window.hpp"
+#include "window_repaint.hpp"
 
 namespace kit {
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <iterator>
 
-#include "forms/quit_over_forms.hpp"
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
-#include "kit/message_box.hpp"
 #include "kit/note_line.hpp"
 #include "kit/window.hpp"
 #include "note_line_internal.hpp"
+#include "pending_error.hpp"
+#include "quit_steps.hpp"
 
 extern "C" char* program_invocation_short_name;
 
@@ -63,6 +63,7 @@ volatile std::sig_atomic_t g_pending_signal = 0;
 
 InterruptAction g_interrupt = nullptr;
 bool g_in_interrupt = false;
+QuitOverForms g_quit_over_forms;
 bool g_closing = false;
 
 // Gives the terminal back and ends the process by `sig` itself, as its default action does.
@@ -204,7 +205,7 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
   };
   for (;;) {
     if (g_closing && !terminal.input_ended()) return KeyEvent{K_ESC, {}};
-    switch (next_quit_step()) {
+    switch (g_quit_over_forms.next ? g_quit_over_forms.next() : QuitStep::None) {
       case QuitStep::LeaveForm: return KeyEvent{K_ESC, {}};
       case QuitStep::Quit:
         if (g_interrupt != nullptr) quit();
@@ -220,12 +221,15 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
     if (terminal.input_ended()) g_closing = true;
     // A note that asks for a key takes Ctrl-C too, as it takes any key.
     if (ev.key != K_CTRL_C || g_interrupt == nullptr || note_takes_key()) return ev;
-    if (g_in_interrupt || begin_quit_over_forms()) return KeyEvent{K_ESC, {}};
+    if (g_in_interrupt || (g_quit_over_forms.begin && g_quit_over_forms.begin()))
+      return KeyEvent{K_ESC, {}};
     quit();
   }
 }
 
 void set_interrupt_action(InterruptAction action) { g_interrupt = action; }
+
+void set_quit_over_forms(QuitOverForms steps) { g_quit_over_forms = steps; }
 
 bool closing_all() { return g_closing; }
 
@@ -248,11 +252,11 @@ void beep() {
   if (ctx().running && ctx().terminal) ctx().terminal->beep();
 }
 
-void default_error_hook(const char* /*caller*/) {
+bool take_error_to_show() {
   LastError& e = ctx().last;
-  if (e.number == 0 || e.shown || !kit_running()) return;
+  if (e.number == 0 || e.shown) return false;
   e.shown = true;
-  message_box("Error", kit_error_message());
+  return true;
 }
 
 void kit_error(int number, const char* name) {

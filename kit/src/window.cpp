@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "kit/errors.hpp"
-#include "kit/kit.hpp"
 #include "kit/screen.hpp"
 #include "kit/terminal.hpp"
+#include "window_repaint.hpp"
 
 namespace kit {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "program/recovery.hpp"
 #include "program_run.hpp"
 #include "records/record.hpp"
+#include "startup/recovery.hpp"
 
 namespace {
 

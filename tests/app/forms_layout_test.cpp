@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "forms/picture.hpp"
 #include "kit/attributes.hpp"
 #include "kit/field.hpp"
-#include "kit/picture.hpp"
 #include "program_library.hpp"
 
 namespace {

@@ -8,7 +8,9 @@
 
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/kit.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/script_kit.hpp"

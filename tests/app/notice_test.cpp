@@ -1,5 +1,5 @@
 // The pop-up of a few lines the user acknowledges with a key.
-#include "program/notice.hpp"
+#include "startup/notice.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "kit/form.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
+#include "program/state.hpp"
 #include "program_library.hpp"
-#include "records/form_records.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "kit_testing/checks.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_session.hpp"
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 
 class ProgramRun : public ::testing::Test {
  protected:

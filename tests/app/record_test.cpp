@@ -1,4 +1,5 @@
 #include "records/record.hpp"
+#include "records/record_tables.hpp"
 
 #include <gtest/gtest.h>
 

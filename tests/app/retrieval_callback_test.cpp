@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "callbacks/callbacks.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/note_line.hpp"
+#include "kit/valmsg.hpp"
 #include "records/record_layouts.hpp"
 #include "records/record_tables.hpp"
 #include "set_member.hpp"

@@ -3,7 +3,7 @@
 // record of each filled in every member.
 #include <string>
 
-#include "records/form_records.hpp"
+#include "program/state.hpp"
 #include "set_member.hpp"
 
 namespace sample_records {

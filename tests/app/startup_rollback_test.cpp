@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "program/recovery.hpp"
 #include "program_run.hpp"
 #include "records/record.hpp"
+#include "startup/recovery.hpp"
 #include "workfile/rollback_journal.hpp"
 
 namespace {

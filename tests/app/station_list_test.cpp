@@ -9,6 +9,7 @@
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"

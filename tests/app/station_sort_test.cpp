@@ -13,6 +13,7 @@
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/note_line.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"

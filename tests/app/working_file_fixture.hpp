@@ -11,6 +11,7 @@
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"

@@ -11,6 +11,7 @@
 #include "../check/check_project.hpp"
 #include "bfile_text.hpp"
 #include "merido_process.hpp"
+#include "records/record_tables.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The program's three files: the current folder first, then share/merido/ beside the binary.
-#include "program/resource_files.hpp"
+#include "startup/resource_files.hpp"
 
 #include <gtest/gtest.h>
 

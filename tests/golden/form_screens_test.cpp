@@ -13,6 +13,7 @@
 #include "golden_screen.hpp"
 #include "kit/attributes.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"

@@ -11,7 +11,6 @@
 
 #include "golden_screen.hpp"
 #include "kit/borders.hpp"
-#include "kit/choice.hpp"
 #include "kit/field.hpp"
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
@@ -22,6 +21,7 @@
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "memfile/choice.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_session.hpp"
 #include "kit_testing/temp_file.hpp"
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 #include "view_projects.hpp"
 
 namespace {

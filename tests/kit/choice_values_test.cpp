@@ -1,9 +1,9 @@
 // What a choice gives a field, and the values of a section for toggles and spin fields.
 #include <gtest/gtest.h>
 
-#include "kit/choice.hpp"
 #include "kit/errors.hpp"
 #include "kit/memfile.hpp"
+#include "memfile/choice.hpp"
 #include "memfile_support.hpp"
 
 namespace kit {

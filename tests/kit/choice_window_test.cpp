@@ -1,12 +1,12 @@
 // The choice window on the scripted terminal: what it shows, its keys and what it gives.
 #include <gtest/gtest.h>
 
-#include "kit/choice.hpp"
 #include "kit/field.hpp"
 #include "kit/help.hpp"
 #include "kit/memfile.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/script_kit.hpp"
+#include "memfile/choice.hpp"
 #include "memfile_support.hpp"
 
 namespace kit {

@@ -6,8 +6,10 @@
 
 #include "form_support.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "memfile_support.hpp"
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "form_support.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/terminal.hpp"
 
 #include <cstring>

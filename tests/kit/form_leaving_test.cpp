@@ -9,7 +9,9 @@
 
 #include "form_support.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 
 using namespace kit;
 using namespace kit_test;

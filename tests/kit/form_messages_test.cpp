@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "form_support.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
 namespace {

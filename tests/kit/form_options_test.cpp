@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "form_support.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 
 namespace {
 

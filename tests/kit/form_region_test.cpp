@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "form_support.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "form_support.hpp"
 
+#include "kit/form_proc.hpp"
+
 namespace kit_test {
 
 namespace {

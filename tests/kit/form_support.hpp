@@ -11,7 +11,9 @@
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
 #include "kit/region.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/terminal.hpp"
+#include "kit/valmsg.hpp"
 #include "kit_testing/script_kit.hpp"
 
 namespace kit_test {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "form_support.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"
+#include "kit/runtime_form.hpp"
 #include "memfile_support.hpp"
 
 namespace {

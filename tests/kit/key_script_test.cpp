@@ -8,6 +8,7 @@
 #include "kit/form.hpp"
 #include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/script_kit.hpp"
 

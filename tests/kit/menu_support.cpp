@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "kit/borders.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/kit.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/window.hpp"
 
 namespace kit::menutest {

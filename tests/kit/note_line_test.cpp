@@ -4,8 +4,10 @@
 
 #include "form_support.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/note_line.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/window.hpp"
 
 using namespace kit;

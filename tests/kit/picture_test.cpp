@@ -1,8 +1,8 @@
 // Picture characters: what each position takes, and which types take which pictures.
 #include <gtest/gtest.h>
 
+#include "forms/picture.hpp"
 #include "kit/field.hpp"
-#include "kit/picture.hpp"
 
 namespace {
 

@@ -14,11 +14,12 @@
 #include "kit/form.hpp"
 #include "kit/keys.hpp"
 #include "kit/library.hpp"
+#include "kit/runtime_form.hpp"
 #include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
-#include "program/program.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
 #include "project_driver.hpp"
 

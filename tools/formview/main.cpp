@@ -12,6 +12,7 @@
 
 #include "kit/attributes.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
 #include "kit/library_format.hpp"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/window.hpp"
 
 namespace formview {

@@ -6,6 +6,9 @@
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
+#include "kit/runtime_form.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
 namespace kitdemo {

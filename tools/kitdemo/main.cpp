@@ -6,6 +6,7 @@
 
 #include "demo_form.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/kit.hpp"
 #include "kit/memfile.hpp"
 #include "kit/session.hpp"

@@ -1,6 +1,7 @@
 #pragma once
-// Kit error numbers and their texts. The pending error (_kit_err) and kit_error, which
-// raises one, are in kit.hpp.
+// The kit's errors: their numbers and texts, the pending error, kit_error which raises one,
+// and the hook that reports it.
+#include <string>
 
 namespace kit {
 
@@ -33,5 +34,31 @@ enum ErrorNumber : int {
 
 // The text of an error number; "Unknown error" for a number the kit does not define.
 const char* error_text(int number);
+
+// A hook called with the caller's name (also the type of the entry and exit hooks of
+// kit.hpp). The error hook reports the error in _kit_err; set to null, it is not called.
+using KitHook = void (*)(const char* name);
+void default_error_hook(const char* name);
+inline KitHook _errfp = &default_error_hook;
+
+// The pending kit error number; 0 means none.
+inline int _kit_err = 0;
+
+// Sets _kit_err to `number`, remembers the name it concerns (may be null), and calls the
+// error hook with that name. The default hook shows the error text and the name in a pop-up
+// until a key (each error once: a later call of the hook for the same pending error shows
+// nothing), or, when the kit is not running, keeps it for the message after kit_exit.
+void kit_error(int number, const char* name);
+
+// The last error raised and the name it concerns ("" for none), kept after _kit_err is reset.
+int kit_last_error();
+const std::string& kit_last_error_name();
+// "Form not found in the library: gps_menu", or "" when there was no error.
+std::string kit_error_message();
+// Forget the last error (the stderr message after kit_exit is not printed).
+void kit_clear_error();
+// The program name that begins the message on standard error; the default is the name the
+// program was started by.
+void kit_set_program_name(const char* name);
 
 }  // namespace kit

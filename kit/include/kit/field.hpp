@@ -8,29 +8,14 @@
 #include <vector>
 
 #include "kit/attributes.hpp"
+#include "kit/choice_list.hpp"
+#include "kit/field_types.hpp"
 #include "kit/hook.hpp"
 
 namespace kit {
 
 struct Form;
 struct Region;
-
-// Field types the kit enables.
-enum FieldType : int {
-  // Yes/no, one byte: 1 or 0 (any non-zero byte counts as yes). Shown as boolyes_ch or
-  // boolno_ch, or as the toggle texts. Space flips it; the yes and no characters set it.
-  FT_BOOL = 0,
-  FT_TEXT = 2,       // text of length characters, NUL-terminated: length + 1 bytes
-  FT_INT16 = 6,      // 16-bit signed integer, 2 bytes on an even offset
-  FT_FREETEXT = 10,  // text without a picture: every position takes any character
-  FT_MENUITEM = 11,  // an item of a menu; takes no room in a data record
-  FT_INT32 = 12,     // 32-bit signed integer, 4 bytes on an even offset
-  // One character, one byte, no terminator: 0 when not set (shown as boolno_ch). Space sets
-  // boolyes_ch or clears it; the no character clears it; any other character the picture
-  // takes is stored as it is.
-  FT_CHAR = 13,
-  FT_BUTTON = 15,  // push button; takes no room
-};
 
 bool field_type_enabled(int fld_type);
 
@@ -70,24 +55,6 @@ struct ToggleTexts {
 // Lower and upper bound of a value, as texts (numbers are converted by the field's type).
 struct FieldRange {
   std::string low, high;
-};
-
-// Choice-list option bits (`cl_flags`).
-constexpr std::uint16_t CL_ONLY = 0x0001;  // the field takes only the values of its list
-
-// A field's choice list: its window and the section of the choice-list file it shows.
-struct ChoiceListDef {
-  int row = 0, col = 0, rows = 0, cols = 0;
-  int chosen = 0;  // the choice highlighted first; keeps the one last chosen
-  int title_loc = 0;
-  std::uint16_t flags = 0;
-  std::uint8_t act_att = 0, att = 0, border = 1, bdr_att = 0, title_att = 0;
-  std::uint8_t load = 0;
-  std::string title;
-  std::string section;  // "*" + section name
-  std::string help;
-  // The attribute table of the form library the list was loaded from; none: the kit's.
-  std::shared_ptr<const AttributeTable> atts;
 };
 
 // A multi-choice toggle (kind 0) or spin field (kind 1) over a choice-list section.

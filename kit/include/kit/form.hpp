@@ -108,7 +108,3 @@ bool bind_record(Form* fmp, void* rec, std::size_t size);
 void fm_free(Form* fmp);
 
 }  // namespace kit
-
-#include "kit/form_proc.hpp"
-#include "kit/runtime_form.hpp"
-#include "kit/valmsg.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Start and end of the kit, its hooks, its errors, its allocator.
+// Start and end of the kit, its hooks, its allocator.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,35 +36,12 @@ Terminal* current_terminal();
 void refresh();
 void beep();
 
-// Hooks called with the caller's name: on entry to and exit from a kit-level function, and
-// to report the error in _kit_err. The entry and exit hooks do nothing until a program sets
-// them; a hook set to null is not called by the kit.
-using KitHook = void (*)(const char* name);
+// Hooks called with the caller's name on entry to and exit from a kit-level function. They
+// do nothing until a program sets them; a hook set to null is not called by the kit. The
+// error hook and the kit's errors are in kit/errors.hpp.
 inline void no_hook(const char*) {}
 inline KitHook _finitfp = &no_hook;
 inline KitHook _fexitfp = &no_hook;
-void default_error_hook(const char* name);
-inline KitHook _errfp = &default_error_hook;
-
-// The pending kit error number; 0 means none.
-inline int _kit_err = 0;
-
-// Sets _kit_err to `number`, remembers the name it concerns (may be null), and calls the
-// error hook with that name. The default hook shows the error text and the name in a pop-up
-// until a key (each error once: a later call of the hook for the same pending error shows
-// nothing), or, when the kit is not running, keeps it for the message after kit_exit.
-void kit_error(int number, const char* name);
-
-// The last error raised and the name it concerns ("" for none), kept after _kit_err is reset.
-int kit_last_error();
-const std::string& kit_last_error_name();
-// "Form not found in the library: gps_menu", or "" when there was no error.
-std::string kit_error_message();
-// Forget the last error (the stderr message after kit_exit is not printed).
-void kit_clear_error();
-// The program name that begins the message on standard error; the default is the name the
-// program was started by.
-void kit_set_program_name(const char* name);
 
 // What Ctrl-C does in every form and menu: `action` runs (with no form); when it returns
 // -2, every running form ends and every menu closes, as after a menu item that returns -2.

@@ -139,9 +139,6 @@ const std::vector<Window*>& wn_stack();
 Window* wn_top();
 // The uppermost window showing at a screen cell, or null.
 Window* wn_at(int row, int col);
-// Shows again every cell of the screen from the windows and the screen behind them (after the
-// attribute table or the character set changed).
-void wn_repaint_all();
 // Forgets every window on the screen (the windows stay valid but count as down) and blanks
 // the screen behind them. Used by kit_init and kit_exit.
 void wn_reset();

@@ -1,9 +1,9 @@
-#include "kit/edit_buffer.hpp"
+#include "forms/edit_buffer.hpp"
 
 #include <algorithm>
 
+#include "forms/picture.hpp"
 #include "kit/keys.hpp"
-#include "kit/picture.hpp"
 
 namespace kit {
 

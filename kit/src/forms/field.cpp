@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 
 namespace kit {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
-#include "kit/choice.hpp"
+#include "forms/field_value.hpp"
+#include "forms/picture.hpp"
 #include "kit/field.hpp"
-#include "kit/field_value.hpp"
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/valmsg.hpp"
+#include "memfile/choice.hpp"
 
 namespace kit {
 

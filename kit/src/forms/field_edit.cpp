@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
+#include "forms/field_value.hpp"
 #include "forms/forms_internal.hpp"
-#include "kit/choice.hpp"
-#include "kit/field_value.hpp"
+#include "forms/picture.hpp"
 #include "kit/keys.hpp"
-#include "kit/picture.hpp"
+#include "kit/valmsg.hpp"
+#include "memfile/choice.hpp"
 
 namespace kit {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "forms/field_value.hpp"
+#include "forms/picture.hpp"
 #include "kit/field.hpp"
-#include "kit/field_value.hpp"
-#include "kit/picture.hpp"
 #include "kit/screen.hpp"
 #include "kit/terminal.hpp"
 #include "kit/valmsg.hpp"

@@ -3,7 +3,7 @@
 // description: its label or prompt, its picture and its width.
 #include <string>
 
-#include "kit/edit_buffer.hpp"
+#include "forms/edit_buffer.hpp"
 
 namespace kit {
 

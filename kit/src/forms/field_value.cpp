@@ -1,11 +1,11 @@
-#include "kit/field_value.hpp"
+#include "forms/field_value.hpp"
 
 #include <charconv>
 #include <cstring>
 #include <limits>
 
+#include "forms/picture.hpp"
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
 
 namespace kit {
 

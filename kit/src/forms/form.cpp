@@ -1,6 +1,6 @@
 #include "kit/form.hpp"
 
-#include "forms/forms_internal.hpp"
+#include "forms/form_run_state.hpp"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 // What callbacks ask of a running form, and freeing a form.
 #include <cstring>
 
+#include "forms/field_value.hpp"
 #include "forms/form_loop.hpp"
-#include "kit/field_value.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

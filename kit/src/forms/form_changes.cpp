@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
+#include "forms/field_value.hpp"
 #include "forms/form_loop.hpp"
 #include "forms/quit_over_forms.hpp"
-#include "kit/field_value.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 
 namespace kit {
@@ -91,7 +92,13 @@ void fm_saved(Form* fmp) {
   if (fmp->run->edit) fmp->run->edit->typed = false;
 }
 
-void set_leave_question(LeaveQuestion ask) { g_leave_question = ask; }
+// Ctrl-C leaves each form with changes through this question before it quits; with no
+// question it quits at once.
+void set_leave_question(LeaveQuestion ask) {
+  g_leave_question = ask;
+  if (ask) use_quit_over_forms();
+  else set_quit_over_forms({});
+}
 
 bool saves(const Form& fm) { return (fm.flags & FMO_SAVES) && save_button(fm) >= 0; }
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "forms/field_value.hpp"
 #include "forms/forms_internal.hpp"
+#include "forms/picture.hpp"
 #include "kit/borders.hpp"
-#include "kit/field_value.hpp"
-#include "kit/picture.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "forms/field_checks.hpp"
+#include "forms/field_value.hpp"
 #include "forms/form_loop.hpp"
-#include "kit/field_value.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "forms/field_refusals.hpp"
+#include "forms/field_value.hpp"
 #include "forms/form_loop.hpp"
-#include "kit/choice.hpp"
+#include "forms/picture.hpp"
 #include "kit/errors.hpp"
-#include "kit/field_value.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
-#include "kit/picture.hpp"
 #include "kit/screen.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
+#include "memfile/choice.hpp"
 
 namespace kit {
 

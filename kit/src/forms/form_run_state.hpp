@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/edit_buffer.hpp"
-#include "kit/form.hpp"
+#include "forms/edit_buffer.hpp"
 
 namespace kit {
+
+struct Field;
 
 // The field the cursor is in and its value while it is edited.
 // The field the cursor is in and its value while it is edited.

@@ -1,8 +1,8 @@
-#include "kit/picture.hpp"
+#include "forms/picture.hpp"
 
 #include <cctype>
 
-#include "kit/field.hpp"
+#include "kit/field_types.hpp"
 
 namespace kit {
 

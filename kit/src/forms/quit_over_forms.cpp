@@ -1,6 +1,7 @@
 #include "forms/quit_over_forms.hpp"
 
 #include "forms/form_loop.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/note_line.hpp"
 
 namespace kit {
@@ -42,6 +43,8 @@ QuitStep next_quit_step() {
   }
   return QuitStep::LeaveForm;
 }
+
+void use_quit_over_forms() { set_quit_over_forms({begin_quit_over_forms, next_quit_step}); }
 
 void quit_question_asked() { g_asking = true; }
 

@@ -5,13 +5,13 @@
 // Back). Back there, or a save that fails, ends the quit and the form goes on; once no form
 // with changes is left, the quit itself runs.
 
+#include "quit_steps.hpp"
+
 namespace kit {
 
-enum class QuitStep {
-  None,       // no quit under way: read the next key
-  LeaveForm,  // hand Esc to the key reader: a form with changes is still open
-  Quit,       // every form with changes has been left: run the quit
-};
+// Gives the key reader the two steps below (set_leave_question does: the forms are left
+// through the question it sets).
+void use_quit_over_forms();
 
 // Ctrl-C was read: true when forms must be left first, or when it was read by the leave
 // question itself (the caller hands on Esc instead).

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "forms/forms_internal.hpp"
+#include "forms/picture.hpp"
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
 #include "kit/errors.hpp"
-#include "kit/picture.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

@@ -4,6 +4,7 @@
 
 #include "forms/forms_internal.hpp"
 #include "kit/kit.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
 
 namespace kit {

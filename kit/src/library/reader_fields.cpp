@@ -5,9 +5,9 @@
 #include <string_view>
 #include <variant>
 
+#include "forms/picture.hpp"
 #include "kit/errors.hpp"
 #include "kit/form.hpp"
-#include "kit/picture.hpp"
 #include "reader_internal.hpp"
 
 namespace kit {

@@ -1,9 +1,9 @@
-#include "kit/choice.hpp"
+#include "memfile/choice.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "kit/field.hpp"
+#include "kit/choice_list.hpp"
 #include "kit/help.hpp"
 #include "kit/keys.hpp"
 #include "kit/memfile.hpp"

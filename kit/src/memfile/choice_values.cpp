@@ -1,6 +1,6 @@
 #include <string>
 
-#include "kit/choice.hpp"
+#include "memfile/choice.hpp"
 #include "memfile/mf_selection.hpp"
 
 namespace kit {

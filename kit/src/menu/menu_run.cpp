@@ -5,6 +5,7 @@
 #include "forms/form_run_state.hpp"
 #include "kit/field.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/menu.hpp"

@@ -1,4 +1,4 @@
-#include "program/resource_files.hpp"
+#include "startup/resource_files.hpp"
 
 std::filesystem::path installed_resource_folder(const std::filesystem::path& binary) {
   return binary.parent_path().parent_path() / "share" / "merido";

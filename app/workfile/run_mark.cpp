@@ -1,4 +1,4 @@
-#include "program/run_mark.hpp"
+#include "workfile/run_mark.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

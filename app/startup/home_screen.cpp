@@ -1,12 +1,12 @@
-#include "program/home_screen.hpp"
+#include "startup/home_screen.hpp"
 
 #include <string_view>
 
 #include "kit/window.hpp"
-#include "program/bar_note.hpp"
-#include "program/program.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
 #include "records/record_tables.hpp"
+#include "startup/bar_note.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {

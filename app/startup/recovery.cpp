@@ -1,4 +1,4 @@
-#include "program/recovery.hpp"
+#include "startup/recovery.hpp"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bfile/write_bfile.hpp"
-#include "program/whole_copy.hpp"
 #include "records/record_tables.hpp"
+#include "startup/whole_copy.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "kit/attributes.hpp"
 #include "kit/keys.hpp"
 #include "kit/window.hpp"
-#include "program/disclaimer_text.hpp"
-#include "program/program.hpp"
+#include "startup/disclaimer_text.hpp"
+#include "startup/run_program.hpp"
 
 void show_disclaimer(kit::Window* window) {
   if (window == nullptr) return;

@@ -1,4 +1,4 @@
-#include "program/farewell.hpp"
+#include "startup/farewell.hpp"
 
 #include <cstdio>
 

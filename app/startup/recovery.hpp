@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program/run_mark.hpp"
+#include "workfile/run_mark.hpp"
 
 struct Recovery {
   enum class Outcome {

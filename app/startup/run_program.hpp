@@ -4,13 +4,7 @@
 
 namespace kit {
 struct Window;
-struct MFile;
-struct DLibrary;
 }  // namespace kit
-
-extern kit::Window* win;       // the background behind every form and menu
-extern kit::MFile* clist_mfp;  // the choice lists of "clist.txt"
-extern kit::DLibrary* dlibp;   // the open form library "merido.vvd"
 
 // Shows the disclaimer in `window` until a key is pressed, then frees it.
 void show_disclaimer(kit::Window* window);

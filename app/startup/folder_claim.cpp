@@ -1,6 +1,6 @@
-#include "program/folder_claim.hpp"
+#include "startup/folder_claim.hpp"
 
-#include "program/run_mark.hpp"
+#include "workfile/run_mark.hpp"
 #include "workfile/working_file_lock.hpp"
 
 std::string running_elsewhere_text(long pid) {

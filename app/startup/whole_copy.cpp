@@ -1,4 +1,4 @@
-#include "program/whole_copy.hpp"
+#include "startup/whole_copy.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

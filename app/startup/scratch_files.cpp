@@ -1,4 +1,4 @@
-#include "program/scratch_files.hpp"
+#include "startup/scratch_files.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "program/bar_note.hpp"
+#include "startup/bar_note.hpp"
 
 #include <string_view>
 

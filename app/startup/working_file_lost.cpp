@@ -1,4 +1,4 @@
-#include "program/working_file_lost.hpp"
+#include "startup/working_file_lost.hpp"
 
 #include <cerrno>
 #include <cstdio>

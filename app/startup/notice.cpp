@@ -1,4 +1,4 @@
-#include "program/notice.hpp"
+#include "startup/notice.hpp"
 
 #include <algorithm>
 

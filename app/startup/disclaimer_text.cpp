@@ -1,4 +1,4 @@
-#include "program/disclaimer_text.hpp"
+#include "startup/disclaimer_text.hpp"
 
 const char DISCLAIMER_TEXT[] =
     "\n"

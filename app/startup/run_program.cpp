@@ -1,4 +1,4 @@
-#include "program/program.hpp"
+#include "startup/run_program.hpp"
 
 #include <unistd.h>
 
@@ -11,29 +11,28 @@
 #include "callbacks/leave_question.hpp"
 #include "kit/borders.hpp"
 #include "kit/form.hpp"
+#include "kit/form_proc.hpp"
 #include "kit/kit.hpp"
 #include "kit/library.hpp"
 #include "kit/memfile.hpp"
 #include "kit/menu.hpp"
+#include "kit/valmsg.hpp"
 #include "kit/window.hpp"
-#include "program/bar_note.hpp"
-#include "program/farewell.hpp"
-#include "program/folder_claim.hpp"
-#include "program/home_screen.hpp"
-#include "program/notice.hpp"
-#include "program/program_files.hpp"
-#include "program/recovery.hpp"
-#include "program/resource_files.hpp"
-#include "program/scratch_files.hpp"
+#include "program/handles.hpp"
 #include "program/state.hpp"
-#include "program/working_file_lost.hpp"
+#include "startup/bar_note.hpp"
+#include "startup/farewell.hpp"
+#include "startup/folder_claim.hpp"
+#include "startup/home_screen.hpp"
+#include "startup/notice.hpp"
+#include "startup/recovery.hpp"
+#include "startup/resource_files.hpp"
+#include "startup/scratch_files.hpp"
+#include "startup/working_file_lost.hpp"
+#include "workfile/program_files.hpp"
 #include "workfile/rollback_journal.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_lock.hpp"
-
-kit::Window* win = nullptr;
-kit::MFile* clist_mfp = nullptr;
-kit::DLibrary* dlibp = nullptr;
 
 namespace {
 

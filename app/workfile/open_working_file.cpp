@@ -1,0 +1,3 @@
+#include "workfile/open_working_file.hpp"
+
+std::FILE* tempf;

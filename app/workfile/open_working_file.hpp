@@ -1,0 +1,5 @@
+#pragma once
+// The working file the program has open: null when none is.
+#include <cstdio>
+
+extern std::FILE* tempf;
