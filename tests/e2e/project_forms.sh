@@ -29,9 +29,10 @@ cursor_on() {
 }
 
 # tab_stops: the Tab stops of form $1, read once (and kept in stops_FORM).
+# shellcheck disable=SC2034,SC2154  # tab_list and tab_stops are used through eval
 load_stops() {
   if eval "[ -z \"\${stops_$1:-}\" ]"; then
-    tab_list=$("${MERIDO_TAB_STOPS:?the program that lists a form's Tab stops}" "$library" "$1") ||
+    tab_list=$("${MERIDO_TAB_STOPS:?the program that lists the Tab stops of a form}" "$library" "$1") ||
       fail "the Tab stops of $1 do not read"
     eval "stops_$1=\$tab_list"
   fi
@@ -39,6 +40,7 @@ load_stops() {
 }
 
 # The place of item $1 among the Tab stops of the form the cursor is in, from 1.
+# shellcheck disable=SC2154  # tab_stops is set through eval
 stop_number() {
   load_stops "$form_at"
   tab_n=$(printf '%s\n' "$tab_stops" | grep -nxF -- "$1" | cut -d: -f1)
@@ -56,6 +58,7 @@ tab_to() {
 }
 
 # The cursor has moved on by a Tab from the item it was on.
+# shellcheck disable=SC2154  # tab_stops is set through eval
 moved_on() {
   stop_number "$item_at"
   item_at=$(printf '%s\n' "$tab_stops" | sed -n "$((tab_n + 1))p")
