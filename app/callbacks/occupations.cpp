@@ -51,7 +51,7 @@ std::int16_t save_data(Form* fmp) {
   }
   save_trigger = 1;
   for (COMMENT& line : b_file.comments) pad_comment(line);
-  pad_string(b_file.stat_name, 30);
+  pad_string(b_file.stat_name, station_layout::stat_name.width);
 
   const OccupationRecords records = occupation_records();
   if (!save_occupation(records, old_date, old_start_utc)) {

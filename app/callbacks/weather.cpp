@@ -1,4 +1,6 @@
 // The weather toggle of the occupation form and its weather form.
+#include <span>
+
 #include "callbacks/callbacks.hpp"
 #include "callbacks/named_form.hpp"
 #include "callbacks/weather_readings_text.hpp"
@@ -7,6 +9,7 @@
 #include "program/handles.hpp"
 #include "program/messages.hpp"
 #include "program/state.hpp"
+#include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 
 std::int16_t ws_flag_func(Form* fmp) {
@@ -25,19 +28,11 @@ std::int16_t ws_flag_func(Form* fmp) {
     return 1;
   }
   run_named_form("weathrfm", &weathrfm, sizeof weathrfm, clist_mfp);
-  // Every reading at its full width, so that both "*27*" records get all their columns.
-  pad_string(weathrfm.start_dry_bulb, 4);
-  pad_string(weathrfm.end_dry_code, 4);
-  pad_string(weathrfm.dry_temp_code, 1);
-  pad_string(weathrfm.start_wet_bulb, 4);
-  pad_string(weathrfm.end_wet_bulb, 4);
-  pad_string(weathrfm.wet_temp_code, 1);
-  pad_string(weathrfm.start_humid, 3);
-  pad_string(weathrfm.end_humid, 3);
-  pad_string(weathrfm.start_b_press, 6);
-  pad_string(weathrfm.end_b_press, 6);
-  pad_string(weathrfm.b_press_code, 2);
-  pad_string(weathrfm.st_winfo_code, 5);
-  pad_string(weathrfm.end_winfo_code, 5);
+  // Every reading at the width of its columns, so that both "*27*" records get all of them.
+  const RecordSources readings{.weather = &weathrfm};
+  for (const std::span<const Field> fields : {start_layout::WEATHER, end_layout::WEATHER})
+    for (const Field& field : fields)
+      if (char* reading = field.member(readings))
+        pad_string(reading, field.column.width, field.capacity);
   return 1;
 }

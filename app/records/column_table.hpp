@@ -87,6 +87,19 @@ constexpr Field computed_field(std::string_view name, Column column) {
   return {name, column, FieldKind::Computed, nullptr, 0, {}};
 }
 
+// The fields of `fields` from the one named `first` to the one named `last`, both included;
+// empty when either is missing or `last` comes before `first`.
+template <std::size_t N>
+constexpr std::span<const Field> fields_between(const Field (&fields)[N], std::string_view first,
+                                                std::string_view last) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (fields[i].name != first) continue;
+    for (std::size_t j = i; j < N; ++j)
+      if (fields[j].name == last) return {fields + i, j - i + 1};
+  }
+  return {};
+}
+
 // The record of `table` from `sources`: blanks, "*" in columns 7 and 10 around the code,
 // then every member and fixed field in its columns. Computed fields stay blank for the
 // caller to fill with put_text or put_number.

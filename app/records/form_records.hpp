@@ -4,7 +4,9 @@
 // one-character toggle one byte, a 16-bit integer two bytes on an even offset, and the
 // comment region of the occupation form three rows of 72 bytes on an even offset; every
 // record's size is rounded up to an even number of bytes (hence alignas(2)).
-// The offsets are proved at compile time in record_offsets_check.cpp.
+// Beside each record, RECORD_MEMBERS(X) names its members in order, X(record, member), for
+// the compile-time proof of its layout in record_offsets_check.cpp and the tests that
+// compare it with the library's binding.
 #include <cstdint>
 
 // Project header (form nwprjfrm).
@@ -24,21 +26,39 @@ struct alignas(2) NWPRJFRM {
   char datum_name[26];
   char ellipsoid[16];
 };
+#define NWPRJFRM_MEMBERS(X) \
+  X(NWPRJFRM, date_created) \
+  X(NWPRJFRM, job_code)     \
+  X(NWPRJFRM, prj_title)    \
+  X(NWPRJFRM, sub_ag_abb)   \
+  X(NWPRJFRM, sub_agency)   \
+  X(NWPRJFRM, st_date)      \
+  X(NWPRJFRM, end_date)     \
+  X(NWPRJFRM, cop_name)     \
+  X(NWPRJFRM, cop_init)     \
+  X(NWPRJFRM, type_survey)  \
+  X(NWPRJFRM, st_code)      \
+  X(NWPRJFRM, orcl_survey)  \
+  X(NWPRJFRM, datum_name)   \
+  X(NWPRJFRM, ellipsoid)
 
 // Name of the BFILE to open or of a new project's file (forms retrvfrm and new_file).
 struct alignas(2) RETRVFRM {
   char in_file[43];
 };
+#define RETRVFRM_MEMBERS(X) X(RETRVFRM, in_file)
 
 // Name under which the BFILE is written (form savefrm).
 struct alignas(2) SAVEFRM {
   char out_file[43];
 };
+#define SAVEFRM_MEMBERS(X) X(SAVEFRM, out_file)
 
 // The question whether to save before leaving (form sfilefrm).
 struct alignas(2) SFILEFRM {
   std::int16_t no_data;
 };
+#define SFILEFRM_MEMBERS(X) X(SFILEFRM, no_data)
 
 // One comment line of an occupation: a row of the comment region. When the text is
 // blank-filled to 70 columns its terminator lands in user_var.
@@ -47,6 +67,10 @@ struct alignas(2) COMMENT {
   char user_var;
   char pad;  // the row is rounded up to an even size
 };
+#define COMMENT_MEMBERS(X) \
+  X(COMMENT, comments)     \
+  X(COMMENT, user_var)     \
+  X(COMMENT, pad)
 
 // One station occupation (form b_file).
 struct alignas(2) B_FILE {
@@ -76,6 +100,32 @@ struct alignas(2) B_FILE {
   char weather;  // one byte: the toggle that opens the weather form
   COMMENT comments[3];
 };
+#define B_FILE_MEMBERS(X) \
+  X(B_FILE, ssn)          \
+  X(B_FILE, uid)          \
+  X(B_FILE, stat_name)    \
+  X(B_FILE, lat)          \
+  X(B_FILE, lat_code)     \
+  X(B_FILE, longitude)    \
+  X(B_FILE, long_code)    \
+  X(B_FILE, elev)         \
+  X(B_FILE, elev_code)    \
+  X(B_FILE, stctry_code)  \
+  X(B_FILE, sta_type)     \
+  X(B_FILE, fix_toggle)   \
+  X(B_FILE, sta_order)    \
+  X(B_FILE, date)         \
+  X(B_FILE, start_utc)    \
+  X(B_FILE, end_utc)      \
+  X(B_FILE, session)      \
+  X(B_FILE, jsin)         \
+  X(B_FILE, dmi)          \
+  X(B_FILE, attn_hght)    \
+  X(B_FILE, end_hght)     \
+  X(B_FILE, cable_length) \
+  X(B_FILE, obs_init)     \
+  X(B_FILE, weather)      \
+  X(B_FILE, comments)
 
 // The key of an occupation to bring back for editing (form r_b_file).
 struct alignas(2) R_B_FILE {
@@ -83,6 +133,10 @@ struct alignas(2) R_B_FILE {
   char session[2];
   char date[7];
 };
+#define R_B_FILE_MEMBERS(X) \
+  X(R_B_FILE, ssn)          \
+  X(R_B_FILE, session)      \
+  X(R_B_FILE, date)
 
 // One receiver (form instrfrm).
 struct alignas(2) INSTRFRM {
@@ -93,6 +147,13 @@ struct alignas(2) INSTRFRM {
   char ins_model[9];
   char isn[11];
 };
+#define INSTRFRM_MEMBERS(X) \
+  X(INSTRFRM, jsin)         \
+  X(INSTRFRM, equip_code)   \
+  X(INSTRFRM, ins_man)      \
+  X(INSTRFRM, ins_name)     \
+  X(INSTRFRM, ins_model)    \
+  X(INSTRFRM, isn)
 
 // The receiver to bring back (form rinstrfm): the same members as INSTRFRM.
 using RINSTRFM = INSTRFRM;
@@ -101,6 +162,7 @@ using RINSTRFM = INSTRFRM;
 struct alignas(2) SORTFRM {
   char sort_key[13];
 };
+#define SORTFRM_MEMBERS(X) X(SORTFRM, sort_key)
 
 // Weather readings at the start and end of an occupation (form weathrfm).
 struct alignas(2) WEATHRFM {
@@ -118,15 +180,31 @@ struct alignas(2) WEATHRFM {
   char st_winfo_code[6];
   char end_winfo_code[6];
 };
+#define WEATHRFM_MEMBERS(X)   \
+  X(WEATHRFM, start_dry_bulb) \
+  X(WEATHRFM, end_dry_code)   \
+  X(WEATHRFM, dry_temp_code)  \
+  X(WEATHRFM, start_wet_bulb) \
+  X(WEATHRFM, end_wet_bulb)   \
+  X(WEATHRFM, wet_temp_code)  \
+  X(WEATHRFM, start_humid)    \
+  X(WEATHRFM, end_humid)      \
+  X(WEATHRFM, start_b_press)  \
+  X(WEATHRFM, end_b_press)    \
+  X(WEATHRFM, b_press_code)   \
+  X(WEATHRFM, st_winfo_code)  \
+  X(WEATHRFM, end_winfo_code)
 
 // One line of the station list: a row of the list's scrollable region.
 struct alignas(2) list {
   char full_rec[43];
 };
+#define STATION_LIST_MEMBERS(X) X(list, full_rec)
 using StationList = list;
 
 // One station record while sorting.
 struct alignas(2) station {
   char full80[81];
 };
+#define STATION_SORT_MEMBERS(X) X(station, full80)
 using StationSort = station;

@@ -51,7 +51,8 @@ Record occupation_record(const B_FILE& o, int day_of_year) {
   Record record = write_record(occupation_layout::TABLE, {.occupation = in(o)});
   put_number(record, occupation_layout::day_of_year, day_of_year);
   // The last digit of the year; a blank when the date has no second character.
-  put_text(record, occupation_layout::year_digit, field_text(o.date, 6).substr(1, 1));
+  put_text(record, occupation_layout::year_digit,
+           field_text(o.date, sizeof o.date - 1).substr(1, 1));
   return record;
 }
 

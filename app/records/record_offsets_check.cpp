@@ -1,106 +1,73 @@
 // Compile-time proof that every data record lies exactly as the form kit binds its form:
-// each member at the offset the binding rule gives it and with the storage its field takes.
+// its members, as its member list names them, one after the other from its first byte,
+// each on the offset the binding rule gives it, and nothing else in the record. The
+// storage each member takes is compared with its field's in the tests of the library's
+// binding.
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 
 #include "records/form_records.hpp"
 
-#define MEMBER_AT(type, member, offset, size)                                     \
-  static_assert(offsetof(type, member) == (offset), #type "." #member " offset"); \
-  static_assert(sizeof(type::member) == (size), #type "." #member " size")
+namespace {
 
-static_assert(std::is_standard_layout_v<NWPRJFRM>);
-MEMBER_AT(NWPRJFRM, date_created, 0, 9);
-MEMBER_AT(NWPRJFRM, job_code, 9, 3);
-MEMBER_AT(NWPRJFRM, prj_title, 12, 71);
-MEMBER_AT(NWPRJFRM, sub_ag_abb, 83, 7);
-MEMBER_AT(NWPRJFRM, sub_agency, 90, 43);
-MEMBER_AT(NWPRJFRM, st_date, 133, 7);
-MEMBER_AT(NWPRJFRM, end_date, 140, 7);
-MEMBER_AT(NWPRJFRM, cop_name, 147, 19);
-MEMBER_AT(NWPRJFRM, cop_init, 166, 4);
-MEMBER_AT(NWPRJFRM, type_survey, 170, 2);
-MEMBER_AT(NWPRJFRM, st_code, 172, 3);
-MEMBER_AT(NWPRJFRM, orcl_survey, 175, 3);
-MEMBER_AT(NWPRJFRM, datum_name, 178, 26);
-MEMBER_AT(NWPRJFRM, ellipsoid, 204, 16);
-static_assert(sizeof(NWPRJFRM) == 220);
+// Where the kit may place a member: a text or a toggle on any offset, a 16-bit integer and
+// the rows of a region on an even one.
+template <class T>
+constexpr std::size_t bound_alignment() {
+  using Element = std::remove_all_extents_t<T>;
+  if constexpr (std::is_same_v<T, std::int16_t> || std::is_class_v<Element>) {
+    return 2;
+  } else {
+    static_assert(std::is_same_v<Element, char>,
+                  "a member the kit binds neither as text nor toggle");
+    return 1;
+  }
+}
 
-MEMBER_AT(RETRVFRM, in_file, 0, 43);
-static_assert(sizeof(RETRVFRM) == 44);
+struct Placed {
+  std::size_t offset;
+  std::size_t size;
+  std::size_t alignment;
+};
 
-MEMBER_AT(SAVEFRM, out_file, 0, 43);
-static_assert(sizeof(SAVEFRM) == 44);
+constexpr std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-MEMBER_AT(SFILEFRM, no_data, 0, 2);
-static_assert(sizeof(SFILEFRM) == 2);
+// Whether the members follow one another as the kit binds them and the record ends with
+// the last, rounded up to an even size.
+constexpr bool lies_as_bound(std::initializer_list<Placed> members, std::size_t record_size) {
+  std::size_t at = 0;
+  for (const Placed& m : members) {
+    at = round_up(at, m.alignment);
+    if (m.offset != at) return false;
+    at += m.size;
+  }
+  return round_up(at, 2) == record_size;
+}
 
-MEMBER_AT(COMMENT, comments, 0, 70);
-MEMBER_AT(COMMENT, user_var, 70, 1);
-MEMBER_AT(COMMENT, pad, 71, 1);
-static_assert(sizeof(COMMENT) == 72);
+#define PLACED(type, member) \
+  Placed{offsetof(type, member), sizeof(type::member), bound_alignment<decltype(type::member)>()},
+#define LIES_AS_BOUND(type, MEMBERS)                                               \
+  static_assert(std::is_standard_layout_v<type>, #type " is not standard layout"); \
+  static_assert(lies_as_bound({MEMBERS(PLACED)}, sizeof(type)), #type              \
+                ": its members do not lie as the form kit binds them, or the list misses one")
 
-static_assert(std::is_standard_layout_v<B_FILE>);
-MEMBER_AT(B_FILE, ssn, 0, 5);
-MEMBER_AT(B_FILE, uid, 5, 5);
-MEMBER_AT(B_FILE, stat_name, 10, 31);
-MEMBER_AT(B_FILE, lat, 41, 12);
-MEMBER_AT(B_FILE, lat_code, 53, 2);
-MEMBER_AT(B_FILE, longitude, 55, 13);
-MEMBER_AT(B_FILE, long_code, 68, 2);
-MEMBER_AT(B_FILE, elev, 70, 7);
-MEMBER_AT(B_FILE, elev_code, 77, 2);
-MEMBER_AT(B_FILE, stctry_code, 79, 3);
-MEMBER_AT(B_FILE, sta_type, 82, 2);
-MEMBER_AT(B_FILE, fix_toggle, 84, 1);
-MEMBER_AT(B_FILE, sta_order, 85, 2);
-MEMBER_AT(B_FILE, date, 87, 7);
-MEMBER_AT(B_FILE, start_utc, 94, 5);
-MEMBER_AT(B_FILE, end_utc, 99, 5);
-MEMBER_AT(B_FILE, session, 104, 2);
-MEMBER_AT(B_FILE, jsin, 106, 4);
-MEMBER_AT(B_FILE, dmi, 110, 2);
-MEMBER_AT(B_FILE, attn_hght, 112, 6);
-MEMBER_AT(B_FILE, end_hght, 118, 6);
-MEMBER_AT(B_FILE, cable_length, 124, 3);
-MEMBER_AT(B_FILE, obs_init, 127, 4);
-MEMBER_AT(B_FILE, weather, 131, 1);
-MEMBER_AT(B_FILE, comments, 132, 3 * 72);
-static_assert(sizeof(B_FILE) == 348);
+LIES_AS_BOUND(NWPRJFRM, NWPRJFRM_MEMBERS);
+LIES_AS_BOUND(RETRVFRM, RETRVFRM_MEMBERS);
+LIES_AS_BOUND(SAVEFRM, SAVEFRM_MEMBERS);
+LIES_AS_BOUND(SFILEFRM, SFILEFRM_MEMBERS);
+LIES_AS_BOUND(COMMENT, COMMENT_MEMBERS);
+LIES_AS_BOUND(B_FILE, B_FILE_MEMBERS);
+LIES_AS_BOUND(R_B_FILE, R_B_FILE_MEMBERS);
+LIES_AS_BOUND(INSTRFRM, INSTRFRM_MEMBERS);
+LIES_AS_BOUND(SORTFRM, SORTFRM_MEMBERS);
+LIES_AS_BOUND(WEATHRFM, WEATHRFM_MEMBERS);
+LIES_AS_BOUND(StationList, STATION_LIST_MEMBERS);
+LIES_AS_BOUND(StationSort, STATION_SORT_MEMBERS);
 
-MEMBER_AT(R_B_FILE, ssn, 0, 5);
-MEMBER_AT(R_B_FILE, session, 5, 2);
-MEMBER_AT(R_B_FILE, date, 7, 7);
-static_assert(sizeof(R_B_FILE) == 14);
+// A comment row is 72 bytes: the 69 characters of a line and its terminator, user_var and
+// the byte that makes it even; the region holds three.
+static_assert(sizeof(COMMENT) == 72 && sizeof(B_FILE::comments) == 3 * sizeof(COMMENT));
 
-MEMBER_AT(INSTRFRM, jsin, 0, 4);
-MEMBER_AT(INSTRFRM, equip_code, 4, 4);
-MEMBER_AT(INSTRFRM, ins_man, 8, 19);
-MEMBER_AT(INSTRFRM, ins_name, 27, 23);
-MEMBER_AT(INSTRFRM, ins_model, 50, 9);
-MEMBER_AT(INSTRFRM, isn, 59, 11);
-static_assert(sizeof(INSTRFRM) == 70);
-
-MEMBER_AT(SORTFRM, sort_key, 0, 13);
-static_assert(sizeof(SORTFRM) == 14);
-
-MEMBER_AT(WEATHRFM, start_dry_bulb, 0, 5);
-MEMBER_AT(WEATHRFM, end_dry_code, 5, 5);
-MEMBER_AT(WEATHRFM, dry_temp_code, 10, 2);
-MEMBER_AT(WEATHRFM, start_wet_bulb, 12, 5);
-MEMBER_AT(WEATHRFM, end_wet_bulb, 17, 5);
-MEMBER_AT(WEATHRFM, wet_temp_code, 22, 2);
-MEMBER_AT(WEATHRFM, start_humid, 24, 4);
-MEMBER_AT(WEATHRFM, end_humid, 28, 4);
-MEMBER_AT(WEATHRFM, start_b_press, 32, 7);
-MEMBER_AT(WEATHRFM, end_b_press, 39, 7);
-MEMBER_AT(WEATHRFM, b_press_code, 46, 3);
-MEMBER_AT(WEATHRFM, st_winfo_code, 49, 6);
-MEMBER_AT(WEATHRFM, end_winfo_code, 55, 6);
-static_assert(sizeof(WEATHRFM) == 62);
-
-MEMBER_AT(StationList, full_rec, 0, 43);
-static_assert(sizeof(StationList) == 44);
-
-MEMBER_AT(StationSort, full80, 0, 81);
-static_assert(sizeof(StationSort) == 82);
+}  // namespace

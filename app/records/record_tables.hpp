@@ -138,9 +138,10 @@ inline constexpr Field FIELDS[] = {
     member_field<&WEATHRFM::st_winfo_code>("st_winfo_code", winfo_code),
 };
 inline constexpr RecordTable TABLE{"first *27*", "27", FIELDS};
-// The weather readings alone (the last eight fields), which a new occupation of a known
-// station carries over.
-inline constexpr std::span<const Field> WEATHER{FIELDS + 4, 8};
+// The weather readings alone, which a new occupation of a known station carries over.
+inline constexpr std::span<const Field> WEATHER = fields_between(FIELDS, "start_dry_bulb",
+                                                                 "st_winfo_code");
+static_assert(!WEATHER.empty());
 }  // namespace start_layout
 
 namespace end_layout {
@@ -160,7 +161,9 @@ inline constexpr Field FIELDS[] = {
     member_field<&WEATHRFM::end_winfo_code>("end_winfo_code", winfo_code),
 };
 inline constexpr RecordTable TABLE{"second *27*", "27", FIELDS};
-inline constexpr std::span<const Field> WEATHER{FIELDS + 4, 8};
+inline constexpr std::span<const Field> WEATHER = fields_between(FIELDS, "end_dry_code",
+                                                                 "end_winfo_code");
+static_assert(!WEATHER.empty());
 }  // namespace end_layout
 
 // "*70*": a receiver.
@@ -212,7 +215,8 @@ inline constexpr Field FIELDS[] = {
 };
 inline constexpr RecordTable TABLE{"*80*", "80", FIELDS};
 // The station members alone (all but the SSN), which a retrieval takes from the record.
-inline constexpr std::span<const Field> STATION{FIELDS + 1, 10};
+inline constexpr std::span<const Field> STATION = fields_between(FIELDS, "stat_name", "sta_order");
+static_assert(!STATION.empty());
 }  // namespace station_layout
 
 // "*90*": a station saved with its fix toggle set, with the agency abbreviation.

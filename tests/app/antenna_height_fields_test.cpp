@@ -9,7 +9,7 @@ namespace {
 class AntennaHeightFields : public ProgramRun {
  protected:
   // Occupation - Enter or edit of 0001 A 951106, the form opened and the cursor taken to
-  // the antenna height (the twentieth item).
+  // the antenna height.
   void to_the_start_height() {
     key(' ');
     menu('O', 'E');
@@ -18,7 +18,7 @@ class AntennaHeightFields : public ProgramRun {
       key(kit::K_TAB);
     }
     key(kit::K_F10);
-    for (int i = 0; i < 19; ++i) key(kit::K_TAB);
+    tab_to("b_file", "attn_hght");
   }
   void leave_without_saving() {
     key(kit::K_ESC);

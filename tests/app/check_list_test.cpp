@@ -30,17 +30,17 @@ class CheckList : public ProgramRun {
     field("A");
     field("951106");
     key(kit::K_F10);
-    key(kit::K_TAB);  // the SSN
-    for (const char* value : {"SOBA", "SOUTH BASE", "38591234567", "N", "076512345678", "W"})
-      field(value);
-    for (int i = 0; i < 7; ++i) key(kit::K_TAB);  // elevation .. date
-    field("2300");
-    field("0100");
-    key(kit::K_TAB);  // the session
-    field("067");
-    key(kit::K_TAB);  // DMI
-    field(height);
-    key(kit::K_TAB);  // the height at the end: the start's
+    key_fields("b_file", {{"uid", "SOBA"},
+                          {"stat_name", "SOUTH BASE"},
+                          {"lat", "38591234567"},
+                          {"lat_code", "N"},
+                          {"longitude", "076512345678"},
+                          {"long_code", "W"},
+                          {"start_utc", "2300"},
+                          {"end_utc", "0100"},
+                          {"jsin", "067"},
+                          {"attn_hght", height},
+                          {"end_hght", ""}});  // the height at the end: the start's
     key(kit::K_ALT('S'));
     key(' ');  // the confirmation taken down
     key(kit::K_ALT('Q'));
@@ -67,8 +67,7 @@ TEST_F(CheckList, EnterOpensTheOccupationAFixMakesItsFindingGoAndTheListComesBac
   expect_shown("Station occupation");
   expect_shown("Antenna height (m)      4.990");
   expect_shown("Start UTC (HHMM)          2300");
-  for (int i = 0; i < 19; ++i) key(kit::K_TAB);  // on to the antenna height
-  field("1.524");
+  key_fields("b_file", {{"attn_hght", "1.524"}});
   key(kit::K_ALT('S'));
   key(' ');  // the confirmation taken down
   key(kit::K_ALT('Q'));
@@ -94,7 +93,7 @@ TEST_F(CheckList, EnterOpensTheReceiverAndTheHeaderTheirFindingsName) {
   new_project("P.BFL");
   key_header();
   menu('R', 'E');
-  for (const char* value : {"070", "TRM", "TRIMBLE"}) field(value);
+  key_fields("instrfrm", {{"jsin", "070"}, {"equip_code", "TRM"}, {"ins_man", "TRIMBLE"}});
   key(kit::K_ALT('S'));
   key(' ');  // the confirmation taken down
   menu('P', 'C');
@@ -117,9 +116,19 @@ TEST_F(CheckList, EnterOnAHeaderFindingOpensTheHeaderForm) {
   key(' ');
   new_project("P.BFL");
   // The start and end dates keyed the wrong way round.
-  for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
-                            "951130", "951101", "J SMITH", "JRS", "G", "MD", "B1"})
-    field(value);
+  key_fields("nwprjfrm", {{"date_created", "19951115"},
+                          {"job_code", "GV"},
+                          {"prj_title", "TEST NETWORK"},
+                          {"sub_ag_abb", "NGS"},
+                          {"sub_agency", "NATIONAL GEODETIC SURVEY"},
+                          {"st_date", "951130"},
+                          {"end_date", "951101"},
+                          {"cop_name", "J SMITH"},
+                          {"cop_init", "JRS"},
+                          {"type_survey", "G"},
+                          {"st_code", "MD"},
+                          {"orcl_survey", "B1"}});
+  tab_to("nwprjfrm", "datum_name", tab_stops::after("nwprjfrm", "orcl_survey"));
   for (int k : {kit::K_F2, kit::K_DOWN, kit::K_DOWN, kit::K_DOWN, kit::K_ENTER, kit::K_ENTER})
     key(k);
   key(' ');  // the confirmation taken down

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/terminal.hpp"
 #include "program_run.hpp"
+#include "tab_stops.hpp"
 
 namespace {
 
@@ -23,22 +25,17 @@ Keys text(const std::string& utf8, Keys then = {}) {
   keys.insert(keys.end(), then.begin(), then.end());
   return keys;
 }
-// Tabs from the SSN of the occupation form to its weather toggle.
-constexpr int TABS_TO_WEATHER_TOGGLE = 23;
-
-Keys tabs(int n, Keys then = {}) {
-  Keys keys(static_cast<std::size_t>(n), kit::K_TAB);
-  keys.insert(keys.end(), then.begin(), then.end());
-  return keys;
-}
-Keys operator+(Keys a, const Keys& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+// Where a case begins: Tab on from the form's first item to the item named `item` (none:
+// stay there), then the keys `then`.
+struct Before {
+  Before(const char* to = nullptr, Keys keys = {}) : item(to), then(std::move(keys)) {}
+  const char* item;
+  Keys then;
+};
 
 struct FieldCase {
   const char* name;
-  Keys before;         // keys that bring the cursor to the field (and key what it needs)
+  Before before;       // brings the cursor to the field (and keys what it needs)
   Keys input;          // the keys of the case
   const char* shows;   // what the field shows afterwards, from its first column
   const char* status;  // how the last row begins afterwards
@@ -58,11 +55,13 @@ class FieldKeys : public ProgramRun, public ::testing::WithParamInterface<FieldC
   }
   // Runs the case in the form that `reach` opens from the main menu, then ends the program
   // by Ctrl-C (nothing is saved by any case, so it ends once the form is left).
-  void run_case(const std::function<void()>& reach) {
+  void run_case(const char* form, const std::function<void()>& reach) {
     const FieldCase& c = GetParam();
     key(' ');
     reach();
-    for (int k : c.before) key(k);
+    if (c.before.item)
+      for (int k : tab_stops::keys(form, c.before.item)) key(k);
+    for (int k : c.before.then) key(k);
     kit::CursorState start;
     term->push_check([&] { start = term->cursor(); });
     for (int k : c.input) key(k);
@@ -90,11 +89,11 @@ class FieldKeys : public ProgramRun, public ::testing::WithParamInterface<FieldC
 class HeaderFieldKeys : public FieldKeys {};
 
 TEST_P(HeaderFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] { menu('P', 'H'); });
+  run_case("nwprjfrm", [this] { menu('P', 'H'); });
 }
 
 // A datum from the list: the cursor moves on to Save (a blank datum cannot be passed).
-const Keys kOnToSave = tabs(12, {kit::K_F2, kit::K_ENTER});
+const Before kOnToSave{"datum_name", {kit::K_F2, kit::K_ENTER}};
 const std::string kAgency42 = "MARYLAND STATE DEPT OF TRANSPORTATION REG ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,23 +105,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "1995    ",
                   "The date created takes digits only",
                   false},
-        FieldCase{"past_the_last_character", tabs(4), text(kAgency42 + "4"), kAgency42.c_str(),
-                  "The agency name takes 42 characters", false},
-        FieldCase{"beyond_ascii_each_refused_the_rest_in_order", tabs(2), text("ÉTÉ ÀÖÜ ß ñ"),
-                  "T    ", "ñ cannot be stored: the BFILE holds ASCII letters", false},
-        FieldCase{"beyond_ascii_named", tabs(2), text("É"), " ",
-                  "É cannot be stored: the BFILE holds ASCII letters", false},
-        FieldCase{"no_list", tabs(1), {kit::K_F2}, "  ", "No list for this field", false},
+        FieldCase{"past_the_last_character",
+                  {"sub_agency"},
+                  text(kAgency42 + "4"),
+                  kAgency42.c_str(),
+                  "The agency name takes 42 characters",
+                  false},
+        FieldCase{"beyond_ascii_each_refused_the_rest_in_order",
+                  {"prj_title"},
+                  text("ÉTÉ ÀÖÜ ß ñ"),
+                  "T    ",
+                  "ñ cannot be stored: the BFILE holds ASCII letters",
+                  false},
+        FieldCase{"beyond_ascii_named",
+                  {"prj_title"},
+                  text("É"),
+                  " ",
+                  "É cannot be stored: the BFILE holds ASCII letters",
+                  false},
+        FieldCase{"no_list", {"job_code"}, {kit::K_F2}, "  ", "No list for this field", false},
         FieldCase{"datum_from_the_list_moves_on",
-                  tabs(12),
+                  {"datum_name"},
                   {kit::K_F2, kit::K_DOWN, kit::K_ENTER},
                   "NORTH AMERICAN DATUM-83",
                   "Write the header records",
                   true},
-        FieldCase{"datum_typed_wrong", tabs(12), text("WGS", {kit::K_TAB}), "WGS ",
-                  "WGS  is an invalid value", false},
+        FieldCase{"datum_typed_wrong",
+                  {"datum_name"},
+                  text("WGS", {kit::K_TAB}),
+                  "WGS ",
+                  "WGS  is an invalid value",
+                  false},
         FieldCase{"save_without_a_datum",
-                  text("19951115", {kit::K_HOME}),
+                  {nullptr, text("19951115", {kit::K_HOME})},
                   {kit::K_F10},
                   "19951115",
                   "Datum: press F2 and choose one of the four names",
@@ -138,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 class OccupationFieldKeys : public FieldKeys {};
 
 TEST_P(OccupationFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] {
+  run_case("b_file", [this] {
     menu('O', 'E');
     key(kit::K_F10);  // the occupation form, the cursor on the SSN
   });
@@ -168,50 +183,90 @@ INSTANTIATE_TEST_SUITE_P(
                   "Station identifier written",
                   true},
         FieldCase{"no_list", {}, {kit::K_F2}, "    ", "No list for this field", false},
-        FieldCase{"beyond_ascii_in_the_name", tabs(2), text("ÉTÉ"), "T ",
-                  "É cannot be stored: the BFILE holds ASCII letters", false},
-        FieldCase{"latitude_beyond_90", tabs(3), text("95006000000", {kit::K_TAB}),
+        FieldCase{"beyond_ascii_in_the_name",
+                  {"stat_name"},
+                  text("ÉTÉ"),
+                  "T ",
+                  "É cannot be stored: the BFILE holds ASCII letters",
+                  false},
+        FieldCase{"latitude_beyond_90",
+                  {"lat"},
+                  text("95006000000", {kit::K_TAB}),
                   "95 00 60.00000",
-                  "Latitude 95 00 60.00000: degrees up to 90, minutes and seconds under 60", false},
-        FieldCase{"latitude_90_and_more", tabs(3), text("90000100000", {kit::K_TAB}),
-                  "90 00 01.00000", "Latitude 90 00 01.00000: degrees up to 90", false},
-        FieldCase{"a_latitude", tabs(3), text("38591234567", {kit::K_TAB}), "38 59 12.34567",
-                  "N for north", true},
+                  "Latitude 95 00 60.00000: degrees up to 90, minutes and seconds under 60",
+                  false},
+        FieldCase{"latitude_90_and_more",
+                  {"lat"},
+                  text("90000100000", {kit::K_TAB}),
+                  "90 00 01.00000",
+                  "Latitude 90 00 01.00000: degrees up to 90",
+                  false},
+        FieldCase{"a_latitude",
+                  {"lat"},
+                  text("38591234567", {kit::K_TAB}),
+                  "38 59 12.34567",
+                  "N for north",
+                  true},
         FieldCase{"latitude_code_from_the_list_moves_on",
-                  tabs(4),
+                  {"lat_code"},
                   {kit::K_F2, kit::K_ENTER},
                   "N",
                   "Longitude: degrees",
                   true},
-        FieldCase{
-            "longitude_beyond_180", tabs(5), text("200999900000", {kit::K_TAB}), "200 99 99.00000",
-            "Longitude 200 99 99.00000: degrees up to 180, minutes and seconds under 60", false},
+        FieldCase{"longitude_beyond_180",
+                  {"longitude"},
+                  text("200999900000", {kit::K_TAB}),
+                  "200 99 99.00000",
+                  "Longitude 200 99 99.00000: degrees up to 180, minutes and seconds under 60",
+                  false},
         FieldCase{"longitude_code_from_the_list_moves_on",
-                  tabs(6),
+                  {"long_code"},
                   {kit::K_F2, kit::K_DOWN, kit::K_ENTER},
                   "E",
                   "Elevation of the station",
                   true},
-        FieldCase{"a_short_receiver_number", tabs(17), text("67", {kit::K_TAB}), "67 ",
-                  "The receiver number takes 3 digits, e.g. 067", false},
-        FieldCase{"end_time_equal_to_the_start", tabs(14) + text("1430", {kit::K_TAB}),
-                  text("1430", {kit::K_TAB}), "1430",
-                  "End UTC 1430 is the start UTC: key the time the occupation ended", false},
-        FieldCase{"end_time_before_the_start", tabs(14) + text("2330", {kit::K_TAB}),
-                  text("0130", {kit::K_TAB}), "0130",
-                  "End UTC 0130 is before the start 2330: the session crosses 0000 UTC", true},
-        FieldCase{"antenna_height_past_its_width", tabs(19), text("1.8235"), "1.823",
-                  "The antenna height takes 5 characters", false},
+        FieldCase{"a_short_receiver_number",
+                  {"jsin"},
+                  text("67", {kit::K_TAB}),
+                  "67 ",
+                  "The receiver number takes 3 digits, e.g. 067",
+                  false},
+        FieldCase{"end_time_equal_to_the_start",
+                  {"start_utc", text("1430", {kit::K_TAB})},
+                  text("1430", {kit::K_TAB}),
+                  "1430",
+                  "End UTC 1430 is the start UTC: key the time the occupation ended",
+                  false},
+        FieldCase{"end_time_before_the_start",
+                  {"start_utc", text("2330", {kit::K_TAB})},
+                  text("0130", {kit::K_TAB}),
+                  "0130",
+                  "End UTC 0130 is before the start 2330: the session crosses 0000 UTC",
+                  true},
+        FieldCase{"antenna_height_past_its_width",
+                  {"attn_hght"},
+                  text("1.8235"),
+                  "1.823",
+                  "The antenna height takes 5 characters",
+                  false},
         FieldCase{"save_with_a_blank_antenna_height",
                   {},
                   {kit::K_F10},
                   "    ",
                   "The antenna height is blank: key it before Save",
                   true},
-        FieldCase{"a_letter_in_the_weather_toggle", tabs(TABS_TO_WEATHER_TOGGLE), text("X"), "N",
-                  "The weather readings: Y or N, Space switches it", false},
-        FieldCase{"a_comment_typed_on_save", tabs(TABS_TO_WEATHER_TOGGLE + 2), text("MARK FOUND"),
-                  "", "Save: Enter presses it, Tab moves on", false}),
+        FieldCase{"a_letter_in_the_weather_toggle",
+                  {"weather"},
+                  text("X"),
+                  "N",
+                  "The weather readings: Y or N, Space switches it",
+                  false},
+        FieldCase{"a_comment_typed_on_save",
+                  {"Save"},
+                  text("MARK FOUND"),
+                  "",
+                  "Save: Enter presses it, Tab moves on",
+                  false}),
     case_name);
 
 // --- the weather ------------------------------------------------------------------------
@@ -219,10 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
 class WeatherFieldKeys : public FieldKeys {};
 
 TEST_P(WeatherFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] {
+  run_case("weathrfm", [this] {
     menu('O', 'E');
     key(kit::K_F10);
-    for (int i = 0; i < TABS_TO_WEATHER_TOGGLE; ++i) key(kit::K_TAB);
+    for (int k : tab_stops::keys("b_file", "weather")) key(k);
     key(' ');
     key(kit::K_TAB);  // the weather form, the cursor on the first reading
     expect_shown(" Weather ");
@@ -231,14 +286,30 @@ TEST_P(WeatherFieldKeys, SayWhatTheyRefuse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WeatherFieldKeys,
-    ::testing::Values(FieldCase{"a_short_humidity", tabs(6), text("65", {kit::K_TAB}), "65 ",
-                                "The start humidity takes 3 digits, e.g. 065", false},
-                      FieldCase{"a_humidity_over_100", tabs(7), text("101", {kit::K_TAB}), "101",
-                                "The end humidity 101 is over 100 percent", false},
-                      FieldCase{"a_humidity", tabs(6), text("065", {kit::K_TAB}), "065",
-                                "Relative humidity at the end", true},
-                      FieldCase{"pressure_past_its_width", tabs(8), text("1598.73"), "1598.7",
-                                "The start pressure takes 6 characters", false},
+    ::testing::Values(FieldCase{"a_short_humidity",
+                                {"start_humid"},
+                                text("65", {kit::K_TAB}),
+                                "65 ",
+                                "The start humidity takes 3 digits, e.g. 065",
+                                false},
+                      FieldCase{"a_humidity_over_100",
+                                {"end_humid"},
+                                text("101", {kit::K_TAB}),
+                                "101",
+                                "The end humidity 101 is over 100 percent",
+                                false},
+                      FieldCase{"a_humidity",
+                                {"start_humid"},
+                                text("065", {kit::K_TAB}),
+                                "065",
+                                "Relative humidity at the end",
+                                true},
+                      FieldCase{"pressure_past_its_width",
+                                {"start_b_press"},
+                                text("1598.73"),
+                                "1598.7",
+                                "The start pressure takes 6 characters",
+                                false},
                       FieldCase{"letter_in_a_reading",
                                 {},
                                 text("2X"),
@@ -246,19 +317,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 "The start dry-bulb takes digits, a sign, a point and blanks only",
                                 false},
                       FieldCase{"unit_from_the_list_moves_on",
-                                tabs(2),
+                                {"dry_temp_code"},
                                 {kit::K_F2, kit::K_ENTER},
                                 "C",
                                 "Wet-bulb temperature at the start",
                                 true},
                       FieldCase{"pressure_unit_from_the_list_moves_on",
-                                tabs(10),
+                                {"b_press_code"},
                                 {kit::K_F2, kit::K_ENTER},
                                 "MB",
                                 "Weather code at the start",
                                 true},
-                      FieldCase{"a_comment_typed_on_done", tabs(13), text("FOG ON MARK"), "",
-                                "Done: Enter presses it, Tab moves on", false}),
+                      FieldCase{"a_comment_typed_on_done",
+                                {"Done"},
+                                text("FOG ON MARK"),
+                                "",
+                                "Done: Enter presses it, Tab moves on",
+                                false}),
     case_name);
 
 // --- the receiver and the keys of the forms that bring records back -----------------------
@@ -266,33 +341,37 @@ INSTANTIATE_TEST_SUITE_P(
 class ReceiverFieldKeys : public FieldKeys {};
 
 TEST_P(ReceiverFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] { menu('R', 'E'); });
+  run_case("instrfrm", [this] { menu('R', 'E'); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReceiverFieldKeys,
-    ::testing::Values(FieldCase{"a_short_number",
-                                {},
-                                text("67", {kit::K_TAB}),
-                                "67 ",
-                                "The receiver number takes 3 digits, e.g. 067",
-                                false},
-                      FieldCase{"a_letter_in_the_number",
-                                {},
-                                text("06X"),
-                                "06 ",
-                                "The receiver number takes digits only",
-                                false},
-                      FieldCase{
-                          "no_list", tabs(1), {kit::K_F2}, "   ", "No list for this field", false},
-                      FieldCase{"space_on_save", tabs(6), text(" "), "",
-                                "Save: Enter presses it, Tab moves on", false}),
+    ::testing::Values(
+        FieldCase{"a_short_number",
+                  {},
+                  text("67", {kit::K_TAB}),
+                  "67 ",
+                  "The receiver number takes 3 digits, e.g. 067",
+                  false},
+        FieldCase{"a_letter_in_the_number",
+                  {},
+                  text("06X"),
+                  "06 ",
+                  "The receiver number takes digits only",
+                  false},
+        FieldCase{"no_list", {"equip_code"}, {kit::K_F2}, "   ", "No list for this field", false},
+        FieldCase{"space_on_save",
+                  {"Save"},
+                  text(" "),
+                  "",
+                  "Save: Enter presses it, Tab moves on",
+                  false}),
     case_name);
 
 class OccupationKeyFieldKeys : public FieldKeys {};
 
 TEST_P(OccupationKeyFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] { menu('O', 'E'); });
+  run_case("r_b_file", [this] { menu('O', 'E'); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OccupationKeyFieldKeys,
@@ -307,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OccupationKeyFieldKeys,
 class ReceiverKeyFieldKeys : public FieldKeys {};
 
 TEST_P(ReceiverKeyFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] { menu('R', 'D'); });
+  run_case("rinstrfm", [this] { menu('R', 'D'); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReceiverKeyFieldKeys,
@@ -322,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReceiverKeyFieldKeys,
 class SortFieldKeys : public FieldKeys {};
 
 TEST_P(SortFieldKeys, SayWhatTheyRefuse) {
-  run_case([this] { menu('S', 'S'); });
+  run_case("sortfrm", [this] { menu('S', 'S'); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SortFieldKeys,

@@ -62,8 +62,10 @@ std::vector<Bound> bound_by_reader(const char* form, std::size_t size) {
   return out;
 }
 
-#define MEMBER(rec, m) \
-  Bound { #m, offsetof(rec, m), sizeof(rec::m) }
+// A record's members as its member list beside it names them.
+#define MEMBER(rec, m) Bound{#m, offsetof(rec, m), sizeof(rec::m)},
+#define MEMBERS(LIST) \
+  std::vector<Bound> { LIST(MEMBER) }
 
 struct FormRecord {
   const char* form;
@@ -73,64 +75,24 @@ struct FormRecord {
 void PrintTo(const FormRecord& r, std::ostream* os) { *os << r.form; }
 
 std::vector<FormRecord> program_forms() {
-  const Bound retrv = MEMBER(RETRVFRM, in_file);
+  // The occupation form binds its record's members and, in each row of the comment region,
+  // the line's text: user_var and pad are no field's.
+  std::vector<Bound> occupation = MEMBERS(B_FILE_MEMBERS);
+  occupation.push_back(
+      {"comments/comments", offsetof(COMMENT, comments), sizeof(COMMENT::comments)});
   return {
-      {"nwprjfrm",
-       sizeof(NWPRJFRM),
-       {MEMBER(NWPRJFRM, date_created), MEMBER(NWPRJFRM, job_code), MEMBER(NWPRJFRM, prj_title),
-        MEMBER(NWPRJFRM, sub_ag_abb), MEMBER(NWPRJFRM, sub_agency), MEMBER(NWPRJFRM, st_date),
-        MEMBER(NWPRJFRM, end_date), MEMBER(NWPRJFRM, cop_name), MEMBER(NWPRJFRM, cop_init),
-        MEMBER(NWPRJFRM, type_survey), MEMBER(NWPRJFRM, st_code), MEMBER(NWPRJFRM, orcl_survey),
-        MEMBER(NWPRJFRM, datum_name), MEMBER(NWPRJFRM, ellipsoid)}},
-      {"retrvfrm", sizeof(RETRVFRM), {retrv}},
-      {"new_file", sizeof(RETRVFRM), {retrv}},
-      {"savefrm", sizeof(SAVEFRM), {MEMBER(SAVEFRM, out_file)}},
-      {"sfilefrm", sizeof(SFILEFRM), {MEMBER(SFILEFRM, no_data)}},
-      {"b_file",
-       sizeof(B_FILE),
-       {MEMBER(B_FILE, ssn),
-        MEMBER(B_FILE, uid),
-        MEMBER(B_FILE, stat_name),
-        MEMBER(B_FILE, lat),
-        MEMBER(B_FILE, lat_code),
-        MEMBER(B_FILE, longitude),
-        MEMBER(B_FILE, long_code),
-        MEMBER(B_FILE, elev),
-        MEMBER(B_FILE, elev_code),
-        MEMBER(B_FILE, stctry_code),
-        MEMBER(B_FILE, sta_type),
-        MEMBER(B_FILE, fix_toggle),
-        MEMBER(B_FILE, sta_order),
-        MEMBER(B_FILE, date),
-        MEMBER(B_FILE, start_utc),
-        MEMBER(B_FILE, end_utc),
-        MEMBER(B_FILE, session),
-        MEMBER(B_FILE, jsin),
-        MEMBER(B_FILE, dmi),
-        MEMBER(B_FILE, attn_hght),
-        MEMBER(B_FILE, end_hght),
-        MEMBER(B_FILE, cable_length),
-        MEMBER(B_FILE, obs_init),
-        MEMBER(B_FILE, weather),
-        MEMBER(B_FILE, comments),
-        Bound{"comments/comments", offsetof(COMMENT, comments), sizeof(COMMENT::comments)}}},
-      {"r_b_file",
-       sizeof(R_B_FILE),
-       {MEMBER(R_B_FILE, ssn), MEMBER(R_B_FILE, session), MEMBER(R_B_FILE, date)}},
-      {"sortfrm", sizeof(SORTFRM), {MEMBER(SORTFRM, sort_key)}},
-      {"instrfrm",
-       sizeof(INSTRFRM),
-       {MEMBER(INSTRFRM, jsin), MEMBER(INSTRFRM, equip_code), MEMBER(INSTRFRM, ins_man),
-        MEMBER(INSTRFRM, ins_name), MEMBER(INSTRFRM, ins_model), MEMBER(INSTRFRM, isn)}},
+      {"nwprjfrm", sizeof(NWPRJFRM), MEMBERS(NWPRJFRM_MEMBERS)},
+      {"retrvfrm", sizeof(RETRVFRM), MEMBERS(RETRVFRM_MEMBERS)},
+      {"new_file", sizeof(RETRVFRM), MEMBERS(RETRVFRM_MEMBERS)},
+      {"savefrm", sizeof(SAVEFRM), MEMBERS(SAVEFRM_MEMBERS)},
+      {"sfilefrm", sizeof(SFILEFRM), MEMBERS(SFILEFRM_MEMBERS)},
+      {"b_file", sizeof(B_FILE), occupation},
+      {"r_b_file", sizeof(R_B_FILE), MEMBERS(R_B_FILE_MEMBERS)},
+      {"sortfrm", sizeof(SORTFRM), MEMBERS(SORTFRM_MEMBERS)},
+      {"instrfrm", sizeof(INSTRFRM), MEMBERS(INSTRFRM_MEMBERS)},
+      // The receiver to bring back: only its number is keyed.
       {"rinstrfm", sizeof(RINSTRFM), {MEMBER(RINSTRFM, jsin)}},
-      {"weathrfm",
-       sizeof(WEATHRFM),
-       {MEMBER(WEATHRFM, start_dry_bulb), MEMBER(WEATHRFM, end_dry_code),
-        MEMBER(WEATHRFM, dry_temp_code), MEMBER(WEATHRFM, start_wet_bulb),
-        MEMBER(WEATHRFM, end_wet_bulb), MEMBER(WEATHRFM, wet_temp_code),
-        MEMBER(WEATHRFM, start_humid), MEMBER(WEATHRFM, end_humid), MEMBER(WEATHRFM, start_b_press),
-        MEMBER(WEATHRFM, end_b_press), MEMBER(WEATHRFM, b_press_code),
-        MEMBER(WEATHRFM, st_winfo_code), MEMBER(WEATHRFM, end_winfo_code)}},
+      {"weathrfm", sizeof(WEATHRFM), MEMBERS(WEATHRFM_MEMBERS)},
   };
 }
 

@@ -93,15 +93,9 @@ std::vector<std::string> records_of(const std::string& bytes) {
   return out;
 }
 
+using sample_records::key_header;
 using sample_records::key_occupation;
 using sample_records::key_receiver;
-
-void key_header() {
-  set(nwprjfrm.date_created, "19951115");
-  set(nwprjfrm.job_code, "GV");
-  set(nwprjfrm.prj_title, "TEST NETWORK");
-  set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
-}
 
 // A project to save into: the header, one occupation of station 0001 with one comment, a
 // receiver and its station, built by the callbacks themselves.

@@ -16,6 +16,7 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_kit.hpp"
 #include "program/state.hpp"
+#include "sample_records.hpp"
 #include "set_member.hpp"
 #include "workfile/working_file.hpp"
 
@@ -29,10 +30,7 @@ class CallbackTest : public kit_testing::ScriptKit {
     ASSERT_TRUE(create_working_file(dir.file("temp").c_str()));
     form = kit::fm_def(5, 10, 6, 40, kit::LA_FORM, kit::_bdr_sln);
     form->msg_wnp = kit::wn_def(24, 0, 1, 80, kit::LA_MESSAGE, nullptr);
-    set(nwprjfrm.date_created, "19951115");
-    set(nwprjfrm.job_code, "GV");
-    set(nwprjfrm.prj_title, "TEST NETWORK");
-    set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
+    sample_records::key_header();
     set(retrvfrm.in_file, dir.file("P.BFL"));
   }
   void TearDown() override {

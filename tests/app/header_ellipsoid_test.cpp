@@ -22,7 +22,7 @@ TEST_P(HeaderEllipsoid, FollowsTheDatumAndTakesNoKeys) {
   const DatumCase& c = GetParam();
   key(' ');
   menu('P', 'H');
-  for (int i = 0; i < 12; ++i) key(kit::K_TAB);  // on to the datum
+  tab_to("nwprjfrm", "datum_name");
   for (int k : c.choose) key(k);
   term->push_check([&] { EXPECT_TRUE(shows(c.ellipsoid)) << screen(); });
   // The cursor has passed over the ellipsoid to Save: a letter that is no button's is

@@ -33,16 +33,16 @@ class Keyboard : public ProgramRun {
   // The header's date created, and a datum from its list (a header is saved only with one).
   void date_and_datum() {
     type("19951115");
-    for (int i = 0; i < 12; ++i) key(kit::K_TAB);
+    tab_to("nwprjfrm", "datum_name");
     key(kit::K_F2);
     key(kit::K_DOWN);
     key(kit::K_ENTER);
   }
-  // Occupation - Enter or edit, F10 on to b_file, Tab to the item `tabs` on from the first.
-  void occupation_form(int tabs) {
+  // Occupation - Enter or edit, F10 on to b_file, Tab on to its item `item`.
+  void occupation_form(const char* item) {
     menu('O', 'E');
     key(kit::K_F10);
-    for (int i = 0; i < tabs; ++i) key(kit::K_TAB);
+    tab_to("b_file", item);
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(Keyboard, AHeaderUnchangedSinceItsSaveIsNoChange) {
   expect_bar_note("P.BFL");
   key(' ');
   menu('P', 'H');
-  for (int i = 0; i < 12; ++i) key(kit::K_TAB);
+  tab_to("nwprjfrm", "datum_name");
   key(kit::K_F2);  // the datum's list, on the name the header holds
   key(kit::K_ENTER);
   key(kit::K_ESC);
@@ -180,7 +180,7 @@ TEST_F(Keyboard, SavedWrittenAndOpenedAreSaidWithTheirFiguresAndTheBarFollows) {
 
 TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing) {
   key(' ');
-  occupation_form(24);  // the first comment line
+  occupation_form("comments");  // the first comment line
   type("FIRST");
   key(kit::K_ENTER);
   type("SECOND");
@@ -204,9 +204,9 @@ TEST_F(Keyboard, EnterInTheCommentLinesGoesLineByLineAndLettersThenPressNothing)
 
 TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) {
   key(' ');
-  occupation_form(19);  // the antenna height, without which nothing is saved
+  occupation_form("attn_hght");  // the antenna height, without which nothing is saved
   type("1.5");
-  for (int i = 0; i < 4; ++i) key(kit::K_TAB);  // over the end height on to the weather toggle
+  tab_to("b_file", "weather", "attn_hght");
   key(' ');
   key(kit::K_TAB);  // the weather form
   expect_shown("Weather");

@@ -23,6 +23,7 @@
 #include "records/datum_table.hpp"
 #include "records/day_of_year.hpp"
 #include "records/record_layouts.hpp"
+#include "sample_records.hpp"
 #include "set_member.hpp"
 #include "workfile/working_file.hpp"
 
@@ -66,23 +67,7 @@ B_FILE form_of(const Occ& o) {
   return b;
 }
 
-WEATHRFM readings() {
-  WEATHRFM w{};
-  set(w.start_dry_bulb, "21.5");
-  set(w.end_dry_code, "23.0");
-  set(w.dry_temp_code, "C");
-  set(w.start_wet_bulb, "18.0");
-  set(w.end_wet_bulb, "19.5");
-  set(w.wet_temp_code, "C");
-  set(w.start_humid, "065");
-  set(w.end_humid, "070");
-  set(w.start_b_press, "1013.2");
-  set(w.end_b_press, "1012.8");
-  set(w.b_press_code, "MB");
-  set(w.st_winfo_code, "CLEAR");
-  set(w.end_winfo_code, "RAIN ");
-  return w;
-}
+using sample_records::sample_weather;
 
 // The group the occupation must have in the file: "*25*", one "*26*" per comment, both
 // "*27*".
@@ -93,7 +78,7 @@ Records group(const Occ& o) {
     pad_comment(b.comments[i]);
     g = g + one(comment_record(b.comments[i]));
   }
-  return g + one(start_record(b, readings())) + one(end_record(b, readings()));
+  return g + one(start_record(b, sample_weather())) + one(end_record(b, sample_weather()));
 }
 Records station(const Occ& o) { return one(station_record(form_of(o))); }
 
@@ -123,7 +108,7 @@ class OccupationSaveTest : public kit_testing::ScriptKit {
     set(nwprjfrm.prj_title, "TEST NETWORK");
     set(nwprjfrm.sub_ag_abb, "NGS");
     set(century, "19");
-    weathrfm = readings();
+    weathrfm = sample_weather();
     kit::_ki_last = kit::K_ENTER;
   }
   void TearDown() override {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
@@ -13,6 +15,7 @@
 #include "kit_testing/scratch_dir.hpp"
 #include "kit_testing/script_session.hpp"
 #include "startup/run_program.hpp"
+#include "tab_stops.hpp"
 
 class ProgramRun : public ::testing::Test {
  protected:
@@ -55,6 +58,22 @@ class ProgramRun : public ::testing::Test {
     key(bar);
     key(item);
   }
+  // Tab from the item `from` of `form` (empty: its first) on to its item `to`.
+  void tab_to(const char* form, const std::string& to, const std::string& from = {}) {
+    for (int k : tab_stops::keys(form, to, {}, from)) key(k);
+  }
+  // Keys each value into the field of `form` named beside it, in the form's order, from the
+  // item `from` (empty: its first) where the cursor is: Tab over the items between, each
+  // value typed (an empty one keeps what the field shows) and a Tab after it.
+  void key_fields(const char* form, const std::vector<std::pair<std::string, std::string>>& values,
+                  std::string from = {}) {
+    for (const auto& [name, value] : values) {
+      tab_to(form, name, from);
+      type(value);
+      key(kit::K_TAB);
+      from = tab_stops::after(form, name);
+    }
+  }
 
   // File - New project with this file name, on to the header form.
   void new_project(const std::string& file) {
@@ -65,11 +84,19 @@ class ProgramRun : public ::testing::Test {
 
   // Keys the header form field by field and presses Save.
   void key_header() {
-    for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
-                              "951101", "951130", "J SMITH", "JRS", "G", "MD", "B1"}) {
-      type(value);
-      key(kit::K_TAB);
-    }
+    key_fields("nwprjfrm", {{"date_created", "19951115"},
+                            {"job_code", "GV"},
+                            {"prj_title", "TEST NETWORK"},
+                            {"sub_ag_abb", "NGS"},
+                            {"sub_agency", "NATIONAL GEODETIC SURVEY"},
+                            {"st_date", "951101"},
+                            {"end_date", "951130"},
+                            {"cop_name", "J SMITH"},
+                            {"cop_init", "JRS"},
+                            {"type_survey", "G"},
+                            {"st_code", "MD"},
+                            {"orcl_survey", "B1"}});
+    tab_to("nwprjfrm", "datum_name", tab_stops::after("nwprjfrm", "orcl_survey"));
     key(kit::K_F2);  // the datum from its list: the fourth name
     key(kit::K_DOWN);
     key(kit::K_DOWN);

@@ -249,7 +249,7 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
 TEST_F(Program, LeavingTheHeaderByEscChecksNoDatumAndLeavesNoMessageBehind) {
   key(' ');
   menu('P', 'H');
-  for (int i = 0; i < 12; ++i) key(kit::K_TAB);  // on to the datum, which is empty
+  tab_to("nwprjfrm", "datum_name");  // the datum, which is empty
   type("NAD");
   key(kit::K_ESC);  // leave the form: nothing is checked or copied
   expect_shown("What was changed here has not been saved.");

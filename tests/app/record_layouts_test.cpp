@@ -4,9 +4,12 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/day_of_year.hpp"
+#include "records/record_tables.hpp"
 #include "records/record_text.hpp"
 #include "sample_records.hpp"
 #include "set_member.hpp"
@@ -264,6 +267,26 @@ TEST(Layouts, OccupationRecordCarriesTheDayOfTheYearOfItsDate) {
 
 // Members filled to their last byte, with no terminator anywhere: every field is cut at its
 // width, so each record is still 80 characters and its fixed texts stay in their columns.
+// The record `table` writes from data records full of 'Z' without terminators: every
+// member field 'Z' across its columns, the fixed texts and the `computed` fields in theirs,
+// "*" around the code and blanks everywhere else.
+std::string all_z_record(const RecordTable& table,
+                         const std::vector<std::pair<std::string_view, std::string>>& computed) {
+  std::string record = blanks(6) + "*" + std::string(table.code.empty() ? "  " : table.code) + "*" +
+                       blanks(70);
+  for (const Field& field : table.fields) {
+    std::string text;
+    if (field.kind == FieldKind::Member) text = std::string(field.column.width, 'Z');
+    if (field.kind == FieldKind::Fixed) text = field.fixed;
+    for (const auto& [name, value] : computed)
+      if (field.kind == FieldKind::Computed && name == field.name) text = value;
+    EXPECT_EQ(static_cast<int>(text.size()), field.column.width) << table.name << " " << field.name;
+    text.resize(static_cast<std::size_t>(field.column.width), ' ');
+    record.replace(static_cast<std::size_t>(field.column.first - 1), text.size(), text);
+  }
+  return record;
+}
+
 TEST(Layouts, FullMembersWithoutTerminatorsAreCutAtTheirWidths) {
   NWPRJFRM p;
   B_FILE o;
@@ -273,26 +296,27 @@ TEST(Layouts, FullMembersWithoutTerminatorsAreCutAtTheirWidths) {
   std::memset(&o, 'Z', sizeof o);
   std::memset(&w, 'Z', sizeof w);
   std::memset(&r, 'Z', sizeof r);
-  const auto z = [](int n) { return std::string(n, 'Z'); };
   const struct {
-    const char* name;
     Record record;
-    std::string expected;
+    const RecordTable& table;
+    std::vector<std::pair<std::string_view, std::string>> computed;
   } cases[] = {
-      {"header", header_record(p), "      *ZZ*GEOMVECT" + z(48) + blanks(6) + z(8)},
-      {"10", title_record(p), "      *10*" + z(70)},
-      {"12", project_record(p), "      *12*" + z(33) + blanks(32) + z(5)},
-      {"25", occupation_record(o, 61), "      *25*" + z(5) + "061" + z(14) + blanks(48)},
-      {"26", comment_record(o.comments[0]), "      *26*" + z(70)},
-      {"27 start", start_record(o, w), "      *27*" + z(45) + blanks(25)},
-      {"27 end", end_record(o, w), "      *27*" + z(45) + blanks(25)},
-      {"70", receiver_record(r), "      *70*" + z(6) + "1000MM" + z(58)},
-      {"80", station_record(o), "      *80*" + z(70)},
-      {"90", fix_record(o, p), "      *90*" + z(10) + blanks(60)},
+      {header_record(p), header_layout::TABLE, {}},
+      {title_record(p), title_layout::TABLE, {}},
+      {project_record(p), project_layout::TABLE, {}},
+      {occupation_record(o, 61),
+       occupation_layout::TABLE,
+       {{"day_of_year", "061"}, {"year_digit", "Z"}}},
+      {comment_record(o.comments[0]), comment_layout::TABLE, {}},
+      {start_record(o, w), start_layout::TABLE, {}},
+      {end_record(o, w), end_layout::TABLE, {}},
+      {receiver_record(r), receiver_layout::TABLE, {}},
+      {station_record(o), station_layout::TABLE, {}},
+      {fix_record(o, p), fix_layout::TABLE, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.record.text(), c.expected) << c.name;
-    EXPECT_EQ(std::strlen(c.record.c_str()), 80u) << c.name;
+    EXPECT_EQ(c.record.text(), all_z_record(c.table, c.computed)) << c.table.name;
+    EXPECT_EQ(std::strlen(c.record.c_str()), 80u) << c.table.name;
   }
 }
 

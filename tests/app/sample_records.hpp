@@ -73,6 +73,15 @@ inline WEATHRFM sample_weather() {
   return w;
 }
 
+// The header the callbacks' tests save before anything else, keyed into nwprjfrm: the date
+// created, job code, title and datum.
+inline void key_header() {
+  set(nwprjfrm.date_created, "19951115");
+  set(nwprjfrm.job_code, "GV");
+  set(nwprjfrm.prj_title, "TEST NETWORK");
+  set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
+}
+
 // A short occupation of station `ssn` keyed into b_file, with `comments` comment lines in use.
 inline void key_occupation(const std::string& ssn, const std::string& start, int comments) {
   b_file = {};

@@ -3,8 +3,10 @@
 // the readings of the last entry stay as they were and a save writes them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "callbacks/callbacks.hpp"
 #include "kit/borders.hpp"
@@ -24,13 +26,16 @@
 #include "records/record_layouts.hpp"
 #include "records/record_tables.hpp"
 #include "set_member.hpp"
+#include "tab_stops.hpp"
 #include "workfile/occupation_search.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
 
-// The data fields of the occupation form before the weather toggle.
-constexpr int FIELDS_BEFORE_WEATHER = 23;
+// Tab from the first field of the occupation form on to its weather toggle.
+void tab_to_the_weather_toggle(kit::ScriptTerminal& term) {
+  for (int k : tab_stops::keys("b_file", "weather")) term.push_key(k);
+}
 
 class WeatherTest : public kit_testing::ScriptKit {
  protected:
@@ -67,7 +72,7 @@ class WeatherTest : public kit_testing::ScriptKit {
                            const std::vector<int>& weather_keys) {
     kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    tab_to_the_weather_toggle(*term);
     term->push_check([form] {
       kit::Field* field = kit::_curfldp(form);
       ASSERT_NE(field, nullptr);
@@ -217,7 +222,7 @@ TEST_F(WeatherTest, TheToggleLeftUnsetSaysWhichReadingsAreWrittenAgain) {
     for (const auto& [member, value] : c.readings) std::strcpy(member, value);
     kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    tab_to_the_weather_toggle(*term);
     term->push_key(kit::K_TAB);  // the toggle left at N
     term->push_check([this, &c] {
       std::string row = term->line(24);
@@ -240,16 +245,19 @@ TEST_F(WeatherTest, GoingBackOverTheToggleOpensNoWeatherForm) {
     weathrfm = {};
     kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
     ASSERT_NE(form, nullptr);
-    for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+    tab_to_the_weather_toggle(*term);
     term->push_key(' ');         // Y
     term->push_key(kit::K_TAB);  // the weather form
     term->push_key(kit::K_F10);  // back, on the first comment line
     term->push_key(back);        // on the toggle
-    term->push_key(back);        // on the observer's initials
+    term->push_key(back);        // on the field before it
     term->push_check([this, form] {
       EXPECT_EQ(term->text().find("Dry-bulb temperature"), std::string::npos) << term->text();
       ASSERT_NE(kit::_curfldp(form), nullptr);
-      EXPECT_EQ(kit::_curfldp(form)->name, "obs_init");
+      const std::vector<std::string> stops = tab_stops::in_form("b_file");
+      const auto toggle = std::find(stops.begin(), stops.end(), "weather");
+      ASSERT_NE(toggle, stops.begin());
+      EXPECT_EQ(kit::_curfldp(form)->name, *(toggle - 1));
     });
     term->push_key(kit::K_ESC);
     kit::fm_proc(0, form);
@@ -263,7 +271,7 @@ TEST_F(WeatherTest, GoingBackOverTheToggleOpensNoWeatherForm) {
 TEST_F(WeatherTest, EscOnTheToggleOpensNoWeatherForm) {
   kit::Form* form = kit::dl_fmget("b_file", &b_file, sizeof b_file, merido, clist_mfp, dlibp);
   ASSERT_NE(form, nullptr);
-  for (int i = 0; i < FIELDS_BEFORE_WEATHER; ++i) term->push_key(kit::K_TAB);
+  tab_to_the_weather_toggle(*term);
   term->push_key(' ');
   term->push_key(kit::K_ESC);
   EXPECT_EQ(kit::fm_proc(0, form), kit::NAV_QUIT);

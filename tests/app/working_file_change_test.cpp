@@ -57,10 +57,7 @@ class CutChange : public WorkingFileTest {
   // comment line, receiver 067, then `stations` stations more (numbered from `first` up,
   // or down when `descending`).
   void build_project(int stations, int first, bool descending) {
-    set(nwprjfrm.date_created, "19951115");
-    set(nwprjfrm.job_code, "GV");
-    set(nwprjfrm.prj_title, "TEST NETWORK");
-    set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
+    sample_records::key_header();
     ASSERT_EQ(save_header(form), 1);
     key_occupation("0001", "1400", 1);
     not_brought_back();

@@ -8,6 +8,7 @@ library=$2
 resources=$3
 
 . "$(dirname "$0")/tmux_helpers.sh"
+. "$(dirname "$0")/project_forms.sh"
 
 start_program
 
@@ -20,18 +21,13 @@ wait_for "FIRST.BFL"
 keys F10
 wait_for "Project header"
 
-# The header, field by field in the form's order.
-keys -l "19951115"; keys Tab
-keys -l "GV"; keys Tab
-keys -l "TEST NETWORK"; keys Tab
-keys -l "NGS"; keys Tab
-keys -l "NATIONAL GEODETIC SURVEY"; keys Tab
-keys -l "951101"; keys Tab
-keys -l "951130"; keys Tab
-keys -l "J SMITH"; keys Tab
-keys -l "JRS"; keys Tab
-keys -l "G"; keys Tab
-keys -l "MD"; keys Tab
+# The header, field by field.
+cursor_on nwprjfrm date_created
+set_fields date_created job_code prj_title sub_ag_abb sub_agency st_date end_date cop_name \
+           cop_init type_survey st_code -- \
+           19951115 GV "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 951130 "J SMITH" \
+           JRS G MD
+tab_to orcl_survey
 keys -l "B1"
 wait_for "B1"
 keys Tab

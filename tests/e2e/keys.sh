@@ -10,6 +10,7 @@ library=$2
 resources=$3
 
 . "$(dirname "$0")/tmux_helpers.sh"
+. "$(dirname "$0")/project_forms.sh"
 
 tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
   "ulimit -c unlimited; TERM=xterm-256color '$binary'; echo \$? > '$dir/status'; sleep 60"
@@ -35,13 +36,14 @@ keys -l "WO"
 # shellcheck disable=SC2046  # one hex byte a word
 keys -H 1b 5b $(yes 31 | head -n 1000) 7e
 keys -l "RK"; keys Tab
-for value in NGS "NATIONAL GEODETIC SURVEY" 951101 951130 "J SMITH" JRS G MD B1; do
-  keys -l "$value"; keys Tab
-done
+cursor_on nwprjfrm sub_ag_abb
+set_fields sub_ag_abb sub_agency st_date end_date cop_name cop_init type_survey st_code \
+           orcl_survey -- NGS "NATIONAL GEODETIC SURVEY" 951101 951130 "J SMITH" JRS G MD B1
 wait_for "TEST NETWORK"
 wait_for "NATIONAL GEODETIC SURVEY"
 screen | grep -q "hello" && fail "the title string was typed"
 screen | grep -q "1111" && fail "the CSI's digits were typed"
+tab_to datum_name
 keys -l "WORLD GEODETIC SYS.-84"
 keys Tab
 wait_for "WGS-84"

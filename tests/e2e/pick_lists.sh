@@ -40,10 +40,8 @@ wait_gone "Equipment code"
 occupation_key 0001 A 960301
 station ZULU "ZULU" 38591234567 N 076512345678 W 12.5 A MD B N 1
 # The occupation's receiver number from the list: the second line.
-keys Tab   # date
-field 0800
-field 1200
-keys Tab   # session
+set_fields start_utc end_utc -- 0800 1200
+tab_to jsin
 keys F2
 wait_for "Receivers: 2"
 keys Down
@@ -51,8 +49,9 @@ keys Enter
 wait_gone "Receivers: 2"
 screen | grep "Receiver number" | grep -q "066" || fail "the receiver number is not 066"
 keys Tab
-field X; field 1.524; keys Tab; field 02; field JRS   # the end height left empty
-toggle "Weather readings \(Y/N\)" N
+moved_on
+set_fields dmi attn_hght end_hght cable_length obs_init -- X 1.524 "" 02 JRS  # no end height
+set_toggle weather "Weather readings \(Y/N\)" N
 comments_save_quit
 
 # Occupation - Enter or edit: F2 on the SSN lists the occupations; a choice fills the key.

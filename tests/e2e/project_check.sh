@@ -20,16 +20,15 @@ show_list() {
   screen | sed -n '2,8p;25p' | sed 's/ *$//'
 }
 
-# From the list, the finding on the line the cursor is on opened: Tab n times from the SSN,
-# the value typed, saved (Alt-S) and the form left (Alt-Q); the list comes back.
+# From the list, the finding on the line the cursor is on opened (the screen shows $1): the
+# value $3 typed into the field named $2, saved (Alt-S) and the form left (Alt-Q); the list
+# comes back.
 fix_from_list() {
   keys Enter
   wait_for "Station occupation"
   wait_for "$1"
-  n=0
-  while [ "$n" -lt "$2" ]; do keys Tab; n=$((n + 1)); done
-  keys -l "$3"
-  keys Tab
+  cursor_on b_file ssn
+  set_field "$2" "$3"
   keys M-s
   acknowledge
   keys M-q
@@ -72,17 +71,17 @@ screen | grep -qE 'W 0004 +[0-9.]+ km from the median position' || fail "no far-
 screen | grep -q 'N 0002 A 951106 ends 1300 before it starts 1400' || fail "no time finding"
 
 # The error: its occupation comes back filled, the receiver corrected to 068.
-fix_from_list "Receiver number         069" 17 068
+fix_from_list "Receiver number         069" jsin 068
 wait_for "Project check: 0 errors, 2 warnings, 1 note"
 show_list "receiver 069 corrected to 068"
 
 # The height: the end measured again, 1 mm off.
-fix_from_list "Antenna height (m)      1.524" 20 1.525
+fix_from_list "Antenna height (m)      1.524" end_hght 1.525
 wait_for "Project check: 0 errors, 1 warning, 1 note"
 show_list "end height corrected to 1.525"
 
 # The far-off station: its last occupation opens, the latitude corrected.
-fix_from_list "Latitude (DD MM SS)       39 58 00.00000" 3 38580000000
+fix_from_list "Latitude (DD MM SS)       39 58 00.00000" lat 38580000000
 wait_for "Project check: 0 errors, 0 warnings, 1 note"
 show_list "latitude corrected to 38 58 00"
 
@@ -92,7 +91,7 @@ wait_for "Station occupation"
 keys Escape
 wait_for "Project check: 0 errors, 0 warnings, 1 note"
 
-fix_from_list "End UTC (HHMM)          1300" 15 1800
+fix_from_list "End UTC (HHMM)          1300" end_utc 1800
 wait_for "Project check: no findings"
 wait_for "No findings: the project check found nothing that looks wrong."
 show_list "end time corrected to 1800"

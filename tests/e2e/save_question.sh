@@ -11,6 +11,7 @@ library=$2
 resources=$3
 
 . "$(dirname "$0")/tmux_helpers.sh"
+. "$(dirname "$0")/project_forms.sh"
 mkdir "$dir/DIR.BFL"  # a folder where the BFILE should go: the write fails
 
 tmux new-session -d -s "$session" -x 80 -y 25 -c "$dir" \
@@ -27,10 +28,12 @@ wait_for "New project"
 keys -l "DIR.BFL"
 keys F10
 wait_for "Project header"
-for value in 19951115 10 "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 951130 \
-             "J SMITH" JRS G MD B1; do
-  keys -l "$value"; keys Tab
-done
+cursor_on nwprjfrm date_created
+set_fields date_created job_code prj_title sub_ag_abb sub_agency st_date end_date cop_name \
+           cop_init type_survey st_code orcl_survey -- \
+           19951115 10 "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 951130 \
+           "J SMITH" JRS G MD B1
+tab_to datum_name
 keys -l "WORLD GEODETIC SYS.-84"
 keys Tab            # the datum checked: the table's name, its ellipsoid filled, on to Save
 wait_for "WGS-84"

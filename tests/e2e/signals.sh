@@ -10,6 +10,7 @@ library=$2
 resources=$3
 
 . "$(dirname "$0")/tmux_helpers.sh"
+. "$(dirname "$0")/project_forms.sh"
 # A command line typed at the shell in the pane.
 command_line() { tmux send-keys -t "$session" -l "$1"; tmux send-keys -t "$session" Enter; }
 # The running program's process id: the pane's shell's child.
@@ -38,11 +39,12 @@ key_project() {
   keys -l "KILLED.BFL"
   keys F10
   wait_for "Project header"
-  for value in 19951115 GV "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 951130 \
-               "J SMITH" JRS G MD B1; do
-    keys -l "$value"
-    keys Tab
-  done
+  cursor_on nwprjfrm date_created
+  set_fields date_created job_code prj_title sub_ag_abb sub_agency st_date end_date cop_name \
+             cop_init type_survey st_code orcl_survey -- \
+             19951115 GV "TEST NETWORK" NGS "NATIONAL GEODETIC SURVEY" 951101 951130 \
+             "J SMITH" JRS G MD B1
+  tab_to datum_name
   keys F2
   wait_for "WORLD GEODETIC SYS.-84"
   keys Down

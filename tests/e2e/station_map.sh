@@ -129,11 +129,8 @@ keys Enter
 wait_for "Station occupation"
 wait_for "Latitude (DD MM SS)       48 57 00.00000"
 wait_for "Start UTC (HHMM)          2300"
-keys Tab
-keys Tab
-keys Tab
-keys -l 38570000000
-keys Tab
+cursor_on b_file ssn
+set_field lat 38570000000
 keys M-s
 acknowledge
 keys M-q

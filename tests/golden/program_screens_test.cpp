@@ -7,8 +7,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../app/tab_stops.hpp"
 #include "golden_screen.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
@@ -34,60 +36,119 @@ bool fill_program_folder(const fs::path& folder) {
   return !error;
 }
 
+// One step of a key script: a key, or the Tabs that take the cursor on to the item `to` of
+// `form` from the item after `after` (empty: from its first item). The Tabs are counted
+// from the library when the script runs.
+struct Step {
+  Step(int k) : key(k) {}  // NOLINT(google-explicit-constructor): a key is a step
+  Step(const char* f, std::string t, std::string a = {})
+      : form(f), to(std::move(t)), after(std::move(a)) {}
+  int key = 0;
+  const char* form = nullptr;
+  std::string to, after;
+};
+using Script = std::vector<Step>;
+
+Script then(Script keys, std::initializer_list<Step> more) {
+  keys.insert(keys.end(), more);
+  return keys;
+}
+
+// Keys each value into the field of `form` named beside it, in the form's order, from the
+// form's first item: Tab over the items between, each value typed and a Tab after it.
+void key_fields(Script& keys, const char* form,
+                std::initializer_list<std::pair<const char*, const char*>> values) {
+  std::string after;
+  for (const auto& [name, value] : values) {
+    keys.emplace_back(form, name, after);
+    for (const char* p = value; *p; ++p) keys.emplace_back(*p);
+    keys.emplace_back(K_TAB);
+    after = name;
+  }
+}
+
 // Keys that start a project P.BFL and save its header, which leaves changes not yet
 // written as a BFILE.
-std::vector<int> project_with_header() {
-  std::vector<int> keys = {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10};
-  for (const char* value : {"19951115", "GV", "TEST NETWORK", "NGS", "NATIONAL GEODETIC SURVEY",
-                            "951101", "951130", "J SMITH", "JRS", "G", "MD", "B1"}) {
-    for (const char* p = value; *p; ++p) keys.push_back(*p);
-    keys.push_back(K_TAB);
-  }
-  for (int k : {K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_ENTER}) keys.push_back(k);
-  return keys;
+Script project_with_header() {
+  Script keys = {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10};
+  key_fields(keys, "nwprjfrm",
+             {{"date_created", "19951115"},
+              {"job_code", "GV"},
+              {"prj_title", "TEST NETWORK"},
+              {"sub_ag_abb", "NGS"},
+              {"sub_agency", "NATIONAL GEODETIC SURVEY"},
+              {"st_date", "951101"},
+              {"end_date", "951130"},
+              {"cop_name", "J SMITH"},
+              {"cop_init", "JRS"},
+              {"type_survey", "G"},
+              {"st_code", "MD"},
+              {"orcl_survey", "B1"}});
+  return then(
+      keys,
+      {{"nwprjfrm", "datum_name", "orcl_survey"}, K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_ENTER});
 }
 
 // Keys that save receiver 067 from Receiver - Enter (Enter on Save) and then bring it back
 // through Receiver - Edit into the receiver form.
-std::vector<int> receiver_saved_and_brought_back() {
-  std::vector<int> keys = {' ', 'R', 'E'};
-  for (const char* value : {"067", "TRM", "TRIMBLE", "4000SSI", "MOD1", "12345"}) {
-    for (const char* p = value; *p; ++p) keys.push_back(*p);
-    keys.push_back(K_TAB);
-  }
-  keys.push_back(K_ENTER);  // the last Tab reached Save
-  keys.push_back(' ');      // takes the confirmation down
-  for (int k : {int{'R'}, int{'D'}, int{'0'}, int{'6'}, int{'7'}, int{K_F10}}) keys.push_back(k);
-  return keys;
-}
-
-std::vector<int> then(std::vector<int> keys, std::initializer_list<int> more) {
-  keys.insert(keys.end(), more);
-  return keys;
+Script receiver_saved_and_brought_back() {
+  Script keys = {' ', 'R', 'E'};
+  key_fields(keys, "instrfrm",
+             {{"jsin", "067"},
+              {"equip_code", "TRM"},
+              {"ins_man", "TRIMBLE"},
+              {"ins_name", "4000SSI"},
+              {"ins_model", "MOD1"},
+              {"isn", "12345"}});
+  return then(keys, {{"instrfrm", "Save", "isn"},
+                     K_ENTER,
+                     ' ',  // takes the confirmation down
+                     'R',
+                     'D',
+                     '0',
+                     '6',
+                     '7',
+                     K_F10});
 }
 
 // Keys that add to the project with a header station 0001's occupation 2300-0100 (across
 // 0000 UTC: a note) with receiver 067, never entered (an error), and an antenna height of
 // 4.990 m (a warning), saved with Alt-S and left with Alt-Q.
-std::vector<int> project_with_three_findings() {
-  std::vector<int> keys = then(project_with_header(), {' ', 'O', 'E'});
-  const auto field = [&keys](const char* value) {
-    for (const char* p = value; *p; ++p) keys.push_back(*p);
-    keys.push_back(K_TAB);
-  };
-  for (const char* value : {"0001", "A", "951106"}) field(value);
-  keys.push_back(K_F10);
-  for (const char* value :
-       {"", "SOBA", "SOUTH BASE", "38591234567", "N", "076512345678", "W", "",      "", "", "", "",
-        "", "",     "2300",       "0100",        "",  "067",          "",  "4.990", ""})
-    field(value);
+Script project_with_three_findings() {
+  Script keys = then(project_with_header(), {' ', 'O', 'E'});
+  key_fields(keys, "r_b_file", {{"ssn", "0001"}, {"session", "A"}, {"date", "951106"}});
+  keys.emplace_back(K_F10);
+  key_fields(keys, "b_file",
+             {{"uid", "SOBA"},
+              {"stat_name", "SOUTH BASE"},
+              {"lat", "38591234567"},
+              {"lat_code", "N"},
+              {"longitude", "076512345678"},
+              {"long_code", "W"},
+              {"start_utc", "2300"},
+              {"end_utc", "0100"},
+              {"jsin", "067"},
+              {"attn_hght", "4.990"},
+              {"end_hght", ""}});
   return then(keys, {K_ALT('S'), ' ', K_ALT('Q')});
+}
+
+// Pushes the script's keys, each run of Tabs counted from the library.
+void push_script(ScriptTerminal& term, const Script& script) {
+  for (const Step& step : script) {
+    if (step.form == nullptr) {
+      term.push_key(step.key);
+      continue;
+    }
+    const std::string from = step.after.empty() ? "" : tab_stops::after(step.form, step.after);
+    for (int k : tab_stops::keys(step.form, step.to, {}, from)) term.push_key(k);
+  }
 }
 
 struct ProgramScreen {
   const char* name;
   const char* about;
-  std::vector<int> to_it;    // keys from the start to the screen
+  Script to_it;              // keys from the start to the screen
   std::vector<int> leaving;  // keys from the screen to the end of the program
   bool colours = true;       // false: a terminal without colours (monochrome)
 };
@@ -129,8 +190,7 @@ const ProgramScreen kScreens[] = {
      {K_ESC, K_ESC, 'F', 'Q'}},
     {"nwprjfrm_datum_list",
      "Project - Header, F2 on the datum: the choice list of datums",
-     {' ', 'P', 'H', K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB, K_TAB,
-      K_TAB, K_F2},
+     {' ', 'P', 'H', {"nwprjfrm", "datum_name"}, K_F2},
      {K_ESC, K_ESC, 'F', 'Q'}},
     {"r_b_file", "Occupation - Enter or edit: form r_b_file", {' ', 'O', 'E'}, kFormQuit},
     {"b_file",
@@ -203,7 +263,7 @@ TEST_P(ProgramScreens, MatchGolden) {
   kit::kit_clear_error();
   ScriptTerminal* term = kit_testing::next_script_terminal(true, screen.colours);
 
-  for (int k : screen.to_it) term->push_key(k);
+  push_script(*term, screen.to_it);
   std::optional<golden::Shot> shot;
   term->push_check([&] { shot = golden::take(*term); });
   for (int k : screen.leaving) term->push_key(k);

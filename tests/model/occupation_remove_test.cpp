@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../app/sample_records.hpp"
 #include "../app/set_member.hpp"
 #include "../app/working_file_fixture.hpp"
 #include "callbacks/callbacks.hpp"
@@ -33,10 +34,7 @@ class RemoveTest : public WorkingFileTest {
   std::string key_project(const std::vector<Keyed>& occupations) {
     reset_program_state();
     EXPECT_TRUE(create_working_file(dir.file("temp").c_str()));
-    set(nwprjfrm.date_created, "19951115");
-    set(nwprjfrm.job_code, "GV");
-    set(nwprjfrm.prj_title, "TEST NETWORK");
-    set(nwprjfrm.datum_name, "WORLD GEODETIC SYS.-84   ");
+    sample_records::key_header();
     EXPECT_EQ(save_header(form), 1);
     for (const Keyed& o : occupations) {
       b_file = {};
