@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "workfile/record_blocks.hpp"
 #include "workfile/record_gaps.hpp"
 #include "workfile/ssn_columns.hpp"
+#include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
 
 OccupationRemoval removal_of(std::FILE* file, const OccupationEntry& entry, bool& read) {
@@ -14,11 +14,11 @@ OccupationRemoval removal_of(std::FILE* file, const OccupationEntry& entry, bool
     removal.slots.push_back(at);
   std::vector<Offset> station;
   bool other_occupation = false;
-  for_each_record(file, [&](std::string_view text, Offset offset) {
-    if (!column_equals(text, SSN_COLUMNS, entry.ssn)) return;
-    if (record_has(text, offset, "25") && offset != entry.place.occupation) other_occupation = true;
-    if (record_has(text, offset, "80") || record_has(text, offset, "90")) station.push_back(offset);
-  });
+  for (RecordScan scan(file); scan.next();) {
+    if (!column_equals(scan.text(), SSN_COLUMNS, entry.ssn)) continue;
+    if (scan.has("25") && scan.offset() != entry.place.occupation) other_occupation = true;
+    if (scan.has("80") || scan.has("90")) station.push_back(scan.offset());
+  }
   read = file != nullptr && !std::ferror(file);
   if (!other_occupation) {
     removal.station_goes = true;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "records/column_table.hpp"
-#include "workfile/record_blocks.hpp"
 #include "workfile/ssn_columns.hpp"
 #include "workfile/working_file.hpp"
 #include "workfile/working_file_change.hpp"
@@ -11,9 +10,8 @@
 namespace {
 
 // Whether the record is of a kind that carries an SSN.
-bool carries_ssn(std::string_view text, Offset offset) {
-  return record_has(text, offset, "25") || record_has(text, offset, "27") ||
-         record_has(text, offset, "80") || record_has(text, offset, "90");
+bool carries_ssn(const RecordScan& scan) {
+  return scan.has("25") || scan.has("27") || scan.has("80") || scan.has("90");
 }
 
 }  // namespace
@@ -24,18 +22,18 @@ RenumberResult renumber_station(std::FILE* file, std::string_view old_ssn,
   std::vector<Record> renumbered;
   bool station = false;
   bool taken = false;
-  for_each_record(file, [&](std::string_view text, Offset offset) {
-    const bool old_one = column_equals(text, SSN_COLUMNS, old_ssn);
-    const bool new_one = column_equals(text, SSN_COLUMNS, new_ssn);
-    if ((!old_one && !new_one) || !carries_ssn(text, offset)) return;
+  for (RecordScan scan(file); scan.next();) {
+    const bool old_one = column_equals(scan.text(), SSN_COLUMNS, old_ssn);
+    const bool new_one = column_equals(scan.text(), SSN_COLUMNS, new_ssn);
+    if ((!old_one && !new_one) || !carries_ssn(scan)) continue;
     taken = taken || new_one;
-    if (!old_one) return;
-    station = station || record_has(text, offset, "80");
-    Record record = Record::from_text(text);
+    if (!old_one) continue;
+    station = station || scan.has("80");
+    Record record = Record::from_text(scan.text());
     put_text(record, SSN_COLUMNS, new_ssn);
-    slots.push_back(offset);
+    slots.push_back(scan.offset());
     renumbered.push_back(record);
-  });
+  }
   if (file == nullptr || std::ferror(file)) return {};
   if (!station) return {Renumbered::NoSuchStation, 0};
   if (taken || old_ssn == new_ssn) return {Renumbered::Taken, 0};
