@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "beside_floor.hpp"
-#include "floors.hpp"
 #include "check/project_check.hpp"
+#include "floors.hpp"
 #include "scratch_files.hpp"
 #include "scratch_project.hpp"
 #include "views/working_file_check.hpp"
