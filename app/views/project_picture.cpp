@@ -8,7 +8,7 @@
 #include "check/project_check.hpp"
 #include "check/project_facts.hpp"
 #include "check/record_values.hpp"
-#include "workfile/working_file.hpp"
+#include "views/record_blocks.hpp"
 
 namespace {
 
@@ -130,8 +130,9 @@ std::optional<ProjectPicture> picture_of_working_file(std::FILE* file) {
   ProjectCheck check(PositionKind::WorkingFileRecord);
   PictureBuilder builder;
   check.watch(&builder);
-  for (RecordScan scan(file); scan.next();) check.feed(scan.text(), scan.offset() / REC_LEN + 1);
-  if (std::ferror(file)) return std::nullopt;
+  RecordBlocks blocks(file);
+  while (blocks.next()) check.feed(blocks.text(), blocks.number());
+  if (blocks.failed()) return std::nullopt;
   builder.finish(check);
   return std::move(builder.picture);
 }
