@@ -30,7 +30,7 @@ class Report {
   // A finding of this check at `at`, about an occupation, a station or a receiver.
   void occupation(const Occupation& occupation, long at, std::string text);
   // About an occupation kept from earlier in the pass.
-  void occupation(const OccupationSummary& occupation, std::string_view receiver, std::string text);
+  void occupation(const KeptOccupation& occupation, std::string_view receiver, std::string text);
   void station(std::string_view ssn, long at, std::string text);
   void receiver(std::string_view jsin, long at, std::string text);
   void project(long at, std::string text);

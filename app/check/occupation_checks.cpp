@@ -21,14 +21,7 @@ std::string hhmm(int minutes) {
 
 }  // namespace
 
-bool times_overlap(const OccupationSummary& earlier, const Occupation& occupation) {
-  if (earlier.start < 0 || earlier.end < 0 || !occupation.start_minute || !occupation.end_minute)
-    return false;
-  if (!occupation.date_key || earlier.date != *occupation.date_key) return false;
-  return earlier.start < *occupation.end_minute && *occupation.start_minute < earlier.end;
-}
-
-std::string time_span(const OccupationSummary& occupation) {
+std::string time_span(const KeptOccupation& occupation) {
   return hhmm(occupation.start) + "-" + hhmm(occupation.end);
 }
 
@@ -87,8 +80,9 @@ void check_date_outside_project(const CheckContext& context, Report& report) {
 void check_keyed_twice(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || !o.date_key || o.session.empty()) return;
-  for (const OccupationSummary& earlier : o.station->occupations) {
-    if (earlier.date == *o.date_key && earlier.session == o.session[0]) {
+  const auto date = static_cast<std::int32_t>(*o.date_key);
+  for (const StationUse& earlier : o.station->occupations) {
+    if (earlier.date == date && earlier.times.session() == o.session[0]) {
       report.occupation(o, o.occupation_at,
                         "keyed twice: session " + std::string(o.session) + " on " +
                             std::string(o.date) + " also at " + report.where(earlier.at));
@@ -101,13 +95,16 @@ void check_station_overlap(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || o.session.empty()) return;
   if (!o.start_minute || !o.end_minute || !o.date_key) return;  // it overlaps nothing
-  for (const OccupationSummary& earlier : o.station->occupations) {
-    if (earlier.date != *o.date_key || earlier.session == o.session[0]) continue;
-    if (!times_overlap(earlier, o)) continue;
+  const auto date = static_cast<std::int32_t>(*o.date_key);
+  for (const StationUse& earlier : o.station->occupations) {
+    if (earlier.date != date || earlier.times.session() == o.session[0]) continue;
+    const int start = earlier.times.start(), end = earlier.times.end();
+    if (start < 0 || end < 0 || start >= *o.end_minute || *o.start_minute >= end) continue;
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +
-                          " overlaps session " + std::string(1, earlier.session) + " " +
-                          time_span(earlier) + " (" + report.where(earlier.at) + ")");
+                          " overlaps session " + std::string(1, earlier.times.session()) + " " +
+                          time_span(o.station->kept(earlier)) + " (" + report.where(earlier.at) +
+                          ")");
     return;
   }
 }

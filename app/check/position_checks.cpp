@@ -148,10 +148,11 @@ void check_far_off_station(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
   std::vector<Key> placed;
   std::vector<double> latitudes, longitudes;
-  for (const Key ssn : facts.station_order) {
-    const StationFacts& station = facts.stations.at(ssn);
+  std::vector<const StationFacts*> placed_facts;
+  for (const StationFacts& station : facts.stations) {
     if (!station.latitude) continue;
-    placed.push_back(ssn);
+    placed.push_back(station.ssn);
+    placed_facts.push_back(&station);
     latitudes.push_back(*station.latitude);
     longitudes.push_back(*station.longitude);
   }
@@ -163,7 +164,7 @@ void check_far_off_station(const CheckContext& context, Report& report) {
   const double limit = std::max(context.rule.second_limit * 1000, context.rule.limit * typical);
   for (std::size_t i = 0; i < n; ++i) {
     if (distances.high(i) <= limit || distances.exact(i) <= limit) continue;
-    const StationFacts& station = facts.stations.at(placed[i]);
+    const StationFacts& station = *placed_facts[i];
     report.station(key_text(placed[i], 4), station.station_at,
                    kilometres(distances.exact(i)) + " from the median position; median distance " +
                        kilometres(typical));

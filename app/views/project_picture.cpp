@@ -84,13 +84,13 @@ class PictureBuilder : public ProjectWatcher {
   void finish(ProjectCheck& check) {
     picture.findings = check.finish();
     const ProjectFacts& facts = check.facts();
-    for (const auto& [key, receiver] : facts.receivers)
+    for (const ReceiverFacts& receiver : facts.receivers)
       if (receiver.receiver_at != 0) ++picture.receivers;
     std::unordered_map<std::string, PictureStation*> by_ssn;
     for (PictureStation& s : picture.stations) {
       by_ssn[s.ssn] = &s;
       // The position as the check read it from the station's first "*80*".
-      const StationFacts& facts_of = facts.stations.at(key_of(s.ssn));
+      const StationFacts& facts_of = *facts.find_station(key_of(s.ssn));
       s.lat = facts_of.latitude;
       s.lon = facts_of.longitude;
     }
