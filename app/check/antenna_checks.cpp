@@ -49,6 +49,7 @@ std::array<Height, 2> heights_of(const Occupation& o) {
 
 void check_antenna_height_missing(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
+  if (o.start_mm > 0 && o.end_mm > 0) return;  // two heights that are numbers, not 0
   for (const Height& h : heights_of(o)) {
     // An end height that repeats the start's is the start's fault, said once.
     if (h.at == o.end_at &&
@@ -71,6 +72,10 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   const int low = millimetres(context.rule.limit);
   const int high = millimetres(context.rule.second_limit);
+  const auto within = [&](const std::optional<int>& mm) {
+    return !mm || *mm == 0 || (*mm >= low && *mm <= high);
+  };
+  if (within(o.start_mm) && within(o.end_mm)) return;
   for (const Height& h : heights_of(o)) {
     const auto& mm = h.mm;
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;

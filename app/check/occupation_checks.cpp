@@ -81,14 +81,13 @@ void check_keyed_twice(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || !o.date_key || o.session.empty()) return;
   const auto date = static_cast<std::int32_t>(*o.date_key);
-  for (const StationUse& earlier : o.station->occupations) {
-    if (earlier.date == date && earlier.times.session() == o.session[0]) {
-      report.occupation(o, o.occupation_at,
-                        "keyed twice: session " + std::string(o.session) + " on " +
-                            std::string(o.date) + " also at " + report.where(earlier.at));
-      return;
-    }
-  }
+  context.facts.station_uses.for_each(o.station->occupations, [&](const StationUse& earlier) {
+    if (earlier.date != date || earlier.times.session() != o.session[0]) return true;
+    report.occupation(o, o.occupation_at,
+                      "keyed twice: session " + std::string(o.session) + " on " +
+                          std::string(o.date) + " also at " + report.where(earlier.at));
+    return false;
+  });
 }
 
 void check_station_overlap(const CheckContext& context, Report& report) {
@@ -96,17 +95,17 @@ void check_station_overlap(const CheckContext& context, Report& report) {
   if (o.station == nullptr || o.session.empty()) return;
   if (!o.start_minute || !o.end_minute || !o.date_key) return;  // it overlaps nothing
   const auto date = static_cast<std::int32_t>(*o.date_key);
-  for (const StationUse& earlier : o.station->occupations) {
-    if (earlier.date != date || earlier.times.session() == o.session[0]) continue;
+  context.facts.station_uses.for_each(o.station->occupations, [&](const StationUse& earlier) {
+    if (earlier.date != date || earlier.times.session() == o.session[0]) return true;
     const int start = earlier.times.start(), end = earlier.times.end();
-    if (start < 0 || end < 0 || start >= *o.end_minute || *o.start_minute >= end) continue;
+    if (start < 0 || end < 0 || start >= *o.end_minute || *o.start_minute >= end) return true;
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +
                           " overlaps session " + std::string(1, earlier.times.session()) + " " +
                           time_span(o.station->kept(earlier)) + " (" + report.where(earlier.at) +
                           ")");
-    return;
-  }
+    return false;
+  });
 }
 
 void check_group_incomplete(const CheckContext& context, Report& report) {

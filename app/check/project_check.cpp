@@ -30,6 +30,17 @@ std::string_view field(std::string_view record, Column column) {
   return column_text(record, column);
 }
 
+// Sets `to` member by member: a whole optional copied in one word after its two parts were
+// written apart stalls the processor for every occupation.
+template <class T>
+void put(std::optional<T>& to, const std::optional<T>& from) {
+  if (from) {
+    to = *from;
+  } else {
+    to.reset();
+  }
+}
+
 }  // namespace
 
 ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) {
@@ -141,12 +152,12 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
   o.occupation_at = occupation_at_;
   o.start_at = start_at_;
   o.end_at = at;
-  o.start_minute = minutes_of_day(o.start_utc);
-  o.end_minute = minutes_of_day(o.end_utc);
+  put(o.start_minute, minutes_of_day(o.start_utc));
+  put(o.end_minute, minutes_of_day(o.end_utc));
   if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
-  o.date_key = facts_.date_key(o.date);
-  o.start_mm = height_mm(o.start_height);
-  o.end_mm = o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height);
+  put(o.date_key, facts_.date_key(o.date));
+  put(o.start_mm, height_mm(o.start_height));
+  put(o.end_mm, o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height));
   o.station = nullptr;
   if (!whole) {
     run(Stage::EachBrokenGroup, &o, nullptr);
@@ -180,7 +191,7 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   const auto date = static_cast<std::int32_t>(o.date_key.value_or(-1));
   const OccupationTimes times(o.start_minute.value_or(-1), o.end_minute.value_or(-1),
                               o.session.empty() ? ' ' : o.session[0]);
-  station.occupations.push_back({at, date, times});
+  facts_.station_uses.push(station.occupations, {at, date, times});
   // An identifier is told the first time it is met at a station.
   if (!same_uid(station, o.uid) && !is_blank(o.uid)) {
     facts_.ssn_of_uid.insert(key_of(o.uid), station.ssn);
@@ -192,11 +203,11 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   const auto place = static_cast<std::uint32_t>(&station - facts_.stations.data());
   ReceiverFacts& receiver = facts_.receiver(key_of(o.receiver));
   if (!receiver.uses.empty()) {
-    const ReceiverUse& last = receiver.uses.back();
+    const ReceiverUse& last = facts_.receiver_uses.back(receiver.uses);
     if (date != last.date ? date < last.date : times.start() < last.times.start())
       receiver.uses_in_order = false;
   }
-  receiver.uses.push_back({at, date, times, place});
+  facts_.receiver_uses.push(receiver.uses, {at, date, times, place});
 }
 
 void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {

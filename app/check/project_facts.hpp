@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/chunk_lists.hpp"
 #include "check/finding.hpp"
 #include "check/key_index.hpp"
 #include "check/record_values.hpp"
@@ -41,6 +42,7 @@ struct Occupation {
 // the end below 2880 (past 1440 across 0000 UTC), -1 for a time that was not one.
 class OccupationTimes {
  public:
+  OccupationTimes() = default;
   OccupationTimes(int start, int end, char session)
       : bits_(static_cast<std::uint32_t>(start < 0 ? NO_START : start) |
               static_cast<std::uint32_t>(end < 0 ? NO_END : end) << 11 |
@@ -57,7 +59,7 @@ class OccupationTimes {
 
  private:
   static constexpr std::uint32_t NO_START = 0x7ff, NO_END = 0xfff;
-  std::uint32_t bits_;
+  std::uint32_t bits_ = 0;
 };
 
 // What a station keeps of each of its occupations (12 bytes): enough to compare the next
@@ -85,10 +87,15 @@ struct KeptOccupation {
   Key station;
 };
 
+// The lists of uses, five or seven to a chunk of the pool (a chunk of a station's list is a
+// cache line).
+using StationUses = ChunkLists<StationUse, 5>;
+using ReceiverUses = ChunkLists<ReceiverUse, 7>;
+
 struct StationFacts {
   Key ssn = 0;
-  std::vector<StationUse> occupations;
-  std::array<char, 4> uid{};  // the first identifier its occupations carry
+  StationUses::List occupations;  // in ProjectFacts::station_uses
+  std::array<char, 4> uid{};      // the first identifier its occupations carry
   bool uid_known = false;
   long station_at = 0;                        // its "*80*", 0 while none was read
   std::optional<double> latitude, longitude;  // signed degrees, when both were readable
@@ -100,8 +107,8 @@ struct StationFacts {
 
 struct ReceiverFacts {
   Key jsin = 0;
-  std::vector<ReceiverUse> uses;
-  long receiver_at = 0;  // its "*70*", 0 while none was read
+  ReceiverUses::List uses;  // in ProjectFacts::receiver_uses
+  long receiver_at = 0;     // its "*70*", 0 while none was read
   // Whether its uses came in the order of their dates and start times (as a file keyed day
   // by day holds them), so that they need no sorting to be compared.
   bool uses_in_order = true;
@@ -119,6 +126,8 @@ struct ProjectFacts {
   HeaderFacts header;
   std::vector<StationFacts> stations;  // in the order first met
   std::vector<ReceiverFacts> receivers;
+  StationUses station_uses;  // the lists of both
+  ReceiverUses receiver_uses;
   KeyIndex station_places, receiver_places;          // number -> place in those
   KeyIndex ssn_of_uid;                               // identifier -> first SSN
   std::unordered_map<std::string, Key> ssn_of_name;  // station name -> first SSN

@@ -10,12 +10,13 @@ void check_receiver_unknown(const CheckContext& context, Report& report) {
   for (const ReceiverFacts& receiver : facts.receivers) {
     if (receiver.receiver_at != 0) continue;
     const std::string number = key_text(receiver.jsin, 3);
-    for (const ReceiverUse& use : receiver.uses) {
-      const std::string text = is_blank(number)
-                                   ? std::string("the occupation has no receiver number")
-                                   : "receiver " + number + " has no receiver record \"*70*\"";
+    const std::string text = is_blank(number)
+                                 ? std::string("the occupation has no receiver number")
+                                 : "receiver " + number + " has no receiver record \"*70*\"";
+    facts.receiver_uses.for_each(receiver.uses, [&](const ReceiverUse& use) {
       report.occupation(facts.kept(use), number, text);
-    }
+      return true;
+    });
   }
 }
 
@@ -36,18 +37,10 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
     if (is_blank(number)) continue;
     // The uses in the order of their dates and start times: each one that starts before the
     // latest end so far on its date overlaps that occupation.
-    std::vector<ReceiverUse> sorted;
-    if (!receiver.uses_in_order) {
-      sorted = receiver.uses;
-      std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return a.date != b.date ? a.date < b.date : a.times.start() < b.times.start();
-      });
-    }
-    const std::vector<ReceiverUse>* uses = receiver.uses_in_order ? &receiver.uses : &sorted;
     const ReceiverUse* latest = nullptr;
-    for (const ReceiverUse& use : *uses) {
+    const auto compare = [&](const ReceiverUse& use) {
       const int start = use.times.start(), end = use.times.end();
-      if (start < 0 || end < 0) continue;
+      if (start < 0 || end < 0) return true;
       if (latest != nullptr && latest->date == use.date && start < latest->times.end() &&
           latest->station != use.station) {
         const KeptOccupation earlier = facts.kept(*latest);
@@ -57,6 +50,16 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
                               report.where(earlier.at) + ")");
       }
       if (latest == nullptr || latest->date != use.date || end > latest->times.end()) latest = &use;
+      return true;
+    };
+    if (receiver.uses_in_order) {
+      facts.receiver_uses.for_each(receiver.uses, compare);
+      continue;
     }
+    std::vector<ReceiverUse> sorted = facts.receiver_uses.copy(receiver.uses);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+      return a.date != b.date ? a.date < b.date : a.times.start() < b.times.start();
+    });
+    for (const ReceiverUse& use : sorted) compare(use);
   }
 }
