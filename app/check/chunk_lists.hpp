@@ -21,7 +21,8 @@ class ChunkLists {
     bool empty() const { return size == 0; }
   };
 
-  void push(List& list, const T& item) {
+  // Adds the item at the list's end; gives its place in the pool, for item().
+  std::uint32_t push(List& list, const T& item) {
     const std::size_t place = list.size % N;
     if (place == 0) {
       const std::uint32_t chunk = new_chunk();
@@ -34,7 +35,9 @@ class ChunkLists {
     }
     at(list.last).items[place] = item;
     ++list.size;
+    return list.last * static_cast<std::uint32_t>(N) + static_cast<std::uint32_t>(place);
   }
+  const T& item(std::uint32_t place) const { return at(place / N).items[place % N]; }
   const T& front(const List& list) const { return at(list.first).items[0]; }
   const T& back(const List& list) const { return at(list.last).items[(list.size - 1) % N]; }
   // Calls `visit` with each item in the order pushed, until it returns false.
@@ -48,12 +51,6 @@ class ChunkLists {
         if (!visit(chunk.items[i])) return;
       left -= n;
     }
-  }
-  std::vector<T> copy(const List& list) const {
-    std::vector<T> items;
-    items.reserve(list.size);
-    for_each(list, [&](const T& item) { return items.push_back(item), true; });
-    return items;
   }
 
  private:

@@ -102,7 +102,7 @@ void check_station_overlap(const CheckContext& context, Report& report) {
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +
                           " overlaps session " + std::string(1, earlier.times.session()) + " " +
-                          time_span(o.station->kept(earlier)) + " (" + report.where(earlier.at) +
+                          time_span(context.facts.kept(earlier)) + " (" + report.where(earlier.at) +
                           ")");
     return false;
   });

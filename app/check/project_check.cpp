@@ -191,7 +191,8 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   const auto date = static_cast<std::int32_t>(o.date_key.value_or(-1));
   const OccupationTimes times(o.start_minute.value_or(-1), o.end_minute.value_or(-1),
                               o.session.empty() ? ' ' : o.session[0]);
-  facts_.station_uses.push(station.occupations, {at, date, times});
+  const auto place = static_cast<std::uint32_t>(&station - facts_.stations.data());
+  const std::uint32_t use = facts_.station_uses.push(station.occupations, {at, date, times, place});
   // An identifier is told the first time it is met at a station.
   if (!same_uid(station, o.uid) && !is_blank(o.uid)) {
     facts_.ssn_of_uid.insert(key_of(o.uid), station.ssn);
@@ -200,14 +201,13 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
       station.uid_known = true;
     }
   }
-  const auto place = static_cast<std::uint32_t>(&station - facts_.stations.data());
   ReceiverFacts& receiver = facts_.receiver(key_of(o.receiver));
   if (!receiver.uses.empty()) {
-    const ReceiverUse& last = facts_.receiver_uses.back(receiver.uses);
+    const StationUse& last = facts_.station_uses.item(facts_.receiver_uses.back(receiver.uses));
     if (date != last.date ? date < last.date : times.start() < last.times.start())
       receiver.uses_in_order = false;
   }
-  facts_.receiver_uses.push(receiver.uses, {at, date, times, place});
+  facts_.receiver_uses.push(receiver.uses, use);
 }
 
 void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {

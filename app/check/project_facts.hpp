@@ -62,18 +62,11 @@ class OccupationTimes {
   std::uint32_t bits_ = 0;
 };
 
-// What a station keeps of each of its occupations (12 bytes): enough to compare the next
-// ones of that station with it.
+// What is kept of each occupation (16 bytes), in its station's list: enough to compare
+// the next ones of that station, and at the end those of its receiver, with it.
 struct StationUse {
   std::int32_t at;    // the "*25*"
   std::int32_t date;  // its date key; -1 when not a date
-  OccupationTimes times;
-};
-
-// What a receiver keeps of each occupation that used it (16 bytes).
-struct ReceiverUse {
-  std::int32_t at;
-  std::int32_t date;
   OccupationTimes times;
   std::uint32_t station;  // the station's place in ProjectFacts::stations
 };
@@ -87,10 +80,11 @@ struct KeptOccupation {
   Key station;
 };
 
-// The lists of uses, five or seven to a chunk of the pool (a chunk of a station's list is a
-// cache line).
-using StationUses = ChunkLists<StationUse, 5>;
-using ReceiverUses = ChunkLists<ReceiverUse, 7>;
+// The lists of occupations: a station's four to a chunk of the pool (68 bytes); a
+// receiver's are the places of its occupations in the stations' pool, fifteen to a chunk
+// (64 bytes).
+using StationUses = ChunkLists<StationUse, 4>;
+using ReceiverUses = ChunkLists<std::uint32_t, 15>;
 
 struct StationFacts {
   Key ssn = 0;
@@ -99,15 +93,11 @@ struct StationFacts {
   bool uid_known = false;
   long station_at = 0;                        // its "*80*", 0 while none was read
   std::optional<double> latitude, longitude;  // signed degrees, when both were readable
-
-  KeptOccupation kept(const StationUse& use) const {
-    return {use.at, use.date, use.times.start(), use.times.end(), use.times.session(), ssn};
-  }
 };
 
 struct ReceiverFacts {
   Key jsin = 0;
-  ReceiverUses::List uses;  // in ProjectFacts::receiver_uses
+  ReceiverUses::List uses;  // in ProjectFacts::receiver_uses, of ProjectFacts::station_uses
   long receiver_at = 0;     // its "*70*", 0 while none was read
   // Whether its uses came in the order of their dates and start times (as a file keyed day
   // by day holds them), so that they need no sorting to be compared.
@@ -151,7 +141,7 @@ struct ProjectFacts {
   // Null when the pass met no such station or receiver.
   const StationFacts* find_station(Key ssn) const;
   const ReceiverFacts* find_receiver(Key jsin) const;
-  KeptOccupation kept(const ReceiverUse& use) const {
+  KeptOccupation kept(const StationUse& use) const {
     return {use.at,
             use.date,
             use.times.start(),

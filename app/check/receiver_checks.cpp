@@ -13,8 +13,8 @@ void check_receiver_unknown(const CheckContext& context, Report& report) {
     const std::string text = is_blank(number)
                                  ? std::string("the occupation has no receiver number")
                                  : "receiver " + number + " has no receiver record \"*70*\"";
-    facts.receiver_uses.for_each(receiver.uses, [&](const ReceiverUse& use) {
-      report.occupation(facts.kept(use), number, text);
+    facts.receiver_uses.for_each(receiver.uses, [&](std::uint32_t use) {
+      report.occupation(facts.kept(facts.station_uses.item(use)), number, text);
       return true;
     });
   }
@@ -37,8 +37,8 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
     if (is_blank(number)) continue;
     // The uses in the order of their dates and start times: each one that starts before the
     // latest end so far on its date overlaps that occupation.
-    const ReceiverUse* latest = nullptr;
-    const auto compare = [&](const ReceiverUse& use) {
+    const StationUse* latest = nullptr;
+    const auto compare = [&](const StationUse& use) {
       const int start = use.times.start(), end = use.times.end();
       if (start < 0 || end < 0) return true;
       if (latest != nullptr && latest->date == use.date && start < latest->times.end() &&
@@ -53,13 +53,18 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
       return true;
     };
     if (receiver.uses_in_order) {
-      facts.receiver_uses.for_each(receiver.uses, compare);
+      facts.receiver_uses.for_each(
+          receiver.uses, [&](std::uint32_t use) { return compare(facts.station_uses.item(use)); });
       continue;
     }
-    std::vector<ReceiverUse> sorted = facts.receiver_uses.copy(receiver.uses);
+    std::vector<StationUse> sorted;
+    sorted.reserve(receiver.uses.size);
+    facts.receiver_uses.for_each(receiver.uses, [&](std::uint32_t use) {
+      return sorted.push_back(facts.station_uses.item(use)), true;
+    });
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
       return a.date != b.date ? a.date < b.date : a.times.start() < b.times.start();
     });
-    for (const ReceiverUse& use : sorted) compare(use);
+    for (const StationUse& use : sorted) compare(use);
   }
 }

@@ -7,7 +7,7 @@ void check_station_record_missing(const CheckContext& context, Report& report) {
   for (const StationFacts& station : facts.stations) {
     if (station.station_at != 0 || station.occupations.empty()) continue;
     const std::string text = key_text(station.ssn, 4);
-    report.occupation(station.kept(facts.station_uses.front(station.occupations)), "",
+    report.occupation(facts.kept(facts.station_uses.front(station.occupations)), "",
                       "station " + text + " has no station record \"*80*\"");
   }
 }
