@@ -40,6 +40,13 @@ class ChunkLists {
   const T& item(std::uint32_t place) const { return at(place / N).items[place % N]; }
   const T& front(const List& list) const { return at(list.first).items[0]; }
   const T& back(const List& list) const { return at(list.last).items[(list.size - 1) % N]; }
+  // The first item in the order pushed that `test` holds true of; null when none.
+  template <class Test>
+  const T* find(const List& list, Test test) const {
+    const T* found = nullptr;
+    for_each(list, [&](const T& item) { return !(test(item) && (found = &item)); });
+    return found;
+  }
   // Calls `visit` with each item in the order pushed, until it returns false.
   template <class Visit>
   void for_each(const List& list, Visit visit) const {

@@ -81,13 +81,15 @@ void check_keyed_twice(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || !o.date_key || o.session.empty()) return;
   const auto date = static_cast<std::int32_t>(*o.date_key);
-  context.facts.station_uses.for_each(o.station->occupations, [&](const StationUse& earlier) {
-    if (earlier.date != date || earlier.times.session() != o.session[0]) return true;
+  const StationUse* earlier = context.facts.station_uses.find(
+      o.station->occupations, [&](const StationUse& use) {
+        return use.date == date && use.times.session() == o.session[0];
+      });
+  if (earlier != nullptr) {
     report.occupation(o, o.occupation_at,
                       "keyed twice: session " + std::string(o.session) + " on " +
-                          std::string(o.date) + " also at " + report.where(earlier.at));
-    return false;
-  });
+                          std::string(o.date) + " also at " + report.where(earlier->at));
+  }
 }
 
 void check_station_overlap(const CheckContext& context, Report& report) {
@@ -95,17 +97,20 @@ void check_station_overlap(const CheckContext& context, Report& report) {
   if (o.station == nullptr || o.session.empty()) return;
   if (!o.start_minute || !o.end_minute || !o.date_key) return;  // it overlaps nothing
   const auto date = static_cast<std::int32_t>(*o.date_key);
-  context.facts.station_uses.for_each(o.station->occupations, [&](const StationUse& earlier) {
-    if (earlier.date != date || earlier.times.session() == o.session[0]) return true;
-    const int start = earlier.times.start(), end = earlier.times.end();
-    if (start < 0 || end < 0 || start >= *o.end_minute || *o.start_minute >= end) return true;
+  const int from = *o.start_minute, to = *o.end_minute;
+  const StationUse* earlier = context.facts.station_uses.find(
+      o.station->occupations, [&](const StationUse& use) {
+        if (use.date != date || use.times.session() == o.session[0]) return false;
+        const int start = use.times.start(), end = use.times.end();
+        return start >= 0 && end >= 0 && start < to && from < end;
+      });
+  if (earlier != nullptr) {
     report.occupation(o, o.occupation_at,
                       std::string(o.start_utc) + "-" + std::string(o.end_utc) +
-                          " overlaps session " + std::string(1, earlier.times.session()) + " " +
-                          time_span(context.facts.kept(earlier)) + " (" + report.where(earlier.at) +
-                          ")");
-    return false;
-  });
+                          " overlaps session " + std::string(1, earlier->times.session()) + " " +
+                          time_span(context.facts.kept(*earlier)) + " (" +
+                          report.where(earlier->at) + ")");
+  }
 }
 
 void check_group_incomplete(const CheckContext& context, Report& report) {
