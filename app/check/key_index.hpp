@@ -1,6 +1,6 @@
 #pragma once
-// A packed station or receiver number (or identifier) and what it maps to: a flat table of
-// open addressing, one probe for most keys, no node per key.
+// A packed station or receiver number (or identifier) and its place in a list: a flat table
+// of open addressing, one probe for most keys, no node per key.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,28 +17,32 @@ inline Key key_of(std::string_view text) {  // at most 4 characters
   return key;
 }
 
+// Each key maps to a place (an index below NONE): 8 bytes a slot, so that the table of a
+// few thousand stations stays in the processor's first cache.
 class KeyIndex {
  public:
-  // The value kept for `key`; null when there is none.
-  const std::uint32_t* find(Key key) const {
-    if (slots_.empty()) return nullptr;
+  static constexpr std::uint32_t NONE = 0xffffffffu;
+
+  // The place kept for `key`; NONE when there is none.
+  std::uint32_t find(Key key) const {
+    if (slots_.empty()) return NONE;
     for (std::size_t i = slot_of(key);; i = (i + 1) & mask()) {
       const Slot& slot = slots_[i];
-      if (!slot.used) return nullptr;
-      if (slot.key == key) return &slot.value;
+      if (slot.place_after == 0) return NONE;
+      if (slot.key == key) return slot.place_after - 1;
     }
   }
-  // Keeps `value` for `key` unless the key has one; gives the value kept.
-  std::uint32_t insert(Key key, std::uint32_t value) {
+  // Keeps `place` for `key` unless the key has one; gives the place kept.
+  std::uint32_t insert(Key key, std::uint32_t place) {
     if ((size_ + 1) * 2 > slots_.size()) grow();
     for (std::size_t i = slot_of(key);; i = (i + 1) & mask()) {
       Slot& slot = slots_[i];
-      if (!slot.used) {
-        slot = {key, value, true};
+      if (slot.place_after == 0) {
+        slot = {key, place + 1};
         ++size_;
-        return value;
+        return place;
       }
-      if (slot.key == key) return slot.value;
+      if (slot.key == key) return slot.place_after - 1;
     }
   }
   std::size_t size() const { return size_; }
@@ -46,8 +50,7 @@ class KeyIndex {
  private:
   struct Slot {
     Key key = 0;
-    std::uint32_t value = 0;
-    bool used = false;
+    std::uint32_t place_after = 0;  // the place + 1; 0: a free slot
   };
   std::size_t mask() const { return slots_.size() - 1; }
   std::size_t slot_of(Key key) const {
@@ -58,7 +61,7 @@ class KeyIndex {
     old.swap(slots_);
     size_ = 0;
     for (const Slot& slot : old)
-      if (slot.used) insert(slot.key, slot.value);
+      if (slot.place_after != 0) insert(slot.key, slot.place_after - 1);
   }
   std::vector<Slot> slots_;
   std::size_t size_ = 0;

@@ -195,7 +195,7 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   const std::uint32_t use = facts_.station_uses.push(station.occupations, {at, date, times, place});
   // An identifier is told the first time it is met at a station.
   if (!same_uid(station, o.uid) && !is_blank(o.uid)) {
-    facts_.ssn_of_uid.insert(key_of(o.uid), station.ssn);
+    facts_.station_of_uid.insert(key_of(o.uid), place);
     if (!station.uid_known) {
       std::memcpy(station.uid.data(), o.uid.data(), std::min(o.uid.size(), station.uid.size()));
       station.uid_known = true;

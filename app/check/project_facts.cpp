@@ -8,11 +8,11 @@ std::string key_text(Key key, std::size_t width) {
 }
 
 const StationFacts* ProjectFacts::find_station(Key ssn) const {
-  const std::uint32_t* place = station_places.find(ssn);
-  return place == nullptr ? nullptr : &stations[*place];
+  const std::uint32_t place = station_places.find(ssn);
+  return place == KeyIndex::NONE ? nullptr : &stations[place];
 }
 
 const ReceiverFacts* ProjectFacts::find_receiver(Key jsin) const {
-  const std::uint32_t* place = receiver_places.find(jsin);
-  return place == nullptr ? nullptr : &receivers[*place];
+  const std::uint32_t place = receiver_places.find(jsin);
+  return place == KeyIndex::NONE ? nullptr : &receivers[place];
 }

@@ -119,20 +119,22 @@ struct ProjectFacts {
   StationUses station_uses;  // the lists of both
   ReceiverUses receiver_uses;
   KeyIndex station_places, receiver_places;          // number -> place in those
-  KeyIndex ssn_of_uid;                               // identifier -> first SSN
+  KeyIndex station_of_uid;                           // identifier -> its first station
   std::unordered_map<std::string, Key> ssn_of_name;  // station name -> first SSN
 
   // The station or receiver, added when the pass meets it first. (Inline: the check looks
   // up both for every occupation.)
   StationFacts& station(Key ssn) {
-    if (const std::uint32_t* place = station_places.find(ssn)) return stations[*place];
+    if (const std::uint32_t place = station_places.find(ssn); place != KeyIndex::NONE)
+      return stations[place];
     station_places.insert(ssn, static_cast<std::uint32_t>(stations.size()));
     StationFacts& station = stations.emplace_back();
     station.ssn = ssn;
     return station;
   }
   ReceiverFacts& receiver(Key jsin) {
-    if (const std::uint32_t* place = receiver_places.find(jsin)) return receivers[*place];
+    if (const std::uint32_t place = receiver_places.find(jsin); place != KeyIndex::NONE)
+      return receivers[place];
     receiver_places.insert(jsin, static_cast<std::uint32_t>(receivers.size()));
     ReceiverFacts& receiver = receivers.emplace_back();
     receiver.jsin = jsin;

@@ -39,11 +39,13 @@ void check_identifier_two_ssns(const CheckContext& context, Report& report) {
       std::string_view(o.station->uid.data(), o.station->uid.size()) == o.uid)
     return;
   if (is_blank(o.uid)) return;
-  const Key* owner = context.facts.ssn_of_uid.find(key_of(o.uid));
-  if (owner == nullptr || *owner == key_of(o.ssn)) return;
+  const std::uint32_t place = context.facts.station_of_uid.find(key_of(o.uid));
+  if (place == KeyIndex::NONE) return;
+  const Key owner = context.facts.stations[place].ssn;
+  if (owner == key_of(o.ssn)) return;
   report.occupation(o, o.occupation_at,
                     "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
-                        key_text(*owner, 4) + "'s");
+                        key_text(owner, 4) + "'s");
 }
 
 void check_name_two_ssns(const CheckContext& context, Report& report) {

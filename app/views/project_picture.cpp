@@ -122,8 +122,8 @@ class PictureBuilder : public ProjectWatcher {
       const auto it = short_ssns_.find(std::string(ssn));
       return it == short_ssns_.end() ? nullptr : &picture.stations[it->second];
     }
-    const std::uint32_t* place = places_.find(key_of(ssn));
-    return place == nullptr ? nullptr : &picture.stations[*place];
+    const std::uint32_t place = places_.find(key_of(ssn));
+    return place == KeyIndex::NONE ? nullptr : &picture.stations[place];
   }
   void remember(std::string_view ssn, std::size_t place) {
     if (ssn.size() != 4) {
