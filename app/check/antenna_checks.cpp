@@ -57,13 +57,17 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
       continue;
     const auto& mm = h.mm;
     if (is_blank(h.text)) {
-      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
+      report.occupation_with(o, h.at, [&] {
+        return std::string("the antenna height at the ") + h.name + " is empty";
+      });
     } else if (!mm) {
-      report.occupation(o, h.at,
-                        std::string("the antenna height at the ") + h.name + " \"" +
-                            std::string(trimmed(h.text)) + "\" is not a number");
+      report.occupation_with(o, h.at, [&] {
+        return std::string("the antenna height at the ") + h.name + " \"" +
+               std::string(trimmed(h.text)) + "\" is not a number";
+      });
     } else if (*mm == 0) {
-      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is 0");
+      report.occupation_with(
+          o, h.at, [&] { return std::string("the antenna height at the ") + h.name + " is 0"; });
     }
   }
 }
@@ -81,9 +85,10 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
     // The start height stands in both records when the end was not measured apart.
     if (h.at == o.end_at && o.start_mm == mm) continue;
-    report.occupation(o, h.at,
-                      std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
-                          " outside " + range_text(low, high));
+    report.occupation_with(o, h.at, [&] {
+      return std::string("antenna height at the ") + h.name + " " + metres_text(*mm) + " outside " +
+             range_text(low, high);
+    });
   }
 }
 
@@ -93,6 +98,7 @@ void check_antenna_heights_apart(const CheckContext& context, Report& report) {
   const auto& end = o.end_mm;
   if (!start || !end || *start == 0 || *end == 0) return;
   if (std::abs(*end - *start) > millimetres(context.rule.limit)) {
-    report.occupation(o, o.end_at, heights_apart_text(o.start_height, o.end_height));
+    report.occupation_with(o, o.end_at,
+                           [&] { return heights_apart_text(o.start_height, o.end_height); });
   }
 }

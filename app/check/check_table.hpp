@@ -29,6 +29,13 @@ class Report {
       : rule_(rule), kind_(kind), out_(out) {}
   // A finding of this check at `at`, about an occupation, a station or a receiver.
   void occupation(const Occupation& occupation, long at, std::string text);
+  // The same, the text made by `text()` only when it is said: the checks run for every
+  // occupation and say something of few, and the making of a text kept out of their way
+  // keeps them short.
+  template <class MakeText>
+  [[gnu::noinline]] void occupation_with(const Occupation& occupation, long at, MakeText text) {
+    this->occupation(occupation, at, text());
+  }
   // About an occupation kept from earlier in the pass.
   void occupation(const KeptOccupation& occupation, std::string_view receiver, std::string text);
   void station(std::string_view ssn, long at, std::string text);

@@ -26,9 +26,10 @@ void check_ssn_two_identifiers(const CheckContext& context, Report& report) {
   if (o.station == nullptr || !o.station->uid_known) return;
   const std::string_view first(o.station->uid.data(), o.station->uid.size());
   if (first != o.uid && !is_blank(o.uid)) {
-    report.occupation(o, o.occupation_at,
-                      "station " + std::string(o.ssn) + " has the identifiers " +
-                          std::string(trimmed(first)) + " and " + std::string(trimmed(o.uid)));
+    report.occupation_with(o, o.occupation_at, [&] {
+      return "station " + std::string(o.ssn) + " has the identifiers " +
+             std::string(trimmed(first)) + " and " + std::string(trimmed(o.uid));
+    });
   }
 }
 
@@ -43,9 +44,10 @@ void check_identifier_two_ssns(const CheckContext& context, Report& report) {
   if (place == KeyIndex::NONE) return;
   const Key owner = context.facts.stations[place].ssn;
   if (owner == key_of(o.ssn)) return;
-  report.occupation(o, o.occupation_at,
-                    "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
-                        key_text(owner, 4) + "'s");
+  report.occupation_with(o, o.occupation_at, [&] {
+    return "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
+           key_text(owner, 4) + "'s";
+  });
 }
 
 void check_name_two_ssns(const CheckContext& context, Report& report) {
