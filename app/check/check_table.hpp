@@ -1,6 +1,7 @@
 #pragma once
 // The table of every project check: its name, its severity, when it runs and its limits.
 // The limits are the check's settings; a caller may run the check with a changed copy.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,11 +9,14 @@
 
 #include "check/finding.hpp"
 #include "check/project_facts.hpp"
+#include "check/record_values.hpp"
 
 // A "*80*" record as the position checks read it.
 struct StationRecord {
   std::string_view ssn, name, latitude, latitude_code, longitude, longitude_code;
   long at = 0;
+  // The latitude and longitude read as angles (once, for every check that looks at them).
+  std::optional<Angle> latitude_angle, longitude_angle;
 };
 
 // When a check runs: on each occupation once its group is read (with the records read so

@@ -108,13 +108,17 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
 
 void ProjectCheck::station_record(std::string_view record, long at) {
   using namespace station_layout;
-  const StationRecord station{field(record, ssn),
-                              field(record, stat_name),
-                              field(record, lat),
-                              field(record, lat_code),
-                              field(record, longitude),
-                              field(record, long_code),
-                              at};
+  StationRecord station{field(record, ssn),
+                        field(record, stat_name),
+                        field(record, lat),
+                        field(record, lat_code),
+                        field(record, longitude),
+                        field(record, long_code),
+                        at,
+                        {},
+                        {}};
+  station.latitude_angle = angle_of(station.latitude, 2);
+  station.longitude_angle = angle_of(station.longitude, 3);
   run(Stage::EachStationRecord, nullptr, &station);
   if (watcher_ != nullptr) watcher_->station_record(station);
   StationFacts& facts = facts_.station(key_of(station.ssn));
