@@ -1,13 +1,14 @@
-// The project check over a working file shaped as a project, beside one sequential read of
-// the same file through the reader the check is fed by (RecordScan, every record read).
+// The project check over a working file shaped as a project, beside one plain sequential
+// read of the same file (read_through: pread after pread, no record handled).
 #include <benchmark/benchmark.h>
 
 #include "beside_floor.hpp"
 #include "check/project_check.hpp"
+#include "floors.hpp"
 #include "scratch_files.hpp"
 #include "scratch_project.hpp"
+#include "views/record_blocks.hpp"
 #include "views/working_file_check.hpp"
-#include "workfile/working_file.hpp"
 
 namespace {
 
@@ -24,10 +25,7 @@ void BM_CheckWorkingFile(benchmark::State& state) {
         if (found) findings = found->size();
         return found.has_value();
       },
-      [&] {
-        for (RecordScan scan(file.get()); scan.next();) read += scan.text()[9];
-        return read > 0;
-      });
+      [&] { return bench::read_through(file.fd(), read) && read > 0; });
   state.counters["findings"] = static_cast<double>(findings);
   benchmark::DoNotOptimize(read);
 }
@@ -48,14 +46,11 @@ void BM_CheckEngineWithoutChecks(benchmark::State& state) {
       state,
       [&] {
         ProjectCheck check(PositionKind::WorkingFileRecord, {});
-        for (RecordScan scan(file.get()); scan.next();)
-          check.feed(scan.text(), scan.offset() / REC_LEN + 1);
-        return check.finish().empty() && !std::ferror(file.get());
+        RecordBlocks blocks(file.get());
+        while (blocks.next()) check.feed(blocks.text(), blocks.number());
+        return check.finish().empty() && !blocks.failed();
       },
-      [&] {
-        for (RecordScan scan(file.get()); scan.next();) read += scan.text()[9];
-        return read > 0;
-      });
+      [&] { return bench::read_through(file.fd(), read) && read > 0; });
   benchmark::DoNotOptimize(read);
 }
 BENCHMARK(BM_CheckEngineWithoutChecks)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);

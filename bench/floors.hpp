@@ -29,6 +29,20 @@ inline bool write_fully(int fd, off_t offset, const char* buffer, std::size_t n)
   return true;
 }
 
+// One sequential read of the whole file of `fd` from its start, through a 128 KiB buffer
+// (pread after pread, as cat reads); `touched` takes a byte of each block, so that the
+// reads are used. False when a read fails.
+inline bool read_through(int fd, long& touched) {
+  static std::vector<char> buffer(128 * 1024);
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    touched += buffer[0];
+    offset += got;
+  }
+}
+
 // cat: the file at `from` copied into `to` (created or emptied) through a 128 KiB buffer,
 // as coreutils cat copies; with `sync`, the copy is flushed to the disk before it is closed.
 inline bool cat(const char* from, const char* to, bool sync) {

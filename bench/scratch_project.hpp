@@ -2,7 +2,9 @@
 // A working file shaped as a project, for the check's benchmark and peak memory: the four
 // header records, occupation groups (a "*25*", a "*26*" and both "*27*") of 2,000 stations
 // by 20 receivers, each receiver at one station at a time (two-hour sessions, twelve a
-// day), then the receivers and the stations; `count` records in all.
+// day), then the receivers and the stations; `count` records in all. With
+// `extra_comments`, that many more comment lines are spread over the groups, in place of
+// as many groups' records (so that the same count holds fewer occupations).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -32,9 +34,9 @@ inline std::string digits(int value, int width) {
 }  // namespace scratch_project_detail
 
 // Writes the project's records from the start of `file`; false when a write failed.
-inline bool fill_project(std::FILE* file, int count) {
+inline bool fill_project(std::FILE* file, int count, int extra_comments = 0) {
   using namespace scratch_project_detail;
-  const int occupations = (count - 4 - PROJECT_RECEIVERS - PROJECT_STATIONS) / 4;
+  const int occupations = (count - 4 - PROJECT_RECEIVERS - PROJECT_STATIONS - extra_comments) / 4;
   const int days = occupations / (PROJECT_RECEIVERS * 12) + 1;
   NWPRJFRM header{};
   put(header.date_created, "19950101");
@@ -68,7 +70,8 @@ inline bool fill_project(std::FILE* file, int count) {
     COMMENT c{};
     put(c.comments, "TRIPOD OVER MARK");
     out.push_back(occupation_record(b, JulianDate(b.date, "19")));
-    out.push_back(comment_record(c));
+    const int comments = 1 + extra_comments / occupations + (i < extra_comments % occupations);
+    for (int k = 0; k < comments; ++k) out.push_back(comment_record(c));
     out.push_back(start_record(b, w));
     out.push_back(end_record(b, w));
     if (out.size() >= 4096) ok = flush();

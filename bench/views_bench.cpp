@@ -1,10 +1,11 @@
 // The drawn views of a project of 5,000 occupations of 2,000 stations: the working file
 // read through the check's one pass and Stations - Map (all stations, braille) and
-// Occupation - Timeline (its first day) drawn into their windows, beside one pass of the
-// same file through the record reader.
+// Occupation - Timeline (its first day) drawn into their windows, beside one plain
+// sequential read of the same file (read_through).
 #include <benchmark/benchmark.h>
 
 #include "beside_floor.hpp"
+#include "floors.hpp"
 #include "kit/window.hpp"
 #include "scratch_files.hpp"
 #include "scratch_project.hpp"
@@ -31,10 +32,7 @@ void bench_view(benchmark::State& state, Draw draw) {
         const auto picture = picture_of_working_file(file.get());
         return picture && draw(*picture, window);
       },
-      [&] {
-        for (RecordScan scan(file.get()); scan.next();) read += scan.text()[9];
-        return read > 0;
-      });
+      [&] { return bench::read_through(file.fd(), read) && read > 0; });
   benchmark::DoNotOptimize(read);
 }
 

@@ -49,6 +49,7 @@ std::array<Height, 2> heights_of(const Occupation& o) {
 
 void check_antenna_height_missing(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
+  if (o.start_mm > 0 && o.end_mm > 0) return;  // two heights that are numbers, not 0
   for (const Height& h : heights_of(o)) {
     // An end height that repeats the start's is the start's fault, said once.
     if (h.at == o.end_at &&
@@ -56,13 +57,17 @@ void check_antenna_height_missing(const CheckContext& context, Report& report) {
       continue;
     const auto& mm = h.mm;
     if (is_blank(h.text)) {
-      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is empty");
+      report.occupation_with(o, h.at, [&] {
+        return std::string("the antenna height at the ") + h.name + " is empty";
+      });
     } else if (!mm) {
-      report.occupation(o, h.at,
-                        std::string("the antenna height at the ") + h.name + " \"" +
-                            std::string(trimmed(h.text)) + "\" is not a number");
+      report.occupation_with(o, h.at, [&] {
+        return std::string("the antenna height at the ") + h.name + " \"" +
+               std::string(trimmed(h.text)) + "\" is not a number";
+      });
     } else if (*mm == 0) {
-      report.occupation(o, h.at, std::string("the antenna height at the ") + h.name + " is 0");
+      report.occupation_with(
+          o, h.at, [&] { return std::string("the antenna height at the ") + h.name + " is 0"; });
     }
   }
 }
@@ -71,14 +76,19 @@ void check_antenna_height_range(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   const int low = millimetres(context.rule.limit);
   const int high = millimetres(context.rule.second_limit);
+  const auto within = [&](const std::optional<int>& mm) {
+    return !mm || *mm == 0 || (*mm >= low && *mm <= high);
+  };
+  if (within(o.start_mm) && within(o.end_mm)) return;
   for (const Height& h : heights_of(o)) {
     const auto& mm = h.mm;
     if (!mm || *mm == 0 || (*mm >= low && *mm <= high)) continue;
     // The start height stands in both records when the end was not measured apart.
     if (h.at == o.end_at && o.start_mm == mm) continue;
-    report.occupation(o, h.at,
-                      std::string("antenna height at the ") + h.name + " " + metres_text(*mm) +
-                          " outside " + range_text(low, high));
+    report.occupation_with(o, h.at, [&] {
+      return std::string("antenna height at the ") + h.name + " " + metres_text(*mm) + " outside " +
+             range_text(low, high);
+    });
   }
 }
 
@@ -88,6 +98,7 @@ void check_antenna_heights_apart(const CheckContext& context, Report& report) {
   const auto& end = o.end_mm;
   if (!start || !end || *start == 0 || *end == 0) return;
   if (std::abs(*end - *start) > millimetres(context.rule.limit)) {
-    report.occupation(o, o.end_at, heights_apart_text(o.start_height, o.end_height));
+    report.occupation_with(o, o.end_at,
+                           [&] { return heights_apart_text(o.start_height, o.end_height); });
   }
 }

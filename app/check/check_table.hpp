@@ -1,6 +1,7 @@
 #pragma once
 // The table of every project check: its name, its severity, when it runs and its limits.
 // The limits are the check's settings; a caller may run the check with a changed copy.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,11 +9,14 @@
 
 #include "check/finding.hpp"
 #include "check/project_facts.hpp"
+#include "check/record_values.hpp"
 
 // A "*80*" record as the position checks read it.
 struct StationRecord {
   std::string_view ssn, name, latitude, latitude_code, longitude, longitude_code;
   long at = 0;
+  // The latitude and longitude read as angles (once, for every check that looks at them).
+  std::optional<Angle> latitude_angle, longitude_angle;
 };
 
 // When a check runs: on each occupation once its group is read (with the records read so
@@ -29,8 +33,15 @@ class Report {
       : rule_(rule), kind_(kind), out_(out) {}
   // A finding of this check at `at`, about an occupation, a station or a receiver.
   void occupation(const Occupation& occupation, long at, std::string text);
+  // The same, the text made by `text()` only when it is said: the checks run for every
+  // occupation and say something of few, and the making of a text kept out of their way
+  // keeps them short.
+  template <class MakeText>
+  [[gnu::noinline]] void occupation_with(const Occupation& occupation, long at, MakeText text) {
+    this->occupation(occupation, at, text());
+  }
   // About an occupation kept from earlier in the pass.
-  void occupation(const OccupationSummary& occupation, std::string_view receiver, std::string text);
+  void occupation(const KeptOccupation& occupation, std::string_view receiver, std::string text);
   void station(std::string_view ssn, long at, std::string text);
   void receiver(std::string_view jsin, long at, std::string text);
   void project(long at, std::string text);

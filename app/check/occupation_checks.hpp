@@ -18,7 +18,5 @@ void check_station_overlap(const CheckContext& context, Report& report);
 // A "*25*" not followed by its two "*27*" records, or a "*27*" without its "*25*".
 void check_group_incomplete(const CheckContext& context, Report& report);
 
-// The earlier occupations of the station or receiver whose times overlap `occupation`'s.
-bool times_overlap(const OccupationSummary& earlier, const Occupation& occupation);
 // "1100-1300".
-std::string time_span(const OccupationSummary& occupation);
+std::string time_span(const KeptOccupation& occupation);

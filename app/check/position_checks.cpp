@@ -15,11 +15,12 @@ struct Coordinate {
   int degree_digits;
   int max_degrees;
   char positive, negative;
+  const std::optional<Angle>& angle;  // the text read as an angle
 };
 
 std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
-  return {{{"latitude", s.latitude, s.latitude_code, 2, 90, 'N', 'S'},
-           {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W'}}};
+  return {{{"latitude", s.latitude, s.latitude_code, 2, 90, 'N', 'S', s.latitude_angle},
+           {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W', s.longitude_angle}}};
 }
 
 // What is wrong with the coordinate's value (`angle`, as read from it); empty when nothing.
@@ -67,7 +68,7 @@ std::optional<SignedPosition> signed_position(const StationRecord& station) {
   double values[2];
   int i = 0;
   for (const Coordinate& c : coordinates_of(station)) {
-    const auto angle = angle_of(c.text, c.degree_digits);
+    const auto& angle = c.angle;
     if (!range_fault(c, angle).empty() || !code_fits(c)) return std::nullopt;
     values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle->decimal();
   }
@@ -78,7 +79,7 @@ void check_position_out_of_range(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
   for (const Coordinate& c : coordinates_of(s)) {
     if (is_blank(c.text)) continue;  // no position keyed
-    const std::string fault = range_fault(c, angle_of(c.text, c.degree_digits));
+    const std::string fault = range_fault(c, c.angle);
     if (!fault.empty()) {
       report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
     }
@@ -148,10 +149,11 @@ void check_far_off_station(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
   std::vector<Key> placed;
   std::vector<double> latitudes, longitudes;
-  for (const Key ssn : facts.station_order) {
-    const StationFacts& station = facts.stations.at(ssn);
+  std::vector<const StationFacts*> placed_facts;
+  for (const StationFacts& station : facts.stations) {
     if (!station.latitude) continue;
-    placed.push_back(ssn);
+    placed.push_back(station.ssn);
+    placed_facts.push_back(&station);
     latitudes.push_back(*station.latitude);
     longitudes.push_back(*station.longitude);
   }
@@ -163,7 +165,7 @@ void check_far_off_station(const CheckContext& context, Report& report) {
   const double limit = std::max(context.rule.second_limit * 1000, context.rule.limit * typical);
   for (std::size_t i = 0; i < n; ++i) {
     if (distances.high(i) <= limit || distances.exact(i) <= limit) continue;
-    const StationFacts& station = facts.stations.at(placed[i]);
+    const StationFacts& station = *placed_facts[i];
     report.station(key_text(placed[i], 4), station.station_at,
                    kilometres(distances.exact(i)) + " from the median position; median distance " +
                        kilometres(typical));

@@ -30,6 +30,17 @@ std::string_view field(std::string_view record, Column column) {
   return column_text(record, column);
 }
 
+// Sets `to` member by member: a whole optional copied in one word after its two parts were
+// written apart stalls the processor for every occupation.
+template <class T>
+void put(std::optional<T>& to, const std::optional<T>& from) {
+  if (from) {
+    to = *from;
+  } else {
+    to.reset();
+  }
+}
+
 }  // namespace
 
 ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) {
@@ -86,6 +97,7 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
     header.job_code = field(record, header_layout::job_code);
     header.agency_abbreviation = field(record, header_layout::sub_ag_abb);
     header.century = field(record, header_layout::date_created).substr(0, 2);
+    header.hundreds = century_hundreds(header.century);
   } else if (index == 2) {
     header.start_date = field(record, project_layout::st_date);
     header.end_date = field(record, project_layout::end_date);
@@ -96,13 +108,17 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
 
 void ProjectCheck::station_record(std::string_view record, long at) {
   using namespace station_layout;
-  const StationRecord station{field(record, ssn),
-                              field(record, stat_name),
-                              field(record, lat),
-                              field(record, lat_code),
-                              field(record, longitude),
-                              field(record, long_code),
-                              at};
+  StationRecord station{field(record, ssn),
+                        field(record, stat_name),
+                        field(record, lat),
+                        field(record, lat_code),
+                        field(record, longitude),
+                        field(record, long_code),
+                        at,
+                        {},
+                        {}};
+  station.latitude_angle = angle_of(station.latitude, 2);
+  station.longitude_angle = angle_of(station.longitude, 3);
   run(Stage::EachStationRecord, nullptr, &station);
   if (watcher_ != nullptr) watcher_->station_record(station);
   StationFacts& facts = facts_.station(key_of(station.ssn));
@@ -124,15 +140,14 @@ void ProjectCheck::receiver_record(std::string_view record, long at) {
 void ProjectCheck::group_ends(std::string_view end_record, long at) {
   const std::string_view head = view_of(occupation_);
   const std::string_view start = view_of(start_);
-  Occupation o;
-  if (occupation_at_ != 0) {
-    o.ssn = field(head, occupation_layout::ssn);
-    o.session = field(head, occupation_layout::session);
-    o.uid = field(head, occupation_layout::uid);
-    o.receiver = field(head, occupation_layout::jsin);
-  } else {
-    o.ssn = field(start, time_layout::ssn);
-  }
+  // (The one Occupation of the pass is filled anew, every member of it: clearing a fresh one
+  // for every group costs more than the rest of its reading.)
+  Occupation& o = occupation_read_;
+  const bool whole = occupation_at_ != 0;
+  o.ssn = whole ? field(head, occupation_layout::ssn) : field(start, time_layout::ssn);
+  o.session = whole ? field(head, occupation_layout::session) : std::string_view{};
+  o.uid = whole ? field(head, occupation_layout::uid) : std::string_view{};
+  o.receiver = whole ? field(head, occupation_layout::jsin) : std::string_view{};
   o.date = field(start, time_layout::date);
   o.start_utc = field(start, time_layout::utc);
   o.end_utc = field(end_record, time_layout::utc);
@@ -141,13 +156,14 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
   o.occupation_at = occupation_at_;
   o.start_at = start_at_;
   o.end_at = at;
-  o.start_minute = minutes_of_day(o.start_utc);
-  o.end_minute = minutes_of_day(o.end_utc);
+  put(o.start_minute, minutes_of_day(o.start_utc));
+  put(o.end_minute, minutes_of_day(o.end_utc));
   if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
-  o.date_key = facts_.date_key(o.date);
-  o.start_mm = height_mm(o.start_height);
-  o.end_mm = o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height);
-  if (occupation_at_ == 0) {
+  put(o.date_key, facts_.date_key(o.date));
+  put(o.start_mm, height_mm(o.start_height));
+  put(o.end_mm, o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height));
+  o.station = nullptr;
+  if (!whole) {
     run(Stage::EachBrokenGroup, &o, nullptr);
   } else {
     StationFacts& station = facts_.station(key_of(o.ssn));
@@ -175,18 +191,15 @@ void ProjectCheck::group_broken() {
 }
 
 void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
-  const OccupationSummary summary{
-      static_cast<std::int32_t>(o.occupation_at),
-      static_cast<std::int32_t>(o.date_key.value_or(-1)),
-      static_cast<std::int16_t>(o.start_minute.value_or(-1)),
-      static_cast<std::int16_t>(o.end_minute.value_or(-1)),
-      key_of(o.ssn),
-      o.session.empty() ? ' ' : o.session[0],
-  };
-  station.occupations.push_back(summary);
+  const auto at = static_cast<std::int32_t>(o.occupation_at);
+  const auto date = static_cast<std::int32_t>(o.date_key.value_or(-1));
+  const OccupationTimes times(o.start_minute.value_or(-1), o.end_minute.value_or(-1),
+                              o.session.empty() ? ' ' : o.session[0]);
+  const auto place = static_cast<std::uint32_t>(&station - facts_.stations.data());
+  const std::uint32_t use = facts_.station_uses.push(station.occupations, {at, date, times, place});
   // An identifier is told the first time it is met at a station.
-  if (!is_blank(o.uid) && !same_uid(station, o.uid)) {
-    facts_.ssn_of_uid.try_emplace(key_of(o.uid), summary.station);
+  if (!same_uid(station, o.uid) && !is_blank(o.uid)) {
+    facts_.station_of_uid.insert(key_of(o.uid), place);
     if (!station.uid_known) {
       std::memcpy(station.uid.data(), o.uid.data(), std::min(o.uid.size(), station.uid.size()));
       station.uid_known = true;
@@ -194,11 +207,11 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
   }
   ReceiverFacts& receiver = facts_.receiver(key_of(o.receiver));
   if (!receiver.uses.empty()) {
-    const OccupationSummary& last = receiver.uses.back();
-    if (summary.date != last.date ? summary.date < last.date : summary.start < last.start)
+    const StationUse& last = facts_.station_uses.item(facts_.receiver_uses.back(receiver.uses));
+    if (date != last.date ? date < last.date : times.start() < last.times.start())
       receiver.uses_in_order = false;
   }
-  receiver.uses.push_back(summary);
+  facts_.receiver_uses.push(receiver.uses, use);
 }
 
 void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {

@@ -48,6 +48,7 @@ class ProjectCheck {
   // The occupation group being read: its "*25*" and first "*27*".
   RecordCopy occupation_{}, start_{};
   long occupation_at_ = 0, start_at_ = 0;
+  Occupation occupation_read_;  // the group just read, as the checks see it
 };
 
 // The check over records read one after the other: `next(record, at)` returns false at

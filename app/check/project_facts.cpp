@@ -1,7 +1,5 @@
 #include "check/project_facts.hpp"
 
-#include "check/record_values.hpp"
-
 std::string key_text(Key key, std::size_t width) {
   std::string text(4, ' ');
   for (int i = 3; i >= 0; --i, key >>= 8)
@@ -9,18 +7,12 @@ std::string key_text(Key key, std::size_t width) {
   return text.substr(0, width);
 }
 
-StationFacts& ProjectFacts::station(Key ssn) {
-  auto [it, added] = stations.try_emplace(ssn);
-  if (added) station_order.push_back(ssn);
-  return it->second;
+const StationFacts* ProjectFacts::find_station(Key ssn) const {
+  const std::uint32_t place = station_places.find(ssn);
+  return place == KeyIndex::NONE ? nullptr : &stations[place];
 }
 
-ReceiverFacts& ProjectFacts::receiver(Key jsin) {
-  auto [it, added] = receivers.try_emplace(jsin);
-  if (added) receiver_order.push_back(jsin);
-  return it->second;
-}
-
-std::optional<long> ProjectFacts::date_key(std::string_view yymmdd) const {
-  return ::date_key(yymmdd, header.century);
+const ReceiverFacts* ProjectFacts::find_receiver(Key jsin) const {
+  const std::uint32_t place = receiver_places.find(jsin);
+  return place == KeyIndex::NONE ? nullptr : &receivers[place];
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the check keeps while it reads the records: the header's values, and for each
-// station and receiver what later checks need (a short summary of each occupation, no
-// record text). It grows with the stations, receivers and occupations, never with the
-// records themselves.
+// station and receiver what later checks need (a few bytes for each occupation, no record
+// text). It grows with the stations, receivers and occupations, never with the other
+// records.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,19 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/chunk_lists.hpp"
 #include "check/finding.hpp"
-
-// A station or receiver number packed into an integer, as a map key.
-using Key = std::uint32_t;
-// (Inline: the check packs several for every occupation.)
-inline Key key_of(std::string_view text) {  // at most 4 characters
-  Key key = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-    key = key << 8 | c;
-  }
-  return key;
-}
+#include "check/key_index.hpp"
+#include "check/record_values.hpp"
 
 // An occupation as its four kinds of record describe it, while it is checked.
 struct Occupation {
@@ -47,28 +38,67 @@ struct Occupation {
   const struct StationFacts* station = nullptr;  // what the pass holds of its station so far
 };
 
-// What is kept of each occupation: enough to compare it with the others.
-struct OccupationSummary {
-  std::int32_t at;  // the "*25*"
-  std::int32_t date;
-  std::int16_t start;  // minutes; -1 when not a time
-  std::int16_t end;    // minutes, past 1440 across 0000 UTC; -1 when not a time
-  Key station;
-  char session;
+// An occupation's start and end minutes and its session in 32 bits: the start below 1440,
+// the end below 2880 (past 1440 across 0000 UTC), -1 for a time that was not one.
+class OccupationTimes {
+ public:
+  OccupationTimes() = default;
+  OccupationTimes(int start, int end, char session)
+      : bits_(static_cast<std::uint32_t>(start < 0 ? NO_START : start) |
+              static_cast<std::uint32_t>(end < 0 ? NO_END : end) << 11 |
+              static_cast<std::uint32_t>(static_cast<unsigned char>(session)) << 23) {}
+  int start() const {
+    const std::uint32_t start = bits_ & NO_START;
+    return start == NO_START ? -1 : static_cast<int>(start);
+  }
+  int end() const {
+    const std::uint32_t end = bits_ >> 11 & NO_END;
+    return end == NO_END ? -1 : static_cast<int>(end);
+  }
+  char session() const { return static_cast<char>(bits_ >> 23 & 0xff); }
+
+ private:
+  static constexpr std::uint32_t NO_START = 0x7ff, NO_END = 0xfff;
+  std::uint32_t bits_ = 0;
 };
 
+// What is kept of each occupation (16 bytes), in its station's list: enough to compare
+// the next ones of that station, and at the end those of its receiver, with it.
+struct StationUse {
+  std::int32_t at;    // the "*25*"
+  std::int32_t date;  // its date key; -1 when not a date
+  OccupationTimes times;
+  std::uint32_t station;  // the station's place in ProjectFacts::stations
+};
+
+// A kept occupation as the findings about it say it.
+struct KeptOccupation {
+  long at;
+  long date;  // -1 when not a date
+  int start, end;
+  char session;
+  Key station;
+};
+
+// The lists of occupations: a station's four to a chunk of the pool (68 bytes); a
+// receiver's are the places of its occupations in the stations' pool, fifteen to a chunk
+// (64 bytes).
+using StationUses = ChunkLists<StationUse, 4>;
+using ReceiverUses = ChunkLists<std::uint32_t, 15>;
+
 struct StationFacts {
-  std::vector<OccupationSummary> occupations;
-  std::array<char, 4> uid{};  // the first identifier its occupations carry
+  Key ssn = 0;
+  StationUses::List occupations;  // in ProjectFacts::station_uses
+  std::array<char, 4> uid{};      // the first identifier its occupations carry
   bool uid_known = false;
-  bool uid_reported = false;                  // its two identifiers are said once
   long station_at = 0;                        // its "*80*", 0 while none was read
   std::optional<double> latitude, longitude;  // signed degrees, when both were readable
 };
 
 struct ReceiverFacts {
-  std::vector<OccupationSummary> uses;
-  long receiver_at = 0;  // its "*70*", 0 while none was read
+  Key jsin = 0;
+  ReceiverUses::List uses;  // in ProjectFacts::receiver_uses, of ProjectFacts::station_uses
+  long receiver_at = 0;     // its "*70*", 0 while none was read
   // Whether its uses came in the order of their dates and start times (as a file keyed day
   // by day holds them), so that they need no sorting to be compared.
   bool uses_in_order = true;
@@ -77,22 +107,53 @@ struct ReceiverFacts {
 struct HeaderFacts {
   std::array<long, 4> at{};  // where the header, "*10*", "*12*" and "*13*" were read; 0: not
   std::string job_code, agency_abbreviation, start_date, end_date, century;
+  long hundreds = 19;  // the century's two digits as a number (19 when it holds none)
   std::optional<long> first_day, last_day;  // the start and end dates as date keys
 };
 
 struct ProjectFacts {
   PositionKind kind = PositionKind::WorkingFileRecord;
   HeaderFacts header;
-  std::unordered_map<Key, StationFacts> stations;
-  std::unordered_map<Key, ReceiverFacts> receivers;
-  std::unordered_map<Key, Key> ssn_of_uid;           // identifier -> first SSN
+  std::vector<StationFacts> stations;  // in the order first met
+  std::vector<ReceiverFacts> receivers;
+  StationUses station_uses;  // the lists of both
+  ReceiverUses receiver_uses;
+  KeyIndex station_places, receiver_places;          // number -> place in those
+  KeyIndex station_of_uid;                           // identifier -> its first station
   std::unordered_map<std::string, Key> ssn_of_name;  // station name -> first SSN
-  std::vector<Key> station_order;                    // stations as first met
-  std::vector<Key> receiver_order;
 
-  StationFacts& station(Key ssn);
-  ReceiverFacts& receiver(Key jsin);
-  std::optional<long> date_key(std::string_view yymmdd) const;
+  // The station or receiver, added when the pass meets it first. (Inline: the check looks
+  // up both for every occupation.)
+  StationFacts& station(Key ssn) {
+    if (const std::uint32_t place = station_places.find(ssn); place != KeyIndex::NONE)
+      return stations[place];
+    station_places.insert(ssn, static_cast<std::uint32_t>(stations.size()));
+    StationFacts& station = stations.emplace_back();
+    station.ssn = ssn;
+    return station;
+  }
+  ReceiverFacts& receiver(Key jsin) {
+    if (const std::uint32_t place = receiver_places.find(jsin); place != KeyIndex::NONE)
+      return receivers[place];
+    receiver_places.insert(jsin, static_cast<std::uint32_t>(receivers.size()));
+    ReceiverFacts& receiver = receivers.emplace_back();
+    receiver.jsin = jsin;
+    return receiver;
+  }
+  // Null when the pass met no such station or receiver.
+  const StationFacts* find_station(Key ssn) const;
+  const ReceiverFacts* find_receiver(Key jsin) const;
+  KeptOccupation kept(const StationUse& use) const {
+    return {use.at,
+            use.date,
+            use.times.start(),
+            use.times.end(),
+            use.times.session(),
+            stations[use.station].ssn};
+  }
+  std::optional<long> date_key(std::string_view yymmdd) const {
+    return ::date_key(yymmdd, header.hundreds);
+  }
 };
 
 // The text of a packed key (its SSN or receiver number).

@@ -27,7 +27,12 @@ inline std::string_view trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-inline bool is_blank(std::string_view text) { return trimmed(text).empty(); }
+inline bool is_blank(std::string_view text) {
+  for (const char c : text) {
+    if (c != ' ') return false;
+  }
+  return true;
+}
 
 // Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
 inline std::optional<int> minutes_of_day(std::string_view hhmm) {
@@ -41,11 +46,17 @@ inline std::optional<int> minutes_of_day(std::string_view hhmm) {
 
 // A date YYMMDD as a number that orders dates within the century: YYYYMMDD, the century
 // taken from `century` (two digits; 19 when it holds none). Only the digits are checked.
-inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
+inline long century_hundreds(std::string_view century) {
+  using namespace record_values_detail;
+  return century.size() == 2 && all_digits(century) ? number_of(century) : 19;
+}
+inline std::optional<long> date_key(std::string_view yymmdd, long hundreds) {
   using namespace record_values_detail;
   if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
-  const long hundreds = century.size() == 2 && all_digits(century) ? number_of(century) : 19;
   return hundreds * 1000000L + number_of(yymmdd);
+}
+inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
+  return date_key(yymmdd, century_hundreds(century));
 }
 
 // An antenna height in metres ("1.524", "1.5", "2"): in whole millimetres.

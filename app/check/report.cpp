@@ -19,14 +19,14 @@ void Report::occupation(const Occupation& occupation, long at, std::string text)
   finding.receiver = occupation.receiver;
 }
 
-void Report::occupation(const OccupationSummary& occupation, std::string_view receiver,
+void Report::occupation(const KeptOccupation& occupation, std::string_view receiver,
                         std::string text) {
   Finding& finding = add(occupation.at, std::move(text));
   finding.ssn = key_text(occupation.station, 4);
   finding.session = std::string(1, occupation.session);
   if (occupation.date >= 0) {
     char date[8];
-    std::snprintf(date, sizeof date, "%06d", occupation.date % 1000000);
+    std::snprintf(date, sizeof date, "%06ld", occupation.date % 1000000);
     finding.date = date;
   }
   finding.receiver = receiver;

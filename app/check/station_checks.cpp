@@ -4,49 +4,50 @@
 
 void check_station_record_missing(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
-  for (const Key ssn : facts.station_order) {
-    const StationFacts& station = facts.stations.at(ssn);
+  for (const StationFacts& station : facts.stations) {
     if (station.station_at != 0 || station.occupations.empty()) continue;
-    const std::string text = key_text(ssn, 4);
-    report.occupation(station.occupations.front(), "",
+    const std::string text = key_text(station.ssn, 4);
+    report.occupation(facts.kept(facts.station_uses.front(station.occupations)), "",
                       "station " + text + " has no station record \"*80*\"");
   }
 }
 
 void check_station_unoccupied(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
-  for (const Key ssn : facts.station_order) {
-    const StationFacts& station = facts.stations.at(ssn);
+  for (const StationFacts& station : facts.stations) {
     if (station.station_at == 0 || !station.occupations.empty()) continue;
-    const std::string text = key_text(ssn, 4);
+    const std::string text = key_text(station.ssn, 4);
     report.station(text, station.station_at, "station " + text + " has no occupation");
   }
 }
 
 void check_ssn_two_identifiers(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  if (is_blank(o.uid)) return;
   if (o.station == nullptr || !o.station->uid_known) return;
   const std::string_view first(o.station->uid.data(), o.station->uid.size());
-  if (first != o.uid) {
-    report.occupation(o, o.occupation_at,
-                      "station " + std::string(o.ssn) + " has the identifiers " +
-                          std::string(trimmed(first)) + " and " + std::string(trimmed(o.uid)));
+  if (first != o.uid && !is_blank(o.uid)) {
+    report.occupation_with(o, o.occupation_at, [&] {
+      return "station " + std::string(o.ssn) + " has the identifiers " +
+             std::string(trimmed(first)) + " and " + std::string(trimmed(o.uid));
+    });
   }
 }
 
 void check_identifier_two_ssns(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
-  if (is_blank(o.uid)) return;
   // The station's own identifier met again was told the first time.
   if (o.station != nullptr && o.station->uid_known &&
       std::string_view(o.station->uid.data(), o.station->uid.size()) == o.uid)
     return;
-  const auto owner = context.facts.ssn_of_uid.find(key_of(o.uid));
-  if (owner == context.facts.ssn_of_uid.end() || owner->second == key_of(o.ssn)) return;
-  report.occupation(o, o.occupation_at,
-                    "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
-                        key_text(owner->second, 4) + "'s");
+  if (is_blank(o.uid)) return;
+  const std::uint32_t place = context.facts.station_of_uid.find(key_of(o.uid));
+  if (place == KeyIndex::NONE) return;
+  const Key owner = context.facts.stations[place].ssn;
+  if (owner == key_of(o.ssn)) return;
+  report.occupation_with(o, o.occupation_at, [&] {
+    return "the identifier " + std::string(trimmed(o.uid)) + " is also station " +
+           key_text(owner, 4) + "'s";
+  });
 }
 
 void check_name_two_ssns(const CheckContext& context, Report& report) {

@@ -27,6 +27,11 @@
 
 namespace {
 
+// check-comments RECORDS checks the project of `check 10000` (its 1,994 occupations, 2,000
+// stations and 20 receivers) with comment lines added to its groups up to RECORDS records:
+// beside `check 10000` it shows what records that are no occupation cost the check.
+constexpr long COMMENTED_PROJECT = 10000;
+
 long peak_kib() {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
@@ -37,7 +42,7 @@ std::string reason(int error) { return std::strerror(error); }
 
 bool known(const std::string& operation) {
   return operation == "scan" || operation == "insert" || operation == "write" ||
-         operation == "read" || operation == "check";
+         operation == "read" || operation == "check" || operation == "check-comments";
 }
 
 bool needs_bfile(const std::string& operation) {
@@ -55,6 +60,7 @@ unsigned long long bytes_needed(const std::string& operation, long records) {
 long min_records(const std::string& operation) {
   if (operation == "scan") return 5;
   if (operation == "insert") return 4;
+  if (operation == "check-comments") return COMMENTED_PROJECT;
   return 1;
 }
 
@@ -99,7 +105,7 @@ std::string run(const std::string& operation, bench::ScratchWorkingFile& work) {
     return insert_records(work.get(), 4 * REC_LEN, group) ? ""
                                                           : "the records could not be inserted";
   }
-  if (operation == "check") {
+  if (operation == "check" || operation == "check-comments") {
     return check_working_file(work.get()).has_value() ? ""
                                                       : "the check could not read the working file";
   }
@@ -140,8 +146,10 @@ int fail(const std::string& text) {
 
 int measure(const std::string& operation, int records) {
   // The check reads a file shaped as a project; the others one of station records.
-  bench::ScratchWorkingFile work(operation == "check" ? 0 : records);
-  if (!work.ok() || (operation == "check" && !bench::fill_project(work.get(), records))) {
+  const bool project = operation == "check" || operation == "check-comments";
+  const int extra_comments = operation == "check-comments" ? records - COMMENTED_PROJECT : 0;
+  bench::ScratchWorkingFile work(project ? 0 : records);
+  if (!work.ok() || (project && !bench::fill_project(work.get(), records, extra_comments))) {
     return fail("cannot write a working file of " + std::to_string(records) + " records at " +
                 work.path() + ": " + reason(errno));
   }
@@ -164,7 +172,8 @@ int measure(const std::string& operation, int records) {
 
 int main(int argc, char** argv) {
   if (argc != 3 || !known(argv[1])) {
-    std::fprintf(stderr, "usage: merido_peak scan|insert|write|read|check RECORDS\n");
+    std::fprintf(stderr,
+                 "usage: merido_peak scan|insert|write|read|check|check-comments RECORDS\n");
     return 2;
   }
   const std::string operation = argv[1];

@@ -33,6 +33,10 @@ for op in write read; do
   expect 0 "$op 1 records: peak" $op 1
   expect 1 "$op needs at least 1 record (0 given)" $op 0
 done
+expect 0 "check 1000 records: peak" check 1000
+expect 0 "check-comments 10000 records: peak" check-comments 10000
+expect 0 "check-comments 20000 records: peak" check-comments 20000
+expect 1 "check-comments needs at least 10000 records (9999 given)" check-comments 9999
 expect 1 "scan needs at least 5 records (-3 given)" scan -3
 expect 0 "scan 100000 records: peak" scan 100000
 expect 0 "insert 100000 records: peak" insert 100000
