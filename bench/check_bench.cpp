@@ -7,8 +7,8 @@
 #include "floors.hpp"
 #include "scratch_files.hpp"
 #include "scratch_project.hpp"
-#include "views/record_blocks.hpp"
 #include "views/working_file_check.hpp"
+#include "workfile/working_file.hpp"
 
 namespace {
 
@@ -46,9 +46,9 @@ void BM_CheckEngineWithoutChecks(benchmark::State& state) {
       state,
       [&] {
         ProjectCheck check(PositionKind::WorkingFileRecord, {});
-        RecordBlocks blocks(file.get());
-        while (blocks.next()) check.feed(blocks.text(), blocks.number());
-        return check.finish().empty() && !blocks.failed();
+        for (RecordScan scan(file.get()); scan.next();)
+          check.feed(scan.text(), scan.offset() / REC_LEN + 1);
+        return check.finish().empty() && !std::ferror(file.get());
       },
       [&] { return bench::read_through(file.fd(), read) && read > 0; });
   benchmark::DoNotOptimize(read);
