@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "keyed_fields.hpp"
 #include "kit_testing/temp_file.hpp"
 #include "program/state.hpp"
 #include "program_run.hpp"
@@ -116,18 +117,9 @@ TEST_F(CheckList, EnterOnAHeaderFindingOpensTheHeaderForm) {
   key(' ');
   new_project("P.BFL");
   // The start and end dates keyed the wrong way round.
-  key_fields("nwprjfrm", {{"date_created", "19951115"},
-                          {"job_code", "GV"},
-                          {"prj_title", "TEST NETWORK"},
-                          {"sub_ag_abb", "NGS"},
-                          {"sub_agency", "NATIONAL GEODETIC SURVEY"},
-                          {"st_date", "951130"},
-                          {"end_date", "951101"},
-                          {"cop_name", "J SMITH"},
-                          {"cop_init", "JRS"},
-                          {"type_survey", "G"},
-                          {"st_code", "MD"},
-                          {"orcl_survey", "B1"}});
+  key_fields("nwprjfrm",
+             keyed_fields::with(keyed_fields::with(keyed_fields::header(), "st_date", "951130"),
+                                "end_date", "951101"));
   tab_to("nwprjfrm", "datum_name", tab_stops::after("nwprjfrm", "orcl_survey"));
   for (int k : {kit::K_F2, kit::K_DOWN, kit::K_DOWN, kit::K_DOWN, kit::K_ENTER, kit::K_ENTER})
     key(k);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "keyed_fields.hpp"
 #include "kit/keys.hpp"
 #include "kit/kit.hpp"
 #include "kit/terminal.hpp"
@@ -84,18 +85,7 @@ class ProgramRun : public ::testing::Test {
 
   // Keys the header form field by field and presses Save.
   void key_header() {
-    key_fields("nwprjfrm", {{"date_created", "19951115"},
-                            {"job_code", "GV"},
-                            {"prj_title", "TEST NETWORK"},
-                            {"sub_ag_abb", "NGS"},
-                            {"sub_agency", "NATIONAL GEODETIC SURVEY"},
-                            {"st_date", "951101"},
-                            {"end_date", "951130"},
-                            {"cop_name", "J SMITH"},
-                            {"cop_init", "JRS"},
-                            {"type_survey", "G"},
-                            {"st_code", "MD"},
-                            {"orcl_survey", "B1"}});
+    key_fields("nwprjfrm", keyed_fields::header());
     tab_to("nwprjfrm", "datum_name", tab_stops::after("nwprjfrm", "orcl_survey"));
     key(kit::K_F2);  // the datum from its list: the fourth name
     key(kit::K_DOWN);

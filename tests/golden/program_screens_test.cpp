@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../app/keyed_fields.hpp"
 #include "../app/tab_stops.hpp"
 #include "golden_screen.hpp"
 #include "kit/keys.hpp"
@@ -56,12 +57,11 @@ Script then(Script keys, std::initializer_list<Step> more) {
 
 // Keys each value into the field of `form` named beside it, in the form's order, from the
 // form's first item: Tab over the items between, each value typed and a Tab after it.
-void key_fields(Script& keys, const char* form,
-                std::initializer_list<std::pair<const char*, const char*>> values) {
+void key_fields(Script& keys, const char* form, const keyed_fields::Values& values) {
   std::string after;
   for (const auto& [name, value] : values) {
     keys.emplace_back(form, name, after);
-    for (const char* p = value; *p; ++p) keys.emplace_back(*p);
+    for (const char c : value) keys.emplace_back(c);
     keys.emplace_back(K_TAB);
     after = name;
   }
@@ -71,19 +71,7 @@ void key_fields(Script& keys, const char* form,
 // written as a BFILE.
 Script project_with_header() {
   Script keys = {' ', 'F', 'N', 'P', '.', 'B', 'F', 'L', K_F10};
-  key_fields(keys, "nwprjfrm",
-             {{"date_created", "19951115"},
-              {"job_code", "GV"},
-              {"prj_title", "TEST NETWORK"},
-              {"sub_ag_abb", "NGS"},
-              {"sub_agency", "NATIONAL GEODETIC SURVEY"},
-              {"st_date", "951101"},
-              {"end_date", "951130"},
-              {"cop_name", "J SMITH"},
-              {"cop_init", "JRS"},
-              {"type_survey", "G"},
-              {"st_code", "MD"},
-              {"orcl_survey", "B1"}});
+  key_fields(keys, "nwprjfrm", keyed_fields::header());
   return then(
       keys,
       {{"nwprjfrm", "datum_name", "orcl_survey"}, K_F2, K_DOWN, K_DOWN, K_DOWN, K_ENTER, K_ENTER});
