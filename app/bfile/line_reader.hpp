@@ -32,6 +32,8 @@ class LineReader {
   // Whether the line had more than KEPT characters.
   bool longer() const { return longer_; }
   LineEnd end() const { return end_; }
+  // Whether the line is known to hold no NUL, CR or LF (false: not known either way).
+  bool plain() const { return plain_; }
 
  private:
   bool next_in_block();
@@ -49,6 +51,7 @@ class LineReader {
   std::string_view text_;
   bool longer_ = false;
   LineEnd end_ = LineEnd::None;
+  bool plain_ = false;
   char spanning_[KEPT] = {};  // the kept characters of a line that crosses a block end
 };
 
@@ -62,6 +65,15 @@ inline void LineReader::set_line(const char* start, std::size_t length, LineEnd 
 // of its CRs, so the whole line is decided where it stands.
 inline bool LineReader::next_in_block() {
   const char* const start = block_.get() + position_;
+  // A BFILE's own line: a whole record of plain characters and CR LF, decided in one look
+  // at its characters (none of them a line character, so its LF is the one after the CR).
+  plain_ = size_ - position_ >= REC_LEN + 2 && start[REC_LEN] == '\r' &&
+           start[REC_LEN + 1] == '\n' && !holds_line_character({start, REC_LEN});
+  if (plain_) {
+    set_line(start, REC_LEN, LineEnd::Lf);
+    position_ += REC_LEN + 2;
+    return true;
+  }
   const auto* lf = static_cast<const char*>(std::memchr(start, '\n', size_ - position_));
   if (lf == nullptr) return false;
   const auto before_lf = static_cast<std::size_t>(lf - start);

@@ -166,7 +166,7 @@ BfileReadResult load_bfile(std::FILE* bfile, std::FILE* work, NWPRJFRM& project,
       ++result.cut_lines;
     }
     // A NUL inside a line would end it early for the text tests; it is a blank in its record.
-    bool plain = !holds_line_character(line);
+    bool plain = lines.plain() || !holds_line_character(line);
     if (!plain) {
       const auto nuls = std::count(line.begin(), line.end(), '\0');
       if (nuls > 0) {
