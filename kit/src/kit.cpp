@@ -207,6 +207,7 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
     if (g_closing && !terminal.input_ended()) return KeyEvent{K_ESC, {}};
     switch (g_quit_over_forms.next ? g_quit_over_forms.next() : QuitStep::None) {
       case QuitStep::LeaveForm: return KeyEvent{K_ESC, {}};
+      case QuitStep::KeepForm: return KeyEvent{K_F10, {}};
       case QuitStep::Quit:
         if (g_interrupt != nullptr) quit();
         continue;
@@ -221,8 +222,13 @@ KeyEvent read_terminal_key(Terminal& terminal, int timeout_ms) {
     if (terminal.input_ended()) g_closing = true;
     // A note that asks for a key takes Ctrl-C too, as it takes any key.
     if (ev.key != K_CTRL_C || g_interrupt == nullptr || note_takes_key()) return ev;
-    if (g_in_interrupt || (g_quit_over_forms.begin && g_quit_over_forms.begin()))
-      return KeyEvent{K_ESC, {}};
+    if (g_in_interrupt) return KeyEvent{K_ESC, {}};
+    switch (g_quit_over_forms.begin ? g_quit_over_forms.begin() : QuitStep::None) {
+      case QuitStep::LeaveForm: return KeyEvent{K_ESC, {}};
+      case QuitStep::KeepForm: return KeyEvent{K_F10, {}};
+      case QuitStep::None:
+      case QuitStep::Quit: break;
+    }
     quit();
   }
 }

@@ -6,14 +6,15 @@
 namespace kit {
 
 enum class QuitStep {
-  None,       // no quit under way: read the next key
+  None,       // no quit under way: read the next key (when Ctrl-C is read: quit at once)
   LeaveForm,  // hand Esc to the key reader: a form with changes is still open
+  KeepForm,   // hand F10 to it: a form run from within one that saves keeps what it holds
   Quit,       // every form with changes has been left: run the quit
 };
 
 struct QuitOverForms {
-  bool (*begin)() = nullptr;     // Ctrl-C read: true when Esc goes on instead
-  QuitStep (*next)() = nullptr;  // before each key
+  QuitStep (*begin)() = nullptr;  // Ctrl-C read
+  QuitStep (*next)() = nullptr;   // before each key
 };
 
 void set_quit_over_forms(QuitOverForms steps);

@@ -76,11 +76,19 @@ class FieldKeys : public ProgramRun, public ::testing::WithParamInterface<FieldC
                                 << start.row << "," << start.col;
     });
     key(kit::K_CTRL_C);
-    // A value the case left typed in the form is left without saving when Ctrl-C asks.
-    term->push_check([this] {
-      if (shows("What was changed here has not been saved.")) key(kit::K_ALT('L'));
-    });
+    term->push_check([this] { end_after_ctrl_c(); });
     EXPECT_EQ(run(), 1);
+  }
+  // A value the case left typed in the form is left without saving when Ctrl-C asks; a
+  // weather form holding a value it refuses stays up with its reason, and is left by Esc.
+  void end_after_ctrl_c() {
+    if (shows("What was changed here has not been saved.")) {
+      key(kit::K_ALT('L'));
+    } else if (shows(" Weather ")) {
+      key(kit::K_ESC);
+      key(kit::K_CTRL_C);
+      term->push_check([this] { end_after_ctrl_c(); });
+    }
   }
 };
 

@@ -223,6 +223,58 @@ TEST_F(Keyboard, TheWeatherKeyedCountsAsAChangeOfTheOccupationAndIsSavedWithIt) 
   EXPECT_NE(kit_testing::read_whole(dir.file("temp")).find("21.5"), std::string::npos);
 }
 
+// Ctrl-C in the weather form, run from within the occupation form: its readings, the one
+// being typed too, are changes of the occupation, also when nothing else of it changed
+// since it was saved; the occupation is left with its question first and saved with them.
+TEST_F(Keyboard, CtrlCInTheWeatherFormAsksForTheOccupationFirst) {
+  key(' ');
+  occupation_form("attn_hght");
+  type("1.5");
+  key(kit::K_ALT('S'));  // saved: the form stays up
+  key(' ');              // takes the confirmation down
+  term->push_check([this] { EXPECT_TRUE(shows("Station occupation")) << screen(); });
+  key(kit::K_ESC);  // nothing to ask: the form is left
+  occupation_form("weather");
+  key(' ');
+  key(kit::K_TAB);  // the weather form
+  expect_shown("Weather");
+  type("21.5");        // still being typed
+  key(kit::K_CTRL_C);  // the weather form left as by F10, then the occupation's question
+  expect_shown(kQuestion);
+  key(kit::K_ENTER);  // Save
+  key(' ');           // takes the confirmation down
+  expect_shown("Write it as a BFILE first?");
+  key(kit::K_TAB);
+  key(kit::K_ENTER);  // leave without writing: the program ends
+  EXPECT_EQ(run(), 1);
+  EXPECT_NE(kit_testing::read_whole(dir.file("temp")).find("21.5"), std::string::npos);
+}
+
+// A reading the weather form refuses is not dropped by Ctrl-C: the form stays up with its
+// reason and the program goes on.
+TEST_F(Keyboard, CtrlCOverARefusedReadingKeepsTheWeatherFormAndSaysWhy) {
+  key(' ');
+  occupation_form("weather");
+  key(' ');
+  key(kit::K_TAB);  // the weather form
+  expect_shown("Weather");
+  tab_to("weathrfm", "start_humid");
+  type("65");  // still being typed: too short
+  key(kit::K_CTRL_C);
+  term->push_check([this] {
+    EXPECT_TRUE(shows("Dry-bulb temperature")) << screen();
+    EXPECT_TRUE(shows("The start humidity takes 3 digits, e.g. 065")) << screen();
+    EXPECT_FALSE(shows("Write it as a BFILE first?")) << screen();
+    EXPECT_EQ(term->beeps(), 1) << "refused once, not again and again";
+  });
+  key(kit::K_ESC);  // the weather form left, the reading dropped
+  key(kit::K_ESC);  // the occupation left: the toggle is all that changed
+  expect_shown(kQuestion);
+  key(kit::K_ALT('L'));
+  menu('F', 'Q');
+  EXPECT_EQ(run(), 1);
+}
+
 TEST_F(Keyboard, AFieldLeftWithAnImpossibleValueKeepsTheCursorAndSaysWhy) {
   key(' ');
   menu('P', 'H');
