@@ -31,17 +31,7 @@ class CheckList : public ProgramRun {
     field("A");
     field("951106");
     key(kit::K_F10);
-    key_fields("b_file", {{"uid", "SOBA"},
-                          {"stat_name", "SOUTH BASE"},
-                          {"lat", "38591234567"},
-                          {"lat_code", "N"},
-                          {"longitude", "076512345678"},
-                          {"long_code", "W"},
-                          {"start_utc", "2300"},
-                          {"end_utc", "0100"},
-                          {"jsin", "067"},
-                          {"attn_hght", height},
-                          {"end_hght", ""}});  // the height at the end: the start's
+    key_fields("b_file", keyed_fields::occupation_across_midnight(height));
     key(kit::K_ALT('S'));
     key(' ');  // the confirmation taken down
     key(kit::K_ALT('Q'));
@@ -81,9 +71,7 @@ TEST_F(CheckList, EnterOpensTheOccupationAFixMakesItsFindingGoAndTheListComesBac
   expect_shown("1 error, 0 warnings, 1 note");
   key(kit::K_ESC);
   key(kit::K_ESC);
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);  // leave without writing
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
 }
 
@@ -107,9 +95,7 @@ TEST_F(CheckList, EnterOpensTheReceiverAndTheHeaderTheirFindingsName) {
   expect_shown("0 errors, 1 warning, 0 notes");
   key(kit::K_ESC);
   key(kit::K_ESC);
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
 }
 
@@ -133,9 +119,7 @@ TEST_F(CheckList, EnterOnAHeaderFindingOpensTheHeaderForm) {
   expect_shown("1 error, 0 warnings, 0 notes");
   key(kit::K_ESC);
   key(kit::K_ESC);
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
 }
 
@@ -147,9 +131,7 @@ TEST_F(CheckList, AProjectWithoutFindingsSaysSoInOneLine) {
   expect_shown("No findings: the project check found nothing that looks wrong.");
   key(kit::K_ESC);
   key(kit::K_ESC);
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
 }
 

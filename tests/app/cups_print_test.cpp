@@ -161,9 +161,7 @@ class CupsPrint : public ProgramRun {
     menu('F', 'P');
     expect_shown(said);
     key(' ');
-    menu('F', 'Q');
-    key(kit::K_TAB);
-    key(kit::K_ENTER);  // leave without writing
+    quit_without_writing();
   }
 
   ScratchDir server;

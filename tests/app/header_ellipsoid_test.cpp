@@ -31,9 +31,7 @@ TEST_P(HeaderEllipsoid, FollowsTheDatumAndTakesNoKeys) {
   key(kit::K_ENTER);
   term->push_check([&] { EXPECT_FALSE(shows("Project header")) << screen(); });
   key(' ');  // takes the confirmation down
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);  // leave without writing
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
   const std::string work = kit_testing::read_whole(dir.file("temp"));
   ASSERT_EQ(work.size(), 320u) << work;

@@ -25,6 +25,22 @@ inline Values header() {
           {"orcl_survey", "B1"}};
 }
 
+// Station 0001 SOUTH BASE occupied 2300-0100 (across 0000 UTC) with receiver 067 and the
+// antenna height `height` at the start only.
+inline Values occupation_across_midnight(const std::string& height) {
+  return {{"uid", "SOBA"},
+          {"stat_name", "SOUTH BASE"},
+          {"lat", "38591234567"},
+          {"lat_code", "N"},
+          {"longitude", "076512345678"},
+          {"long_code", "W"},
+          {"start_utc", "2300"},
+          {"end_utc", "0100"},
+          {"jsin", "067"},
+          {"attn_hght", height},
+          {"end_hght", ""}};
+}
+
 // `values` with the field `name` keyed as `value` instead.
 inline Values with(Values values, const std::string& name, const std::string& value) {
   for (auto& [field, keyed] : values)

@@ -102,6 +102,13 @@ class ProgramRun : public ::testing::Test {
     key(' ');
   }
 
+  // File - Quit, leaving the project unwritten when it asks.
+  void quit_without_writing() {
+    menu('F', 'Q');
+    key(kit::K_TAB);
+    key(kit::K_ENTER);
+  }
+
   // File - Write BFILE under the name the form shows.
   void write_bfile() {
     menu('F', 'W');

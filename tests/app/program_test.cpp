@@ -125,9 +125,7 @@ TEST_F(Program, LeavingWithoutWritingWritesNothing) {
   key(' ');
   new_project("Q.BFL");
   key_header();
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);  // Leave without writing
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
   EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u);
@@ -234,9 +232,7 @@ TEST_F(Program, PrintingSendsTheWorkingFileToTheSpooler) {
   key_header();
   menu('F', 'P');
   confirm("BFILE has been sent to the printer.  Press any key to continue. (4 lines)");
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);  // leave without writing
+  quit_without_writing();
   EXPECT_EQ(run(), 1);
   ::setenv("PATH", saved.c_str(), 1);
   const std::string printed = kit_testing::read_whole(dir.file("printed"));

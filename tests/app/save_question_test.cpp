@@ -147,9 +147,7 @@ TEST_F(SaveQuestion, AFailedWriteInTheQuestionKeepsEverything) {
   key(kit::K_ENTER);  // Leave without writing
   key(kit::K_ESC);    // and not start after all
   term->push_check([&] { EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u); });
-  menu('F', 'Q');
-  key(kit::K_TAB);
-  key(kit::K_ENTER);  // Leave without writing
+  quit_without_writing();
   EXPECT_TRUE(run_limited(330));
   EXPECT_FALSE(std::filesystem::exists(dir.file("Q.BFL")));
   EXPECT_EQ(kit_testing::read_whole(dir.file("temp")).size(), 320u);

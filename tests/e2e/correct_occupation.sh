@@ -112,12 +112,7 @@ wait_for "Receiver 066 deleted: 1 records"
 keys Escape
 wait_gone "│ Remove│"
 
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 keys F
 keys Q
 wait_for_exit

@@ -44,12 +44,7 @@ wait_gone "Project header"
 acknowledge
 
 # File - Write BFILE: the name is already there; Tab to the button and press it.
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 
 # File - Quit: nothing is left unsaved, so the program ends at once.
 keys F

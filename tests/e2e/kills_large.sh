@@ -75,12 +75,7 @@ station SOBA "SOUTH BASE" 38591234567 N 076512345678 W 12.5 A MD B N 1
 occupation 1400 1800 067 X 1.524 02 JRS N
 comments_save_quit "FIRST LINE"
 receiver 067 TRM "TRIMBLE NAVIGATION" "GEODETIC SURVEYOR" 4000SST 3310A01234
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 keys F
 keys Q
 wait_for "ended 1"

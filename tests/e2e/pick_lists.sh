@@ -71,12 +71,7 @@ wait_gone "Station occupation"
 
 # File - Open: the BFILE written is listed with its job code and title; a text file, a
 # FIFO and a folder are not.
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 printf 'SOME NOTES\n' > "$dir/NOTES.TXT"
 mkfifo "$dir/PIPE.BFL"
 mkdir "$dir/FOLDER.BFL"

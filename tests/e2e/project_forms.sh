@@ -113,6 +113,16 @@ new_project() {
   acknowledge
 }
 
+# File - Write BFILE under the name the form offers: Tab to the button and press it.
+write_bfile() {
+  keys F
+  keys W
+  wait_for "Write BFILE"
+  keys Tab
+  keys Enter
+  wait_gone "Write BFILE"
+}
+
 # Occupation - Enter or edit: the key (SSN, session, date); leaving the date brings back
 # what the project holds, F10 opens the occupation form with the cursor on the SSN.
 occupation_key() {

@@ -74,12 +74,7 @@ keys Escape
 wait_gone "│ Sort     │"
 
 # File - Write BFILE under the name the project was started with, then File - Quit.
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 keys F
 keys Q
 wait_for_exit

@@ -56,12 +56,7 @@ cmp -s "$dir/temp.running" "$work/mark" || fail "the second start changed the ru
 ls -a "$dir" | cmp -s - "$work/names" || fail "the second start changed the folder: $(ls -a "$dir")"
 
 # The first goes on: its BFILE is whole, header first.
-keys F
-keys W
-wait_for "Write BFILE"
-keys Tab
-keys Enter
-wait_gone "Write BFILE"
+write_bfile
 bfile="$dir/TWO.BFL"
 [ "$(wc -l < "$bfile")" -eq 5 ] || fail "the BFILE has $(wc -l < "$bfile") lines, not 5: $(cat "$bfile")"
 case "$(file_line "$bfile" 1)" in

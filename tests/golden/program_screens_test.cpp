@@ -106,18 +106,7 @@ Script project_with_three_findings() {
   Script keys = then(project_with_header(), {' ', 'O', 'E'});
   key_fields(keys, "r_b_file", {{"ssn", "0001"}, {"session", "A"}, {"date", "951106"}});
   keys.emplace_back(K_F10);
-  key_fields(keys, "b_file",
-             {{"uid", "SOBA"},
-              {"stat_name", "SOUTH BASE"},
-              {"lat", "38591234567"},
-              {"lat_code", "N"},
-              {"longitude", "076512345678"},
-              {"long_code", "W"},
-              {"start_utc", "2300"},
-              {"end_utc", "0100"},
-              {"jsin", "067"},
-              {"attn_hght", "4.990"},
-              {"end_hght", ""}});
+  key_fields(keys, "b_file", keyed_fields::occupation_across_midnight("4.990"));
   return then(keys, {K_ALT('S'), ' ', K_ALT('Q')});
 }
 
