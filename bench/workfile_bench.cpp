@@ -10,29 +10,23 @@
 #include "floors.hpp"
 #include "records/record.hpp"
 #include "scratch_files.hpp"
+#include "workfile/occupation_search.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
 
 using bench::ScratchWorkingFile;
 
-// The whole file scanned for the station of a key that no record holds, as the key
-// searches of a save do; the floor is one read(2) of the whole file.
+// The whole file scanned for the station of a key that no record holds (find_station, as
+// the key searches of a save look for one); the floor is one read(2) of the whole file.
 void BM_ScanWorkingFile(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ScratchWorkingFile file(count);
   if (!file.ok()) return state.SkipWithError("scratch file");
   const std::size_t size = static_cast<std::size_t>(count) * REC_LEN;
   std::vector<char> whole(size);
-  int matches = 0;
   bench::run_beside_floor(
-      state,
-      [&] {
-        for (RecordScan scan(file.get()); scan.next();) {
-          if (scan.has("80") && columns_equal(scan.text(), 10, "X999", 4)) ++matches;
-        }
-        return matches == 0;
-      },
+      state, [&] { return find_station(file.get(), "X999", 0) == -1; },
       [&] { return bench::read_fully(file.fd(), 0, whole.data(), size); });
   benchmark::DoNotOptimize(whole.data());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));

@@ -122,7 +122,14 @@ inline std::string_view column_text(std::string_view record, Column column) {
 // Whether the record's columns hold `key` exactly (a key of another length never matches).
 // Inline: the scans over every record of the working file ask it of each.
 inline bool column_equals(std::string_view record, Column column, std::string_view key) {
-  return key.size() == static_cast<std::size_t>(column.width) && column_text(record, column) == key;
+  if (key.size() != static_cast<std::size_t>(column.width)) return false;
+  const std::string_view text = column_text(record, column);
+  if (text.size() != key.size()) return false;
+  // Character by character: keys are a few characters, shorter than a call of memcmp is worth.
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (text[i] != key[i]) return false;
+  }
+  return true;
 }
 
 // Writes `text` into the columns, cut at their width and blank-filled to it.

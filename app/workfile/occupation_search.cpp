@@ -23,10 +23,7 @@ Offset find_keyed(std::FILE* file, std::string_view code, Column column, std::st
                   Offset from) {
   RecordScan scan(file);
   scan.seek(from);
-  while (scan.next()) {
-    if (scan.has(code) && column_equals(scan.text(), column, key)) return scan.offset();
-  }
-  return -1;
+  return scan.next_keyed(code, column, key) ? scan.offset() : -1;
 }
 
 }  // namespace

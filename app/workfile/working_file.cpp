@@ -106,21 +106,27 @@ bool RecordScan::block_serves_next() const {
 namespace {
 
 // Whether any of the bytes is below 14 (a NUL, CR or LF among them): a block without one
-// holds only whole records. Across the whole block in wide words, where the machine has them.
+// holds only whole records. The least byte of the block, taken in wide words where the
+// machine has them.
 #if defined(__GNUC__) && defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 bool any_byte_below_14(const char* bytes, std::size_t n) {
   using Word = unsigned char __attribute__((vector_size(32)));
-  Word below{};
+  constexpr std::size_t WORDS = 4;  // words taken at a time, each into its own least
+  Word least[WORDS];
+  for (Word& word : least) word = Word{} + 255;
   std::size_t i = 0;
-  for (; i + sizeof(Word) <= n; i += sizeof(Word)) {
-    Word word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    below |= static_cast<Word>(word < 14);
+  for (; i + WORDS * sizeof(Word) <= n; i += WORDS * sizeof(Word)) {
+    for (std::size_t k = 0; k < WORDS; ++k) {
+      Word word;
+      std::memcpy(&word, bytes + i + k * sizeof(Word), sizeof word);
+      least[k] = word < least[k] ? word : least[k];
+    }
   }
+  for (std::size_t k = 1; k < WORDS; ++k) least[0] = least[k] < least[0] ? least[k] : least[0];
   bool any = false;
-  for (std::size_t k = 0; k < sizeof(Word); ++k) any |= below[k] != 0;
+  for (std::size_t k = 0; k < sizeof(Word); ++k) any |= least[0][k] < 14;
   for (; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]) < 14;
   return any;
 }
@@ -176,6 +182,84 @@ bool RecordScan::next_from_file() {
   current_ = next_;
   next_ += static_cast<Offset>(used);
   return true;
+}
+
+namespace {
+
+template <class Word>
+Word word_at(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The first of the whole records from `record` to `last` (both included) that has the code
+// `code` in its code columns and holds the `key_size` characters of `key` from its column
+// `at` (0 from the first column); `last` when none does.
+const char* first_matching(const char* record, const char* last, std::string_view code,
+                           std::size_t at, const char* key, std::size_t key_size) {
+  using Key = std::uint64_t;
+  if (key_size <= sizeof(Key) && at + sizeof(Key) <= REC_LEN) {
+    // Four records at a time, each compared as two words, without a branch between them.
+    char wanted[sizeof(Key)] = {};
+    char mask[sizeof(Key)] = {};
+    std::memcpy(wanted, key, key_size);
+    std::memset(mask, 0xFF, key_size);
+    const Key wanted_key = word_at<Key>(wanted);
+    const Key key_mask = word_at<Key>(mask);
+    const auto wanted_code = word_at<std::uint16_t>(code.data());
+    constexpr int GROUP = 4;
+    for (; record + (GROUP - 1) * REC_LEN < last; record += GROUP * REC_LEN) {
+      unsigned found = 0;
+      for (int k = 0; k < GROUP; ++k) {
+        const char* r = record + k * REC_LEN;
+        found |= static_cast<unsigned>(word_at<std::uint16_t>(r + 7) == wanted_code) &
+                 static_cast<unsigned>((word_at<Key>(r + at) & key_mask) == wanted_key);
+      }
+      if (found != 0) break;
+    }
+  }
+  for (; record < last; record += REC_LEN) {
+    if (record[7] != code[0] || record[8] != code[1]) continue;
+    std::size_t i = 0;
+    while (i < key_size && record[at + i] == key[i]) ++i;
+    if (i == key_size) break;
+  }
+  return record;
+}
+
+}  // namespace
+
+bool RecordScan::next_where(std::string_view code, Column column, std::string_view key) {
+  // A key that does not fit its columns, or columns beyond the record, never match.
+  const bool key_fits = column.first >= 1 && key.size() == static_cast<std::size_t>(column.width) &&
+                        column.first - 1 + column.width <= REC_LEN;
+  const bool whole_blocks = code.size() == 2 && key_fits;
+  for (;;) {
+    // Records standing whole in a plain block, looked at where they stand; nothing but this
+    // loop runs between them, so the block stays as it was read.
+    const std::int64_t block_end = std::min<std::int64_t>(
+        block_start_ + static_cast<std::int64_t>(block_size_), OFFSET_MAX);
+    if (whole_blocks && block_plain_ && block_writes_ == working_file_writes &&
+        next_ >= block_start_ && next_ + REC_LEN <= block_end) {
+      const char* first = block_.get() + (next_ - block_start_);
+      const char* const record = first_matching(
+          first, first + ((block_end - next_) / REC_LEN - 1) * REC_LEN, code,
+          static_cast<std::size_t>(column.first - 1), key.data(), key.size());
+      current_ = static_cast<Offset>(block_start_ + (record - block_.get()));
+      next_ = current_ + REC_LEN;
+      text_ = {record, REC_LEN};
+    } else if (!next()) {
+      return false;
+    }
+    if (has(code) && (key.empty() || column_equals(text_, column, key))) return true;
+  }
+}
+
+bool RecordScan::next_with_code(std::string_view code) { return next_where(code, {1, 0}, {}); }
+
+bool RecordScan::next_keyed(std::string_view code, Column column, std::string_view key) {
+  return !key.empty() && next_where(code, column, key);
 }
 
 bool has_code(std::string_view record, Offset offset, std::string_view code) {

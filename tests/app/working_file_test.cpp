@@ -131,6 +131,79 @@ TEST(RecordScan, ReadsAcrossItsBlocksAsALineReadWould) {
   }
 }
 
+// Every record of the file that next_keyed finds one call after another, and what next()
+// with has() and column_equals finds, the way the searches looked before.
+std::vector<Read> keyed_finds(std::FILE* file, std::string_view code, Column column,
+                              std::string_view key, bool by_next) {
+  std::vector<Read> reads;
+  RecordScan scan(file);
+  while (by_next ? scan.next() : scan.next_keyed(code, column, key)) {
+    if (by_next && !(scan.has(code) && column_equals(scan.text(), column, key))) continue;
+    reads.push_back({scan.offset(), std::string(scan.text())});
+  }
+  return reads;
+}
+
+TEST(RecordScan, AKeyedSearchFindsWhatReadingEveryRecordFinds) {
+  // Stations over several blocks with every 97th keyed 0042 and every 13th another kind of
+  // record, the header with 80 as its job code first, a line end or a NUL planted among
+  // them (its block is no longer plain), and keys of other widths or beyond the record.
+  std::string stations;
+  const int count = 3 * static_cast<int>(RecordScan::SCAN_BLOCK) / REC_LEN + 7;
+  for (int i = 0; i < count; ++i) {
+    const std::string key = i % 97 == 5 ? "0042" : std::to_string(10000 + i).substr(1);
+    stations += rec(i % 13 == 0 ? "70" : "80", key).text();
+  }
+  const std::string header(Record::from_text("      *80*GEOMVECT0042").text());
+  std::vector<std::string> files = {stations, header + stations, stations + "  *80*0042"};
+  // A short line ("x" and a line end) before a record, after which a line read is back in
+  // step with the records and a reading of whole records is not; a NUL at the start of a
+  // station keyed 0042, which ends that record's text before its code.
+  for (const int record : {41, 5 + 97 * 8, 5 + 97 * 17}) {
+    const auto at = static_cast<std::size_t>(record) * REC_LEN;
+    files.push_back(stations.substr(0, at) + "x\n" + stations.substr(at));
+    files.push_back(stations.substr(0, at) + "x\r\n" + stations.substr(at));
+    std::string with_nul = stations;
+    with_nul[at] = '\0';
+    files.push_back(with_nul);
+  }
+  struct Search {
+    std::string_view code;
+    Column column;
+    std::string_view key;
+  };
+  const Search searches[] = {{"80", {11, 4}, "0042"}, {"70", {11, 4}, "0044"},
+                             {"80", {11, 3}, "004"},  {"80", {11, 4}, "004"},
+                             {"80", {78, 4}, "0042"}, {"8", {11, 4}, "0042"}};
+  for (const std::string& bytes : files) {
+    kit_testing::TempFile file(bytes);
+    for (const Search& search : searches) {
+      SCOPED_TRACE(testing::Message() << bytes.size() << " " << search.code << " "
+                                      << search.column.first << " " << search.key);
+      const auto expected = keyed_finds(file.get(), search.code, search.column, search.key, true);
+      expect_same_reads(keyed_finds(file.get(), search.code, search.column, search.key, false),
+                        expected);
+      if (bytes == stations && search.code == "80" && search.column.first == 11 &&
+          search.key == "0042") {
+        EXPECT_GT(expected.size(), 3u);  // the stations keyed 0042 in every block
+      }
+    }
+  }
+}
+
+TEST(RecordScan, AKeyedSearchAfterAWriteFindsTheRecordWritten) {
+  const int count = 3 * static_cast<int>(RecordScan::SCAN_BLOCK) / REC_LEN;
+  kit_testing::TempFile file(numbered_records(count));
+  RecordScan scan(file.get());
+  // Station i holds 1000i in columns 11-15, so columns 12-15 of station 1 hold 0001.
+  ASSERT_TRUE(scan.next_keyed("80", {12, 4}, "0001"));
+  EXPECT_EQ(scan.offset(), REC_LEN);
+  ASSERT_TRUE(write_at(file.get(), 2 * REC_LEN, rec("80", "10001")));
+  ASSERT_TRUE(scan.next_keyed("80", {12, 4}, "0001"));
+  EXPECT_EQ(scan.offset(), 2 * REC_LEN);
+  EXPECT_FALSE(scan.next_keyed("80", {12, 4}, "0001"));
+}
+
 TEST(RecordScan, AfterAWriteReadsTheFileAsItNowStands) {
   // Writes and inserts of the working-file functions in the middle of a scan, with no
   // seek, and a write of the caller's own followed by a seek: the scan goes on at the
