@@ -56,6 +56,11 @@ Offset first_with_code(std::FILE* file, std::initializer_list<std::string_view> 
                        Offset from) {
   RecordScan scan(file);
   scan.seek(from);
+  if (codes.size() <= 2 && codes.size() > 0) {
+    return scan.next_with_code(*codes.begin(), codes.size() == 2 ? *(codes.begin() + 1) : "")
+               ? scan.offset()
+               : -1;
+  }
   while (scan.next()) {
     if (has_any(scan, codes)) return scan.offset();
   }

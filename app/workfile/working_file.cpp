@@ -194,33 +194,39 @@ Word word_at(const char* bytes) {
 }
 
 // The first of the whole records from `record` to `last` (both included) that has the code
-// `code` in its code columns and holds the `key_size` characters of `key` from its column
-// `at` (0 from the first column); `last` when none does.
+// `code` or `other` in its code columns (two characters each) and holds the `key_size`
+// characters of `key` from its column `at` (0 from the first column); `last` when none does.
 const char* first_matching(const char* record, const char* last, std::string_view code,
-                           std::size_t at, const char* key, std::size_t key_size) {
+                           std::string_view other, std::size_t at, const char* key,
+                           std::size_t key_size) {
   using Key = std::uint64_t;
   if (key_size <= sizeof(Key) && at + sizeof(Key) <= REC_LEN) {
     // Four records at a time, each compared as two words, without a branch between them.
     char wanted[sizeof(Key)] = {};
     char mask[sizeof(Key)] = {};
-    std::memcpy(wanted, key, key_size);
+    if (key_size > 0) std::memcpy(wanted, key, key_size);
     std::memset(mask, 0xFF, key_size);
     const Key wanted_key = word_at<Key>(wanted);
     const Key key_mask = word_at<Key>(mask);
     const auto wanted_code = word_at<std::uint16_t>(code.data());
+    const auto other_code = word_at<std::uint16_t>(other.data());
     constexpr int GROUP = 4;
     for (; record + (GROUP - 1) * REC_LEN < last; record += GROUP * REC_LEN) {
       unsigned found = 0;
       for (int k = 0; k < GROUP; ++k) {
         const char* r = record + k * REC_LEN;
-        found |= static_cast<unsigned>(word_at<std::uint16_t>(r + 7) == wanted_code) &
+        const auto record_code = word_at<std::uint16_t>(r + 7);
+        found |= (static_cast<unsigned>(record_code == wanted_code) |
+                  static_cast<unsigned>(record_code == other_code)) &
                  static_cast<unsigned>((word_at<Key>(r + at) & key_mask) == wanted_key);
       }
       if (found != 0) break;
     }
   }
   for (; record < last; record += REC_LEN) {
-    if (record[7] != code[0] || record[8] != code[1]) continue;
+    if ((record[7] != code[0] || record[8] != code[1]) &&
+        (record[7] != other[0] || record[8] != other[1]))
+      continue;
     std::size_t i = 0;
     while (i < key_size && record[at + i] == key[i]) ++i;
     if (i == key_size) break;
@@ -230,11 +236,13 @@ const char* first_matching(const char* record, const char* last, std::string_vie
 
 }  // namespace
 
-bool RecordScan::next_where(std::string_view code, Column column, std::string_view key) {
+bool RecordScan::next_where(std::string_view code, std::string_view other, Column column,
+                            std::string_view key) {
   // A key that does not fit its columns, or columns beyond the record, never match.
   const bool key_fits = column.first >= 1 && key.size() == static_cast<std::size_t>(column.width) &&
                         column.first - 1 + column.width <= REC_LEN;
-  const bool whole_blocks = code.size() == 2 && key_fits;
+  const bool whole_blocks = code.size() == 2 && (other.empty() || other.size() == 2) && key_fits;
+  const std::string_view either = other.empty() ? code : other;
   for (;;) {
     // Records standing whole in a plain block, looked at where they stand; nothing but this
     // loop runs between them, so the block stays as it was read.
@@ -244,7 +252,7 @@ bool RecordScan::next_where(std::string_view code, Column column, std::string_vi
         next_ >= block_start_ && next_ + REC_LEN <= block_end) {
       const char* first = block_.get() + (next_ - block_start_);
       const char* const record = first_matching(
-          first, first + ((block_end - next_) / REC_LEN - 1) * REC_LEN, code,
+          first, first + ((block_end - next_) / REC_LEN - 1) * REC_LEN, code, either,
           static_cast<std::size_t>(column.first - 1), key.data(), key.size());
       current_ = static_cast<Offset>(block_start_ + (record - block_.get()));
       next_ = current_ + REC_LEN;
@@ -252,14 +260,18 @@ bool RecordScan::next_where(std::string_view code, Column column, std::string_vi
     } else if (!next()) {
       return false;
     }
-    if (has(code) && (key.empty() || column_equals(text_, column, key))) return true;
+    if ((has(code) || (!other.empty() && has(other))) &&
+        (key.empty() || column_equals(text_, column, key)))
+      return true;
   }
 }
 
-bool RecordScan::next_with_code(std::string_view code) { return next_where(code, {1, 0}, {}); }
+bool RecordScan::next_with_code(std::string_view code, std::string_view other) {
+  return next_where(code, other, {1, 0}, {});
+}
 
 bool RecordScan::next_keyed(std::string_view code, Column column, std::string_view key) {
-  return !key.empty() && next_where(code, column, key);
+  return !key.empty() && next_where(code, {}, column, key);
 }
 
 bool has_code(std::string_view record, Offset offset, std::string_view code) {

@@ -65,10 +65,10 @@ class RecordScan {
     }
     return next_from_file();
   }
-  // Reads on to the next record that has the record code `code`, as next() until has(code)
-  // does, looking at a block of whole records in one loop; false at the end of the file or
-  // on a read error.
-  bool next_with_code(std::string_view code);
+  // Reads on to the next record that has the record code `code` (or `other`, when given),
+  // as next() until has(code) does, looking at a block of whole records in one loop; false
+  // at the end of the file or on a read error.
+  bool next_with_code(std::string_view code, std::string_view other = {});
   // Reads on to the next record that has the record code `code` and holds `key` in `column`
   // (column_equals), the same way.
   bool next_keyed(std::string_view code, Column column, std::string_view key);
@@ -93,9 +93,10 @@ class RecordScan {
   // the file), and was read after the last write.
   bool block_serves_next() const;
   bool read_block();
-  // The next record with the code whose `column` holds `key`; an empty key (in no column)
-  // for any record with the code.
-  bool next_where(std::string_view code, Column column, std::string_view key);
+  // The next record with either code whose `column` holds `key`; an empty key (in no
+  // column) for any record with the code.
+  bool next_where(std::string_view code, std::string_view other, Column column,
+                  std::string_view key);
   bool next_from_file();
 
   std::FILE* file_;

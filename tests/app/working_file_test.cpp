@@ -131,16 +131,33 @@ TEST(RecordScan, ReadsAcrossItsBlocksAsALineReadWould) {
   }
 }
 
-// Every record of the file that next_keyed finds one call after another, and what next()
-// with has() and column_equals finds, the way the searches looked before.
-std::vector<Read> keyed_finds(std::FILE* file, std::string_view code, Column column,
-                              std::string_view key, bool by_next) {
+// A search of the scan: records of `code` (or `other`) holding `key` in `column`; with no
+// key, next_with_code.
+struct Search {
+  std::string_view code;
+  std::string_view other;
+  Column column;
+  std::string_view key;
+};
+
+// Every record of the file that the search finds one call after another, or, `by_next`,
+// what next() with has() and column_equals finds, the way the searches looked before.
+std::vector<Read> finds(std::FILE* file, const Search& search, bool by_next) {
   std::vector<Read> reads;
   RecordScan scan(file);
-  while (by_next ? scan.next() : scan.next_keyed(code, column, key)) {
-    if (by_next && !(scan.has(code) && column_equals(scan.text(), column, key))) continue;
-    reads.push_back({scan.offset(), std::string(scan.text())});
-  }
+  const auto found = [&] {
+    if (!by_next) {
+      return search.key.empty() ? scan.next_with_code(search.code, search.other)
+                                : scan.next_keyed(search.code, search.column, search.key);
+    }
+    while (scan.next()) {
+      if ((scan.has(search.code) || (!search.other.empty() && scan.has(search.other))) &&
+          (search.key.empty() || column_equals(scan.text(), search.column, search.key)))
+        return true;
+    }
+    return false;
+  };
+  while (found()) reads.push_back({scan.offset(), std::string(scan.text())});
   return reads;
 }
 
@@ -167,22 +184,17 @@ TEST(RecordScan, AKeyedSearchFindsWhatReadingEveryRecordFinds) {
     with_nul[at] = '\0';
     files.push_back(with_nul);
   }
-  struct Search {
-    std::string_view code;
-    Column column;
-    std::string_view key;
-  };
-  const Search searches[] = {{"80", {11, 4}, "0042"}, {"70", {11, 4}, "0044"},
-                             {"80", {11, 3}, "004"},  {"80", {11, 4}, "004"},
-                             {"80", {78, 4}, "0042"}, {"8", {11, 4}, "0042"}};
+  const Search searches[] = {
+      {"80", {}, {11, 4}, "0042"}, {"70", {}, {11, 4}, "0044"}, {"80", {}, {11, 3}, "004"},
+      {"80", {}, {11, 4}, "004"},  {"80", {}, {78, 4}, "0042"}, {"8", {}, {11, 4}, "0042"},
+      {"70", {}, {1, 0}, {}},      {"70", "80", {1, 0}, {}},    {"25", "70", {1, 0}, {}}};
   for (const std::string& bytes : files) {
     kit_testing::TempFile file(bytes);
     for (const Search& search : searches) {
-      SCOPED_TRACE(testing::Message() << bytes.size() << " " << search.code << " "
+      SCOPED_TRACE(testing::Message() << bytes.size() << " " << search.code << search.other << " "
                                       << search.column.first << " " << search.key);
-      const auto expected = keyed_finds(file.get(), search.code, search.column, search.key, true);
-      expect_same_reads(keyed_finds(file.get(), search.code, search.column, search.key, false),
-                        expected);
+      const auto expected = finds(file.get(), search, true);
+      expect_same_reads(finds(file.get(), search, false), expected);
       if (bytes == stations && search.code == "80" && search.column.first == 11 &&
           search.key == "0042") {
         EXPECT_GT(expected.size(), 3u);  // the stations keyed 0042 in every block
