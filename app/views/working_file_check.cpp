@@ -6,7 +6,11 @@
 std::optional<std::vector<Finding>> check_working_file(std::FILE* file) {
   if (file == nullptr) return std::nullopt;
   ProjectCheck check(PositionKind::WorkingFileRecord);
-  for (RecordScan scan(file); scan.next();) check.feed(scan.text(), scan.offset() / REC_LEN + 1);
+  for (RecordScan scan(file); scan.next_run();) {
+    const long first = scan.offset() / REC_LEN + 1;
+    for (std::size_t i = 0; i < scan.run_size(); ++i)
+      check.feed(scan.run_record(i), first + static_cast<long>(i));
+  }
   if (std::ferror(file)) return std::nullopt;
   return check.finish();
 }

@@ -266,6 +266,22 @@ bool RecordScan::next_where(std::string_view code, std::string_view other, Colum
   }
 }
 
+bool RecordScan::next_run() {
+  run_size_ = 0;
+  if (!next()) return false;
+  run_size_ = 1;
+  // The record came from a plain block where it stands: the records after it in the block
+  // come with it.
+  if (block_plain_ && text_.size() == REC_LEN && text_.data() != record_) {
+    const std::int64_t block_end = std::min<std::int64_t>(
+        block_start_ + static_cast<std::int64_t>(block_size_), OFFSET_MAX);
+    const std::int64_t more = (block_end - next_) / REC_LEN;
+    run_size_ += static_cast<std::size_t>(more);
+    next_ += static_cast<Offset>(more * REC_LEN);
+  }
+  return true;
+}
+
 bool RecordScan::next_with_code(std::string_view code, std::string_view other) {
   return next_where(code, other, {1, 0}, {});
 }

@@ -72,6 +72,17 @@ class RecordScan {
   // Reads on to the next record that has the record code `code` and holds `key` in `column`
   // (column_equals), the same way.
   bool next_keyed(std::string_view code, Column column, std::string_view key);
+  // Reads on by the records that stand whole in a plain block from the next one on, at one
+  // look: run_record(0) to run_record(run_size() - 1), the first at offset(), each REC_LEN
+  // characters after the one before, as next() would hand them out one by one (where the
+  // next record is not in such a block, the run is that record alone, read as next() reads
+  // it). False at the end of the file or on a read error. For a caller that does not write
+  // in the middle of a run: the run stays as it was read.
+  bool next_run();
+  std::size_t run_size() const { return run_size_; }
+  std::string_view run_record(std::size_t i) const {
+    return i == 0 ? text_ : std::string_view(text_.data() + i * REC_LEN, REC_LEN);
+  }
   // The record just read, up to its first NUL; valid until the next read.
   std::string_view text() const { return text_; }
   // Where the record just read starts (its neighbours lie 80 bytes either side).
@@ -109,6 +120,7 @@ class RecordScan {
   std::uint64_t block_writes_ = 0;  // the write count when the block was read
   bool block_plain_ = false;        // the block holds no NUL, CR or LF
   std::string_view text_;           // in the block, or in record_ when cut from it
+  std::size_t run_size_ = 0;        // records read by the last next_run()
   char record_[REC_LEN] = {};
 };
 

@@ -107,6 +107,18 @@ void expect_same_reads(const std::vector<Read>& got, const std::vector<Read>& ex
   }
 }
 
+// What a scan run by run gives.
+std::vector<Read> scan_runs(std::FILE* file) {
+  std::vector<Read> reads;
+  for (RecordScan scan(file); scan.next_run();) {
+    for (std::size_t i = 0; i < scan.run_size(); ++i) {
+      reads.push_back(
+          {static_cast<Offset>(scan.offset() + i * REC_LEN), std::string(scan.run_record(i))});
+    }
+  }
+  return reads;
+}
+
 std::string numbered_records(int count) {
   std::string bytes;
   for (int i = 0; i < count; ++i) bytes += rec("80", std::to_string(10000 + i)).text();
@@ -128,6 +140,7 @@ TEST(RecordScan, ReadsAcrossItsBlocksAsALineReadWould) {
     kit_testing::TempFile file(bytes);
     SCOPED_TRACE(bytes.size());
     expect_same_reads(scan_all(file.get()), line_reads(file.get()));
+    expect_same_reads(scan_runs(file.get()), line_reads(file.get()));
   }
 }
 
@@ -193,6 +206,7 @@ TEST(RecordScan, AKeyedSearchFindsWhatReadingEveryRecordFinds) {
     for (const Search& search : searches) {
       SCOPED_TRACE(testing::Message() << bytes.size() << " " << search.code << search.other << " "
                                       << search.column.first << " " << search.key);
+      if (&search == searches) expect_same_reads(scan_runs(file.get()), scan_all(file.get()));
       const auto expected = finds(file.get(), search, true);
       expect_same_reads(finds(file.get(), search, false), expected);
       if (bytes == stations && search.code == "80" && search.column.first == 11 &&
