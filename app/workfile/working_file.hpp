@@ -46,7 +46,7 @@ inline std::uint64_t working_file_writes = 0;
 
 class RecordScan {
  public:
-  static constexpr std::size_t SCAN_BLOCK = 64 * 1024;
+  static constexpr std::size_t SCAN_BLOCK = 256 * 1024;
 
   explicit RecordScan(std::FILE* file);
 
