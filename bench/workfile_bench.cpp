@@ -35,6 +35,7 @@ BENCHMARK(BM_ScanWorkingFile)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
