@@ -7,54 +7,8 @@
 #include "check/project_check.hpp"
 #include "check/project_facts.hpp"
 #include "check/record_values.hpp"
+#include "views/occupation_clashes.hpp"
 #include "workfile/working_file.hpp"
-
-namespace {
-
-// Both occupations of every pair that clash: one receiver or one station at overlapping
-// times on one date, or one station, date and session keyed twice.
-void mark_clashes(std::vector<PictureOccupation>& occupations) {
-  // By date, then key (the receiver's or the station's), then start: the date key (below
-  // 2^32) and the key in one word, so that an entry is 16 bytes and compared in two steps.
-  struct Entry {
-    std::uint64_t date_and_key;
-    int start;
-    std::uint32_t occupation;
-    bool operator<(const Entry& b) const {
-      return date_and_key != b.date_and_key ? date_and_key < b.date_and_key : start < b.start;
-    }
-  };
-  std::vector<Entry> order;
-  order.reserve(occupations.size());
-  const auto sweep = [&](bool by_receiver) {
-    order.clear();
-    for (std::size_t i = 0; i < occupations.size(); ++i) {
-      const PictureOccupation& o = occupations[i];
-      if (!o.date_key) continue;
-      const Key key = key_of(by_receiver ? o.receiver : o.ssn);
-      order.push_back({static_cast<std::uint64_t>(*o.date_key) << 32 | key, o.start,
-                       static_cast<std::uint32_t>(i)});
-    }
-    std::sort(order.begin(), order.end());
-    const Entry* latest = nullptr;  // of the same date and key, the one that ends last so far
-    for (const Entry& e : order) {
-      if (latest != nullptr && latest->date_and_key == e.date_and_key) {
-        PictureOccupation& a = occupations[latest->occupation];
-        PictureOccupation& b = occupations[e.occupation];
-        const bool twice = a.ssn == b.ssn && a.session == b.session;
-        const bool overlap = b.start >= 0 && a.end >= 0 && b.start < a.end;
-        if (twice || overlap) a.in_error = b.in_error = true;
-        if (b.end > a.end) latest = &e;
-      } else {
-        latest = &e;
-      }
-    }
-  };
-  sweep(true);
-  sweep(false);
-}
-
-}  // namespace
 
 class PictureBuilder : public ProjectWatcher {
  public:

@@ -1,10 +1,11 @@
 #include "views/timeline_drawing.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string_view>
-#include <unordered_map>
+
+#include "check/key_index.hpp"
 
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
@@ -23,32 +24,59 @@ std::string count(std::size_t n, const char* what) {
 }  // namespace
 
 std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
-  std::map<long, TimelineDay> days;
-  for (const PictureOccupation& o : picture.occupations) {
-    if (!o.date_key) continue;
-    TimelineDay& day = days[*o.date_key];
-    day.date = o.date;
-    day.occupations.push_back(&o);
+  // The occupations with a date by date, each date's in the order of the file: the date key
+  // (below 2^32) and the occupation's place in one word.
+  std::vector<std::uint64_t> by_date;
+  by_date.reserve(picture.occupations.size());
+  for (std::size_t i = 0; i < picture.occupations.size(); ++i) {
+    const auto& key = picture.occupations[i].date_key;
+    if (key) by_date.push_back(static_cast<std::uint64_t>(*key) << 32 | i);
   }
+  if (!std::is_sorted(by_date.begin(), by_date.end())) std::sort(by_date.begin(), by_date.end());
   std::vector<TimelineDay> out;
-  out.reserve(days.size());
-  for (auto& [key, day] : days) {
-    // Each station's row, in the order first met; then the occupations by row and start.
-    std::unordered_map<std::string_view, int> rows;
-    std::vector<std::pair<std::pair<int, int>, const PictureOccupation*>> order;
-    order.reserve(day.occupations.size());
-    for (const PictureOccupation* o : day.occupations) {
-      const auto [it, added] = rows.try_emplace(o->ssn, static_cast<int>(day.stations.size()));
-      if (added) day.stations.push_back(o->ssn);
-      order.push_back({{it->second, o->start}, o});
+  // A day's occupations by station row (the order the stations are first met that day),
+  // then start, then place in the file.
+  struct Bar {
+    std::uint32_t row;
+    int start;
+    std::uint32_t place;
+    bool operator<(const Bar& b) const {
+      return row != b.row ? row < b.row : start != b.start ? start < b.start : place < b.place;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      day.occupations[i] = order[i].second;
-      day.row_of.push_back(order[i].first.first);
+  };
+  std::vector<Bar> bars;
+  for (std::size_t first = 0; first < by_date.size();) {
+    std::size_t last = first;
+    while (last < by_date.size() && by_date[last] >> 32 == by_date[first] >> 32) ++last;
+    TimelineDay& day = out.emplace_back();
+    day.date = picture.occupations[by_date[first] & 0xffffffffu].date;
+    KeyIndex rows;                                                       // of four-character SSNs
+    std::vector<std::pair<std::string_view, std::uint32_t>> short_rows;  // of shorter ones
+    bars.clear();
+    for (std::size_t k = first; k < last; ++k) {
+      const auto place = static_cast<std::uint32_t>(by_date[k] & 0xffffffffu);
+      const PictureOccupation& o = picture.occupations[place];
+      const auto fresh = static_cast<std::uint32_t>(day.stations.size());
+      std::uint32_t row = fresh;
+      if (o.ssn.size() == 4) {
+        row = rows.insert(key_of(o.ssn), fresh);
+      } else {
+        const auto it = std::find_if(short_rows.begin(), short_rows.end(),
+                                     [&](const auto& r) { return r.first == o.ssn; });
+        if (it != short_rows.end()) row = it->second;
+        else short_rows.emplace_back(o.ssn, fresh);
+      }
+      if (row == fresh) day.stations.push_back(o.ssn);
+      bars.push_back({row, o.start, place});
     }
-    out.push_back(std::move(day));
+    if (!std::is_sorted(bars.begin(), bars.end())) std::sort(bars.begin(), bars.end());
+    day.occupations.reserve(bars.size());
+    day.row_of.reserve(bars.size());
+    for (const Bar& bar : bars) {
+      day.occupations.push_back(&picture.occupations[bar.place]);
+      day.row_of.push_back(static_cast<int>(bar.row));
+    }
+    first = last;
   }
   return out;
 }
