@@ -150,7 +150,7 @@ kit::Canvas StationMap::draw(const MapStyle& style) const {
     const Point* p = *it;
     const auto [x, y] = dot_of(p->xy);
     const int row = static_cast<int>(y / dots_down_);
-    const std::string& ssn = stations_[static_cast<std::size_t>(p->station)].ssn;
+    const std::string_view ssn = stations_[static_cast<std::size_t>(p->station)].ssn;
     const int width = static_cast<int>(ssn.size());
     if (row < 0 || row >= rows_) continue;
     // Right of the mark (which reaches a dot either side in braille), else left of it.

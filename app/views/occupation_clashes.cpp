@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-
-#include "check/key_index.hpp"
+#include <vector>
 
 namespace {
 
@@ -18,30 +17,24 @@ struct Entry {
   }
 };
 
-// The entries of each receiver's (or station's) occupations together, each group in the order
-// of the file; `starts` gets where each group begins, and the end last.
+// The entries of each receiver's (or each station's) occupations together, each group in
+// the order of the file; `starts` gets where each group begins, and the end last.
 void group_entries(const std::vector<PictureOccupation>& occupations, bool by_receiver,
-                   std::vector<Entry>& entries, std::vector<std::uint32_t>& starts) {
-  KeyIndex groups;
-  std::vector<std::uint32_t> group_of(occupations.size(), KeyIndex::NONE);
-  starts.assign(1, 0);  // counts first, one place on
-  for (std::size_t i = 0; i < occupations.size(); ++i) {
-    const PictureOccupation& o = occupations[i];
-    if (!o.date_key) continue;
-    const Key key = key_of(by_receiver ? o.receiver : o.ssn);
-    const auto fresh = static_cast<std::uint32_t>(starts.size() - 1);
-    const std::uint32_t group = groups.insert(key, fresh);
-    if (group == fresh) starts.push_back(0);
-    ++starts[group + 1];
-    group_of[i] = group;
-  }
+                   std::uint32_t groups, std::vector<Entry>& entries,
+                   std::vector<std::uint32_t>& starts) {
+  const auto group_of = [&](const PictureOccupation& o) {
+    return by_receiver ? o.receiver_group : o.ssn_group;
+  };
+  starts.assign(groups + 1, 0);
+  for (const PictureOccupation& o : occupations)
+    if (o.date_key) ++starts[group_of(o) + 1];
   for (std::size_t g = 1; g < starts.size(); ++g) starts[g] += starts[g - 1];
   entries.resize(starts.back());
   std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
   for (std::size_t i = 0; i < occupations.size(); ++i) {
-    if (group_of[i] == KeyIndex::NONE) continue;
     const PictureOccupation& o = occupations[i];
-    entries[next[group_of[i]]++] = {
+    if (!o.date_key) continue;
+    entries[next[group_of(o)]++] = {
         static_cast<std::uint64_t>(*o.date_key) << 32 | static_cast<std::uint32_t>(o.start + 1),
         static_cast<std::uint32_t>(i)};
   }
@@ -49,11 +42,13 @@ void group_entries(const std::vector<PictureOccupation>& occupations, bool by_re
 
 }  // namespace
 
-void mark_clashes(std::vector<PictureOccupation>& occupations) {
+void mark_clashes(ProjectPicture& picture) {
+  std::vector<PictureOccupation>& occupations = picture.occupations;
   std::vector<Entry> entries;
   std::vector<std::uint32_t> starts;
   for (const bool by_receiver : {true, false}) {
-    group_entries(occupations, by_receiver, entries, starts);
+    group_entries(occupations, by_receiver,
+                  by_receiver ? picture.receiver_groups : picture.ssn_groups, entries, starts);
     for (std::size_t g = 0; g + 1 < starts.size(); ++g) {
       const auto first = entries.begin() + starts[g], last = entries.begin() + starts[g + 1];
       // A file keyed day by day holds each group in order already.

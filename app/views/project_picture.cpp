@@ -28,6 +28,9 @@ class PictureBuilder : public ProjectWatcher {
     p.start = o.start_minute.value_or(-1);
     p.end = o.end_minute.value_or(-1);
     p.at = o.occupation_at;
+    p.ssn_group = ssn_groups_.insert(key_of(o.ssn), static_cast<std::uint32_t>(ssn_groups_.size()));
+    p.receiver_group = receiver_groups_.insert(key_of(o.receiver),
+                                               static_cast<std::uint32_t>(receiver_groups_.size()));
   }
   void station_record(const StationRecord& s) override {
     if (find(s.ssn) != nullptr) return;
@@ -53,8 +56,21 @@ class PictureBuilder : public ProjectWatcher {
       s.lat = facts_of.latitude;
       s.lon = facts_of.longitude;
     }
+    picture.ssn_groups = static_cast<std::uint32_t>(ssn_groups_.size());
+    picture.receiver_groups = static_cast<std::uint32_t>(receiver_groups_.size());
+    // Each four-character SSN's station looked up once.
+    std::vector<PictureStation*> station_of_group(picture.ssn_groups, nullptr);
+    std::vector<bool> looked_up(picture.ssn_groups, false);
     for (const PictureOccupation& o : picture.occupations) {
-      PictureStation* station = find(o.ssn);
+      PictureStation* station = nullptr;
+      if (o.ssn.size() != 4) {
+        station = find(o.ssn);
+      } else if (looked_up[o.ssn_group]) {
+        station = station_of_group[o.ssn_group];
+      } else {
+        station = station_of_group[o.ssn_group] = find(o.ssn);
+        looked_up[o.ssn_group] = true;
+      }
       if (station == nullptr) continue;
       ++station->occupations;
       station->last_session = o.session;
@@ -67,7 +83,7 @@ class PictureBuilder : public ProjectWatcher {
         if (!worst || f.severity < *worst) worst = f.severity;
       }
     }
-    mark_clashes(picture.occupations);
+    mark_clashes(picture);
   }
 
   ProjectPicture picture;
@@ -92,6 +108,7 @@ class PictureBuilder : public ProjectWatcher {
   }
   KeyIndex places_;
   std::map<std::string, std::size_t> short_ssns_;
+  KeyIndex ssn_groups_, receiver_groups_;
 };
 
 ProjectPicture picture_of_records(const std::vector<std::string>& records) {

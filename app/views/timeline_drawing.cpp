@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "check/key_index.hpp"
-
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
 
@@ -45,28 +43,28 @@ std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
     }
   };
   std::vector<Bar> bars;
+  // Each SSN's row on the day being made (an occupation's SSN is all four of its columns,
+  // the check reading its records blank-filled, so that one group is one text).
+  struct Row {
+    std::size_t day;
+    std::uint32_t row;
+  };
+  std::vector<Row> row_of_group(picture.ssn_groups, {SIZE_MAX, 0});
   for (std::size_t first = 0; first < by_date.size();) {
     std::size_t last = first;
     while (last < by_date.size() && by_date[last] >> 32 == by_date[first] >> 32) ++last;
+    const std::size_t day_index = out.size();
     TimelineDay& day = out.emplace_back();
     day.date = picture.occupations[by_date[first] & 0xffffffffu].date;
-    KeyIndex rows;                                                       // of four-character SSNs
-    std::vector<std::pair<std::string_view, std::uint32_t>> short_rows;  // of shorter ones
     bars.clear();
     for (std::size_t k = first; k < last; ++k) {
       const auto place = static_cast<std::uint32_t>(by_date[k] & 0xffffffffu);
       const PictureOccupation& o = picture.occupations[place];
       const auto fresh = static_cast<std::uint32_t>(day.stations.size());
-      std::uint32_t row = fresh;
-      if (o.ssn.size() == 4) {
-        row = rows.insert(key_of(o.ssn), fresh);
-      } else {
-        const auto it = std::find_if(short_rows.begin(), short_rows.end(),
-                                     [&](const auto& r) { return r.first == o.ssn; });
-        if (it != short_rows.end()) row = it->second;
-        else short_rows.emplace_back(o.ssn, fresh);
-      }
-      if (row == fresh) day.stations.push_back(o.ssn);
+      Row& r = row_of_group[o.ssn_group];
+      if (r.day != day_index) r = {day_index, fresh};
+      const std::uint32_t row = r.row;
+      if (row == fresh) day.stations.emplace_back(o.ssn);
       bars.push_back({row, o.start, place});
     }
     if (!std::is_sorted(bars.begin(), bars.end())) std::sort(bars.begin(), bars.end());
@@ -118,7 +116,7 @@ void draw_timeline(kit::Window& w, const TimelineDay& day, int cursor, const kit
     const int att = static_cast<int>(i) == cursor ? kit::LA_FIELD_HI
                     : o.in_error                  ? error_att()
                                                   : kit::LA_CHOICE;
-    const std::string label = o.session + o.receiver;
+    const std::string label = o.session.str() + o.receiver.str();
     for (int q = std::max(from, first); q < std::min(to, last); ++q) {
       const int k = q - from;
       char32_t ch = k < static_cast<int>(label.size()) ? static_cast<char32_t>(label[k])

@@ -135,7 +135,7 @@ TEST(ProjectPicture, ADayHasItsStationsInTheOrderFirstMetAndTheirBarsByStart) {
   EXPECT_EQ(days[0].date, "960305");
   EXPECT_EQ(days[0].stations, (std::vector<std::string>{"0003", "0001"}));
   std::vector<std::string> bars;
-  for (const PictureOccupation* o : days[0].occupations) bars.push_back(o->ssn + o->session);
+  for (const PictureOccupation* o : days[0].occupations) bars.push_back(o->ssn.str() + o->session.str());
   EXPECT_EQ(bars, (std::vector<std::string>{"0003A", "0003B", "0001B", "0001A"}));
   EXPECT_EQ(days[0].row_of, (std::vector<int>{0, 0, 1, 1}));
   EXPECT_EQ(days[1].date, "960306");
