@@ -19,7 +19,12 @@ class FieldText {
   // Keeps the text, cut to the width (the field it is read from is no wider).
   FieldText& operator=(std::string_view text) {
     size_ = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), Width));
-    std::memcpy(chars_, text.data(), size_);
+    // Most fields fill their width: a copy of a known size is a move or two.
+    if (size_ == Width) {
+      std::memcpy(chars_, text.data(), Width);
+    } else {
+      std::memcpy(chars_, text.data(), size_);
+    }
     chars_[size_] = '\0';
     return *this;
   }
