@@ -48,9 +48,10 @@ BENCHMARK(BM_StationMap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OccupationTimeline(benchmark::State& state) {
   bench_view(state, [](const ProjectPicture& picture, kit::Window& window) {
-    const auto days = timeline_days(picture);
-    if (days.empty()) return false;
-    draw_timeline(window, days.front(), 0, timeline_view(days.front(), window.inner_cols()));
+    const TimelineDates dates(picture);
+    if (dates.empty()) return false;
+    const TimelineDay day = dates.day(0);
+    draw_timeline(window, day, 0, timeline_view(day, window.inner_cols()));
     return true;
   });
 }

@@ -21,9 +21,8 @@ std::string count(std::size_t n, const char* what) {
 
 }  // namespace
 
-std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
-  // The occupations with a date by date, each date's in the order of the file: the date key
-  // (below 2^32) and the occupation's place in one word.
+TimelineDates::TimelineDates(const ProjectPicture& picture) : picture_(picture) {
+  // The date key (below 2^32) and the occupation's place in one word.
   std::vector<std::uint64_t> by_date;
   by_date.reserve(picture.occupations.size());
   for (std::size_t i = 0; i < picture.occupations.size(); ++i) {
@@ -31,9 +30,26 @@ std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
     if (key) by_date.push_back(static_cast<std::uint64_t>(*key) << 32 | i);
   }
   if (!std::is_sorted(by_date.begin(), by_date.end())) std::sort(by_date.begin(), by_date.end());
-  std::vector<TimelineDay> out;
-  // A day's occupations by station row (the order the stations are first met that day),
-  // then start, then place in the file.
+  places_.reserve(by_date.size());
+  starts_.push_back(0);
+  for (std::size_t k = 0; k < by_date.size(); ++k) {
+    if (k > 0 && by_date[k] >> 32 != by_date[k - 1] >> 32)
+      starts_.push_back(static_cast<std::uint32_t>(k));
+    places_.push_back(static_cast<std::uint32_t>(by_date[k] & 0xffffffffu));
+  }
+  if (!places_.empty()) starts_.push_back(static_cast<std::uint32_t>(places_.size()));
+}
+
+TimelineDay TimelineDates::day(std::size_t index) const {
+  TimelineDay day;
+  const auto first = places_.begin() + starts_[index], last = places_.begin() + starts_[index + 1];
+  day.date = picture_.occupations[*first].date;
+  // Each SSN's row, in the order the stations are first met that day (an occupation's SSN is
+  // all four of its columns, the check reading its records blank-filled, so that one group
+  // is one text).
+  constexpr std::uint32_t NO_ROW = UINT32_MAX;
+  std::vector<std::uint32_t> row_of_group(picture_.ssn_groups, NO_ROW);
+  // The occupations by row, then start, then place in the file.
   struct Bar {
     std::uint32_t row;
     int start;
@@ -43,40 +59,24 @@ std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
     }
   };
   std::vector<Bar> bars;
-  // Each SSN's row on the day being made (an occupation's SSN is all four of its columns,
-  // the check reading its records blank-filled, so that one group is one text).
-  struct Row {
-    std::size_t day;
-    std::uint32_t row;
-  };
-  std::vector<Row> row_of_group(picture.ssn_groups, {SIZE_MAX, 0});
-  for (std::size_t first = 0; first < by_date.size();) {
-    std::size_t last = first;
-    while (last < by_date.size() && by_date[last] >> 32 == by_date[first] >> 32) ++last;
-    const std::size_t day_index = out.size();
-    TimelineDay& day = out.emplace_back();
-    day.date = picture.occupations[by_date[first] & 0xffffffffu].date;
-    bars.clear();
-    for (std::size_t k = first; k < last; ++k) {
-      const auto place = static_cast<std::uint32_t>(by_date[k] & 0xffffffffu);
-      const PictureOccupation& o = picture.occupations[place];
-      const auto fresh = static_cast<std::uint32_t>(day.stations.size());
-      Row& r = row_of_group[o.ssn_group];
-      if (r.day != day_index) r = {day_index, fresh};
-      const std::uint32_t row = r.row;
-      if (row == fresh) day.stations.emplace_back(o.ssn);
-      bars.push_back({row, o.start, place});
+  bars.reserve(static_cast<std::size_t>(last - first));
+  for (auto place = first; place != last; ++place) {
+    const PictureOccupation& o = picture_.occupations[*place];
+    std::uint32_t& row = row_of_group[o.ssn_group];
+    if (row == NO_ROW) {
+      row = static_cast<std::uint32_t>(day.stations.size());
+      day.stations.emplace_back(o.ssn);
     }
-    if (!std::is_sorted(bars.begin(), bars.end())) std::sort(bars.begin(), bars.end());
-    day.occupations.reserve(bars.size());
-    day.row_of.reserve(bars.size());
-    for (const Bar& bar : bars) {
-      day.occupations.push_back(&picture.occupations[bar.place]);
-      day.row_of.push_back(static_cast<int>(bar.row));
-    }
-    first = last;
+    bars.push_back({row, o.start, *place});
   }
-  return out;
+  if (!std::is_sorted(bars.begin(), bars.end())) std::sort(bars.begin(), bars.end());
+  day.occupations.reserve(bars.size());
+  day.row_of.reserve(bars.size());
+  for (const Bar& bar : bars) {
+    day.occupations.push_back(&picture_.occupations[bar.place]);
+    day.row_of.push_back(static_cast<int>(bar.row));
+  }
+  return day;
 }
 
 kit::GridView timeline_view(const TimelineDay& day, int cols) {

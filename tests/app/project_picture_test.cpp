@@ -130,19 +130,23 @@ TEST(ProjectPicture, ADayHasItsStationsInTheOrderFirstMetAndTheirBarsByStart) {
                                                   {"0003", "A", "960305", "0800", "0900", "068"},
                                                   {"0001", "D", "960306", "0800", "0900", "068"},
                                                   {"0001", "B", "960305", "0700", "0800", "067"}}));
-  const std::vector<TimelineDay> days = timeline_days(picture);
-  ASSERT_EQ(days.size(), 2u);
-  EXPECT_EQ(days[0].date, "960305");
-  EXPECT_EQ(days[0].stations, (std::vector<std::string>{"0003", "0001"}));
+  const TimelineDates dates(picture);
+  ASSERT_EQ(dates.size(), 2u);
+  const TimelineDay first = dates.day(0);
+  EXPECT_EQ(first.date, "960305");
+  EXPECT_EQ(first.stations, (std::vector<std::string>{"0003", "0001"}));
   std::vector<std::string> bars;
-  for (const PictureOccupation* o : days[0].occupations) bars.push_back(o->ssn.str() + o->session.str());
+  for (const PictureOccupation* o : first.occupations)
+    bars.push_back(o->ssn.str() + o->session.str());
   EXPECT_EQ(bars, (std::vector<std::string>{"0003A", "0003B", "0001B", "0001A"}));
-  EXPECT_EQ(days[0].row_of, (std::vector<int>{0, 0, 1, 1}));
-  EXPECT_EQ(days[1].date, "960306");
-  EXPECT_EQ(days[1].stations, (std::vector<std::string>{"0002", "0001"}));
-  ASSERT_EQ(days[1].occupations.size(), 2u);
-  EXPECT_EQ(days[1].occupations[0]->session, "C");
-  EXPECT_EQ(days[1].row_of, (std::vector<int>{0, 1}));
+  EXPECT_EQ(first.row_of, (std::vector<int>{0, 0, 1, 1}));
+  const TimelineDay second = dates.day(1);
+  EXPECT_EQ(second.date, "960306");
+  EXPECT_EQ(second.stations, (std::vector<std::string>{"0002", "0001"}));
+  ASSERT_EQ(second.occupations.size(), 2u);
+  EXPECT_EQ(second.occupations[0]->session, "C");
+  EXPECT_EQ(second.row_of, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(TimelineDates(picture_of(with({}))).empty());
 }
 
 }  // namespace
