@@ -15,7 +15,7 @@ class FieldText {
 
  public:
   FieldText() = default;
-  FieldText(std::string_view text) { *this = text; }  // NOLINT(google-explicit-constructor)
+  explicit FieldText(std::string_view text) { *this = text; }
   // Keeps the text, cut to the width (the field it is read from is no wider).
   FieldText& operator=(std::string_view text) {
     size_ = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), Width));
@@ -29,7 +29,7 @@ class FieldText {
     return *this;
   }
   std::string_view view() const { return {chars_, size_}; }
-  operator std::string_view() const { return view(); }  // NOLINT(google-explicit-constructor)
+  operator std::string_view() const { return view(); }
   std::string str() const { return std::string(view()); }
   const char* c_str() const { return chars_; }
   std::size_t size() const { return size_; }
