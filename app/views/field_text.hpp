@@ -22,7 +22,7 @@ class FieldText {
     // Most fields fill their width: a copy of a known size is a move or two.
     if (size_ == Width) {
       std::memcpy(chars_, text.data(), Width);
-    } else {
+    } else if (size_ > 0) {  // (an empty view may hold no pointer at all)
       std::memcpy(chars_, text.data(), size_);
     }
     chars_[size_] = '\0';

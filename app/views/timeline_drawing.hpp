@@ -34,8 +34,9 @@ class TimelineDates {
  private:
   const ProjectPicture& picture_;
   std::vector<std::uint32_t> places_;  // of the occupations with a date, by date, then place
-  std::vector<std::uint32_t> starts_;  // where each date's begin in places_, and the end
+  std::vector<std::uint32_t> starts_;  // where each date begins in places_, and the end
 };
+
 // The grid of a day as a window of `cols` cells across shows it.
 kit::GridView timeline_view(const TimelineDay& day, int cols);
 // Draws the part of the day `view` shows into the window's inside, occupation `cursor`
