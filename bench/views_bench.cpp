@@ -1,7 +1,8 @@
 // The drawn views of a project of 5,000 occupations of 2,000 stations: the working file
 // read through the check's one pass and Stations - Map (all stations, braille) and
 // Occupation - Timeline (its first day) drawn into their windows, beside one plain
-// sequential read of the same file (read_through).
+// sequential read of the same file (read_through); and the check's pass alone over the same
+// file, the part of both views' figures that is the check's.
 #include <benchmark/benchmark.h>
 
 #include "beside_floor.hpp"
@@ -12,6 +13,7 @@
 #include "views/map_drawing.hpp"
 #include "views/project_picture.hpp"
 #include "views/timeline_drawing.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -48,12 +50,25 @@ BENCHMARK(BM_StationMap)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OccupationTimeline(benchmark::State& state) {
   bench_view(state, [](const ProjectPicture& picture, kit::Window& window) {
-    const auto days = timeline_days(picture);
-    if (days.empty()) return false;
-    draw_timeline(window, days.front(), 0, timeline_view(days.front(), window.inner_cols()));
+    const TimelineDates dates(picture);
+    if (dates.empty()) return false;
+    const TimelineDay day = dates.day(0);
+    draw_timeline(window, day, 0, timeline_view(day, window.inner_cols()));
     return true;
   });
 }
 BENCHMARK(BM_OccupationTimeline)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ViewsCheckPass(benchmark::State& state) {
+  bench::ScratchWorkingFile file(0);
+  if (!file.ok() || !bench::fill_project(file.get(), PROJECT_RECORDS))
+    return state.SkipWithError("file");
+  long read = 0;
+  bench::run_beside_floor(
+      state, [&] { return check_working_file(file.get()).has_value(); },
+      [&] { return bench::read_through(file.fd(), read) && read > 0; });
+  benchmark::DoNotOptimize(read);
+}
+BENCHMARK(BM_ViewsCheckPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

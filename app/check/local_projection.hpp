@@ -1,8 +1,8 @@
 #pragma once
-// A local map of points on the WGS-84 ellipsoid: the azimuthal-equidistant projection
-// around the points' centre, in metres east and north of it. Distances from the centre are
-// geodesic distances; a project that crosses the equator, the prime meridian or the 180th
-// meridian is one piece.
+// A local map of points on the WGS-84 ellipsoid: the transverse Mercator projection whose
+// central meridian runs through the points' centre (scale 1 along it), in metres east and
+// north of the centre. It is conformal, and true to scale along the central meridian; a
+// project that crosses the equator, the prime meridian or the 180th meridian is one piece.
 #include <optional>
 #include <vector>
 
@@ -16,13 +16,14 @@ struct MapPoint {
 
 class LocalProjection {
  public:
-  explicit LocalProjection(GeoPoint centre) : centre_(centre) {}
+  explicit LocalProjection(GeoPoint centre);
   GeoPoint centre() const { return centre_; }
   MapPoint forward(GeoPoint point) const;
   GeoPoint reverse(MapPoint point) const;
 
  private:
   GeoPoint centre_;
+  double centre_northing_ = 0;  // of the centre, from the equator
 };
 
 // The centre of the points: the direction of the mean of their unit vectors from the

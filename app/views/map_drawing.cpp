@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -117,51 +118,58 @@ MapPoint StationMap::at_dot(double x, double y) const {
 
 kit::Canvas StationMap::draw(const MapStyle& style) const {
   kit::Canvas canvas(rows_, cols_, braille_);
-  const auto att_of = [&](int station) {
-    if (station == highlight_) return style.highlight;
+  // 0: no findings, 1: a warning, 2: an error, 3: the highlight.
+  const auto rank_of = [&](int station) {
+    if (station == highlight_) return 3;
     const auto& worst = stations_[static_cast<std::size_t>(station)].worst;
-    if (!worst) return style.plain;
-    return *worst == Severity::Error ? style.error : style.warning;
+    return !worst ? 0 : *worst == Severity::Error ? 2 : 1;
   };
-  // Marks first, the stations with findings last so that they show over the others.
-  std::vector<const Point*> order;
-  for (const Point& p : points_) order.push_back(&p);
-  std::stable_sort(order.begin(), order.end(), [&](const Point* a, const Point* b) {
-    const auto rank = [&](const Point* p) {
-      if (p->station == highlight_) return 3;
-      const auto& worst = stations_[static_cast<std::size_t>(p->station)].worst;
-      return !worst ? 0 : *worst == Severity::Error ? 2 : 1;
-    };
-    return rank(a) < rank(b);
-  });
-  for (const Point* p : order) {
-    const auto [x, y] = dot_of(p->xy);
-    if (x < -1 || y < -1 || x > canvas.dot_cols() || y > canvas.dot_rows()) continue;
-    const int att = att_of(p->station);
-    const int xi = static_cast<int>(x), yi = static_cast<int>(y);
-    canvas.plot(xi, yi, att, U'+');
+  const int atts[] = {style.plain, style.warning, style.error, style.highlight};
+  // Marks first, the stations with findings last so that they show over the others; each
+  // rank in the stations' order.
+  struct Mark {
+    const Point* point;
+    long x, y;  // its dot
+    int att;
+  };
+  std::vector<Mark> order;
+  order.reserve(points_.size());
+  std::vector<std::uint8_t> ranks(points_.size());
+  for (std::size_t i = 0; i < points_.size(); ++i)
+    ranks[i] = static_cast<std::uint8_t>(rank_of(points_[i].station));
+  for (int rank = 0; rank < 4; ++rank) {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+      if (ranks[i] != rank) continue;
+      const auto [x, y] = dot_of(points_[i].xy);
+      order.push_back({&points_[i], x, y, atts[rank]});
+    }
+  }
+  for (const Mark& m : order) {
+    if (m.x < -1 || m.y < -1 || m.x > canvas.dot_cols() || m.y > canvas.dot_rows()) continue;
+    const int xi = static_cast<int>(m.x), yi = static_cast<int>(m.y);
+    canvas.plot(xi, yi, m.att, U'+');
     if (braille_) {
       for (const auto& [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        canvas.plot(xi + ox, yi + oy, att);
+        canvas.plot(xi + ox, yi + oy, m.att);
     }
   }
   // The SSN beside each mark where it has room; the highlighted station's always.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const Point* p = *it;
-    const auto [x, y] = dot_of(p->xy);
-    const int row = static_cast<int>(y / dots_down_);
-    const std::string& ssn = stations_[static_cast<std::size_t>(p->station)].ssn;
-    const int width = static_cast<int>(ssn.size());
+    const Mark& m = *it;
+    const long row = m.y / dots_down_;
     if (row < 0 || row >= rows_) continue;
+    const std::string_view ssn = stations_[static_cast<std::size_t>(m.point->station)].ssn;
+    const int width = static_cast<int>(ssn.size());
     // Right of the mark (which reaches a dot either side in braille), else left of it.
     const int reach = braille_ ? 1 : 0;
-    const int right = static_cast<int>((x + reach) / dots_across_) + 1;
-    const int left = static_cast<int>((x - reach) / dots_across_) - width;
-    const bool always = p->station == highlight_;
-    if (canvas.free(row, right, width) || (always && left < 0)) {
-      canvas.text(row, right, ssn, att_of(p->station));
-    } else if (canvas.free(row, left, width) || always) {
-      canvas.text(row, left, ssn, att_of(p->station));
+    const int right = static_cast<int>((m.x + reach) / dots_across_) + 1;
+    const int left = static_cast<int>((m.x - reach) / dots_across_) - width;
+    const bool always = m.point->station == highlight_;
+    const int r = static_cast<int>(row);
+    if (canvas.free(r, right, width) || (always && left < 0)) {
+      canvas.text(r, right, ssn, m.att);
+    } else if (canvas.free(r, left, width) || always) {
+      canvas.text(r, left, ssn, m.att);
     }
   }
   return canvas;

@@ -1,6 +1,6 @@
 #pragma once
 // Stations - Map as a drawing: the stations of a project at their positions in the local
-// azimuthal-equidistant projection around the project's centre, north up, scaled to fit,
+// transverse Mercator projection around the project's centre, north up, scaled to fit,
 // with the corner latitudes and longitudes and a scale bar. No screen in it: the view puts
 // the canvas into its window.
 #include <optional>

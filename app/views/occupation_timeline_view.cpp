@@ -28,8 +28,8 @@ std::int16_t timeline_func(Form* fmp) {
       report_failure(fmp, "Cannot read the working file: the timeline cannot be drawn");
       return 0;
     }
-    const std::vector<TimelineDay> days = timeline_days(*picture);
-    if (days.empty()) {
+    const TimelineDates dates(*picture);
+    if (dates.empty()) {
       report_failure(fmp, "The project has no occupation with a date to draw");
       return 0;
     }
@@ -40,11 +40,11 @@ std::int16_t timeline_func(Form* fmp) {
     }
     window->up();
     StatusLine line(fmp, "");
-    day_index = std::min(day_index, days.size() - 1);
-    kit::GridView view = timeline_view(days[day_index], window->inner_cols());
+    day_index = std::min(day_index, dates.size() - 1);
+    TimelineDay day = dates.day(day_index);
+    kit::GridView view = timeline_view(day, window->inner_cols());
     bool open = false;
     while (!open) {
-      const TimelineDay& day = days[day_index];
       cursor = std::clamp(cursor, 0, static_cast<int>(day.occupations.size()) - 1);
       const PictureOccupation& o = *day.occupations[static_cast<std::size_t>(cursor)];
       // The cursor's row and the start of its bar in view, with some of the bar after it.
@@ -55,7 +55,8 @@ std::int16_t timeline_func(Form* fmp) {
       const auto to_day = [&](std::size_t index) {
         day_index = index;
         cursor = 0;
-        view = timeline_view(days[day_index], window->inner_cols());
+        day = dates.day(day_index);
+        view = timeline_view(day, window->inner_cols());
       };
       if (key == kit::K_ESC) return 0;
       if (key == kit::K_ENTER) {
@@ -68,13 +69,13 @@ std::int16_t timeline_func(Form* fmp) {
         ++cursor;
       } else if (key == kit::K_LEFT && day_index > 0) {
         to_day(day_index - 1);
-      } else if (key == kit::K_RIGHT && day_index + 1 < days.size()) {
+      } else if (key == kit::K_RIGHT && day_index + 1 < dates.size()) {
         to_day(day_index + 1);
       } else {
         kit::beep();
       }
     }
-    const PictureOccupation& o = *days[day_index].occupations[static_cast<std::size_t>(cursor)];
+    const PictureOccupation& o = *day.occupations[static_cast<std::size_t>(cursor)];
     Finding target;
     target.ssn = o.ssn;
     target.session = o.session;

@@ -25,7 +25,7 @@ std::vector<std::string> summary_lines(const ProjectPicture& picture) {
   for (const PictureStation& s : picture.stations) {
     if (s.occupations != 1) continue;
     ++occupied_once;
-    if (once.size() < 20) once += " " + s.ssn;
+    if (once.size() < 20) once.append(" ").append(s.ssn);
   }
   if (occupied_once * 5 > static_cast<int>(once.size())) once += " ...";
   std::snprintf(line, sizeof line, "Stations          %6zu   occupied only once: %d%s",
@@ -45,7 +45,7 @@ std::vector<std::string> summary_lines(const ProjectPicture& picture) {
       date.first = o.date;
       date.second += minutes;
     }
-    auto& receiver = per_receiver[o.receiver];
+    auto& receiver = per_receiver[o.receiver.str()];
     ++receiver.first;
     receiver.second += minutes;
   }

@@ -1,10 +1,9 @@
 #include "views/timeline_drawing.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string_view>
-#include <unordered_map>
 
 #include "kit/attributes.hpp"
 #include "kit/borders.hpp"
@@ -22,35 +21,62 @@ std::string count(std::size_t n, const char* what) {
 
 }  // namespace
 
-std::vector<TimelineDay> timeline_days(const ProjectPicture& picture) {
-  std::map<long, TimelineDay> days;
-  for (const PictureOccupation& o : picture.occupations) {
-    if (!o.date_key) continue;
-    TimelineDay& day = days[*o.date_key];
-    day.date = o.date;
-    day.occupations.push_back(&o);
+TimelineDates::TimelineDates(const ProjectPicture& picture) : picture_(picture) {
+  // The date key (below 2^32) and the occupation's place in one word.
+  std::vector<std::uint64_t> by_date;
+  by_date.reserve(picture.occupations.size());
+  for (std::size_t i = 0; i < picture.occupations.size(); ++i) {
+    const auto& key = picture.occupations[i].date_key;
+    if (key) by_date.push_back(static_cast<std::uint64_t>(*key) << 32 | i);
   }
-  std::vector<TimelineDay> out;
-  out.reserve(days.size());
-  for (auto& [key, day] : days) {
-    // Each station's row, in the order first met; then the occupations by row and start.
-    std::unordered_map<std::string_view, int> rows;
-    std::vector<std::pair<std::pair<int, int>, const PictureOccupation*>> order;
-    order.reserve(day.occupations.size());
-    for (const PictureOccupation* o : day.occupations) {
-      const auto [it, added] = rows.try_emplace(o->ssn, static_cast<int>(day.stations.size()));
-      if (added) day.stations.push_back(o->ssn);
-      order.push_back({{it->second, o->start}, o});
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      day.occupations[i] = order[i].second;
-      day.row_of.push_back(order[i].first.first);
-    }
-    out.push_back(std::move(day));
+  if (!std::is_sorted(by_date.begin(), by_date.end())) std::sort(by_date.begin(), by_date.end());
+  places_.reserve(by_date.size());
+  starts_.push_back(0);
+  for (std::size_t k = 0; k < by_date.size(); ++k) {
+    if (k > 0 && by_date[k] >> 32 != by_date[k - 1] >> 32)
+      starts_.push_back(static_cast<std::uint32_t>(k));
+    places_.push_back(static_cast<std::uint32_t>(by_date[k] & 0xffffffffu));
   }
-  return out;
+  if (!places_.empty()) starts_.push_back(static_cast<std::uint32_t>(places_.size()));
+}
+
+TimelineDay TimelineDates::day(std::size_t index) const {
+  TimelineDay day;
+  const auto first = places_.begin() + starts_[index], last = places_.begin() + starts_[index + 1];
+  day.date = picture_.occupations[*first].date;
+  // Each SSN's row, in the order the stations are first met that day (an occupation's SSN is
+  // all four of its columns, the check reading its records blank-filled, so that one group
+  // is one text).
+  constexpr std::uint32_t NO_ROW = UINT32_MAX;
+  std::vector<std::uint32_t> row_of_group(picture_.ssn_groups, NO_ROW);
+  // The occupations by row, then start, then place in the file.
+  struct Bar {
+    std::uint32_t row;
+    int start;
+    std::uint32_t place;
+    bool operator<(const Bar& b) const {
+      return row != b.row ? row < b.row : start != b.start ? start < b.start : place < b.place;
+    }
+  };
+  std::vector<Bar> bars;
+  bars.reserve(static_cast<std::size_t>(last - first));
+  for (auto place = first; place != last; ++place) {
+    const PictureOccupation& o = picture_.occupations[*place];
+    std::uint32_t& row = row_of_group[o.ssn_group];
+    if (row == NO_ROW) {
+      row = static_cast<std::uint32_t>(day.stations.size());
+      day.stations.emplace_back(o.ssn);
+    }
+    bars.push_back({row, o.start, *place});
+  }
+  if (!std::is_sorted(bars.begin(), bars.end())) std::sort(bars.begin(), bars.end());
+  day.occupations.reserve(bars.size());
+  day.row_of.reserve(bars.size());
+  for (const Bar& bar : bars) {
+    day.occupations.push_back(&picture_.occupations[bar.place]);
+    day.row_of.push_back(static_cast<int>(bar.row));
+  }
+  return day;
 }
 
 kit::GridView timeline_view(const TimelineDay& day, int cols) {
@@ -90,7 +116,7 @@ void draw_timeline(kit::Window& w, const TimelineDay& day, int cursor, const kit
     const int att = static_cast<int>(i) == cursor ? kit::LA_FIELD_HI
                     : o.in_error                  ? error_att()
                                                   : kit::LA_CHOICE;
-    const std::string label = o.session + o.receiver;
+    const std::string label = o.session.str() + o.receiver.str();
     for (int q = std::max(from, first); q < std::min(to, last); ++q) {
       const int k = q - from;
       char32_t ch = k < static_cast<int>(label.size()) ? static_cast<char32_t>(label[k])

@@ -4,7 +4,7 @@
 
 #include "check/record_values.hpp"
 
-std::string position_text(const std::string& field, int degree_digits) {
+std::string position_text(std::string_view field, int degree_digits) {
   std::string text(trimmed(field));
   const std::size_t d = static_cast<std::size_t>(degree_digits);
   if (text.size() != d + 9 || text.find_first_not_of("0123456789") != std::string::npos)

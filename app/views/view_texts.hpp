@@ -1,6 +1,7 @@
 #pragma once
 // The lines the drawn views show on their status line.
 #include <string>
+#include <string_view>
 
 #include "views/project_picture.hpp"
 
@@ -10,4 +11,4 @@ std::string station_line(const PictureStation& station);
 std::string occupation_line(const PictureOccupation& occupation);
 // A position field as the form shows it: "38591234567" as "38 59 12.34567"; as it stands
 // when it is not digits of its width.
-std::string position_text(const std::string& field, int degree_digits);
+std::string position_text(std::string_view field, int degree_digits);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/geodesy.hpp"
@@ -25,7 +26,7 @@ struct Cell {
 };
 
 // The cell of the station's mark on the plain map: beside its SSN, right or left of it.
-Cell mark_of(const kit::Canvas& canvas, const std::string& ssn) {
+Cell mark_of(const kit::Canvas& canvas, std::string_view ssn) {
   for (int row = 0; row < canvas.rows(); ++row) {
     std::string line;
     for (int col = 0; col < canvas.cols(); ++col)
