@@ -8,6 +8,7 @@
 #include "check/project_check.hpp"
 #include "check/project_facts.hpp"
 #include "check/record_values.hpp"
+#include "views/working_file_check.hpp"
 #include "workfile/working_file.hpp"
 
 namespace {
@@ -223,8 +224,7 @@ std::optional<ProjectPicture> picture_of_working_file(std::FILE* file) {
   ProjectCheck check(PositionKind::WorkingFileRecord);
   PictureBuilder builder(static_cast<std::size_t>(std::max<Offset>(end_offset(file), 0)) / REC_LEN);
   check.watch(&builder);
-  for (RecordScan scan(file); scan.next();) check.feed(scan.text(), scan.offset() / REC_LEN + 1);
-  if (std::ferror(file)) return std::nullopt;
+  if (!feed_working_file(check, file)) return std::nullopt;
   builder.finish(check);
   return std::move(builder.picture);
 }
