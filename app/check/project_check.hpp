@@ -19,6 +19,9 @@ class ProjectCheck {
  public:
   explicit ProjectCheck(PositionKind kind,
                         std::span<const CheckRule> table = default_check_table());
+  // (Its checks' contexts point at its own members.)
+  ProjectCheck(const ProjectCheck&) = delete;
+  ProjectCheck& operator=(const ProjectCheck&) = delete;
 
   // The next record (80 characters; a shorter one is read as blank-filled) at `at`.
   void feed(std::string_view record, long at);
@@ -36,19 +39,28 @@ class ProjectCheck {
   void receiver_record(std::string_view record, long at);
   void group_ends(std::string_view end_record, long at);
   void group_broken();
-  void run(Stage stage, const Occupation* occupation, const StationRecord* station);
+  void run(Stage stage);
   void remember(const Occupation& occupation, StationFacts& station);
 
-  // The table's rules by the stage they run at.
-  std::array<std::vector<const CheckRule*>, 4> stages_;
+  // A rule of the table ready to run: its context sees the check's one occupation (or
+  // station record) being read.
+  struct Call {
+    CheckFunction run;
+    CheckContext context;
+    Report report;
+  };
   ProjectFacts facts_;
   std::vector<Finding> findings_;
+  // The table's rules by the stage they run at.
+  std::array<std::vector<Call>, 4> stages_;
   long records_ = 0;
   ProjectWatcher* watcher_ = nullptr;
   // The occupation group being read: its "*25*" and first "*27*".
   RecordCopy occupation_{}, start_{};
   long occupation_at_ = 0, start_at_ = 0;
   Occupation occupation_read_;  // the group just read, as the checks see it
+  Occupation broken_;           // a group that stops short
+  StationRecord station_read_;  // the station record just read
 };
 
 // The check over records read one after the other: `next(record, at)` returns false at
