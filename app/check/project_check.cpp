@@ -30,6 +30,16 @@ std::string_view field(std::string_view record, Column column) {
   return column_text(record, column);
 }
 
+// Whether the two heights are the same text (as the end's is when it repeats the start's):
+// the five columns of each compared in two loads, not by a call.
+bool same_height(std::string_view a, std::string_view b) {
+  if (a.size() != 5 || b.size() != 5) return a == b;
+  std::uint32_t a4, b4;
+  std::memcpy(&a4, a.data(), 4);
+  std::memcpy(&b4, b.data(), 4);
+  return a4 == b4 && a[4] == b[4];
+}
+
 // Sets `to` member by member: a whole optional copied in one word after its two parts were
 // written apart stalls the processor for every occupation.
 template <class T>
@@ -75,6 +85,8 @@ void ProjectCheck::feed(std::string_view record, long at) {
     if (start_at_ == 0) {
       copy_into(start_, record);
       start_at_ = at;
+      if (occupation_at_ != 0)
+        facts_.prefetch_station(key_of(field(view_of(occupation_), occupation_layout::ssn)));
       return;
     }
     return group_ends(record, at);
@@ -85,6 +97,8 @@ void ProjectCheck::feed(std::string_view record, long at) {
     case 25:
       copy_into(occupation_, record);
       occupation_at_ = at;
+      // Its station's slot and facts are asked for now, to be in the cache at its end.
+      facts_.station_places.prefetch(key_of(field(record, occupation_layout::ssn)));
       break;
     case 10: header_record(record, at, 1); break;
     case 12: header_record(record, at, 2); break;
@@ -135,7 +149,7 @@ void ProjectCheck::station_record(std::string_view record, long at) {
     facts.longitude = position->longitude;
   }
   const std::string_view name = trimmed(station.name);
-  if (!name.empty()) facts_.ssn_of_name.try_emplace(std::string(name), key_of(station.ssn));
+  if (!name.empty()) facts_.ssn_of_name.insert(name, key_of(station.ssn));
 }
 
 void ProjectCheck::receiver_record(std::string_view record, long at) {
@@ -167,7 +181,7 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
   if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
   put(o.date_key, facts_.date_key(o.date));
   put(o.start_mm, height_mm(o.start_height));
-  put(o.end_mm, o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height));
+  put(o.end_mm, same_height(o.end_height, o.start_height) ? o.start_mm : height_mm(o.end_height));
   o.station = nullptr;
   if (!whole) {
     broken_ = o;

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "check/chunk_lists.hpp"
 #include "check/finding.hpp"
 #include "check/key_index.hpp"
+#include "check/name_index.hpp"
 #include "check/record_values.hpp"
 
 // An occupation as its four kinds of record describe it, while it is checked.
@@ -127,9 +127,9 @@ struct ProjectFacts {
   std::vector<ReceiverFacts> receivers;
   StationUses station_uses;  // the lists of both
   ReceiverUses receiver_uses;
-  KeyIndex station_places, receiver_places;          // number -> place in those
-  KeyIndex station_of_uid;                           // identifier -> its first station
-  std::unordered_map<std::string, Key> ssn_of_name;  // station name -> first SSN
+  KeyIndex station_places, receiver_places;  // number -> place in those
+  KeyIndex station_of_uid;                   // identifier -> its first station
+  NameIndex ssn_of_name;                     // station name -> first SSN
 
   // The station or receiver, added when the pass meets it first. (Inline: the check looks
   // up both for every occupation.)
@@ -148,6 +148,14 @@ struct ProjectFacts {
     ReceiverFacts& receiver = receivers.emplace_back();
     receiver.jsin = jsin;
     return receiver;
+  }
+  // Asks the processor for what the station's next occupation will read of it.
+  void prefetch_station(Key ssn) const {
+    if (const std::uint32_t place = station_places.find(ssn); place != KeyIndex::NONE) {
+      const char* facts = reinterpret_cast<const char*>(&stations[place]);
+      __builtin_prefetch(facts);
+      __builtin_prefetch(facts + sizeof(StationFacts) - 1);
+    }
   }
   // Null when the pass met no such station or receiver.
   const StationFacts* find_station(Key ssn) const;

@@ -1,6 +1,7 @@
 #pragma once
 // The values of record fields as the checks compare them. Each takes the field's text as
 // it stands in its columns (blank-filled) and says when it cannot be read.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,24 @@ inline int number_of(std::string_view digits) {
   int n = 0;
   for (const char c : digits) n = n * 10 + (c - '0');
   return n;
+}
+// The number that the N (at most 8) characters at `text` write, or -1 when one of them is
+// no digit: all N looked at in one word, the first the highest digit.
+template <std::size_t N>
+inline long fixed_number(const char* text) {
+  static_assert(N >= 1 && N <= 8);
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, HIGH = 0xf0f0f0f0f0f0f0f0u;
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (8 - N + i));
+  if constexpr (N < 8) word |= ZEROS >> (8 * N);  // leading zeros
+  // Each byte is 0x30-0x39: its high half 3, and so is that of the byte plus 6.
+  if ((word & HIGH) != ZEROS || ((word + 0x0606060606060606u) & HIGH) != ZEROS) return -1;
+  word -= ZEROS;
+  word = (word * 10 + (word >> 8)) & 0x00ff00ff00ff00ffu;
+  word = (word * 100 + (word >> 16)) & 0x0000ffff0000ffffu;
+  word = (word * 10000 + (word >> 32)) & 0xffffffffu;
+  return static_cast<long>(word);
 }
 }  // namespace record_values_detail
 
@@ -37,9 +56,10 @@ inline bool is_blank(std::string_view text) {
 // Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
 inline std::optional<int> minutes_of_day(std::string_view hhmm) {
   using namespace record_values_detail;
-  if (hhmm.size() != 4 || !all_digits(hhmm)) return std::nullopt;
-  const int hours = number_of(hhmm.substr(0, 2));
-  const int minutes = number_of(hhmm.substr(2, 2));
+  if (hhmm.size() != 4) return std::nullopt;
+  const long number = fixed_number<4>(hhmm.data());
+  if (number < 0) return std::nullopt;
+  const int hours = static_cast<int>(number / 100), minutes = static_cast<int>(number % 100);
   if (hours > 23 || minutes > 59) return std::nullopt;
   return hours * 60 + minutes;
 }
@@ -52,8 +72,10 @@ inline long century_hundreds(std::string_view century) {
 }
 inline std::optional<long> date_key(std::string_view yymmdd, long hundreds) {
   using namespace record_values_detail;
-  if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
-  return hundreds * 1000000L + number_of(yymmdd);
+  if (yymmdd.size() != 6) return std::nullopt;
+  const long number = fixed_number<6>(yymmdd.data());
+  if (number < 0) return std::nullopt;
+  return hundreds * 1000000L + number;
 }
 inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
   return date_key(yymmdd, century_hundreds(century));
@@ -64,8 +86,11 @@ std::optional<int> any_height_mm(std::string_view text);
 inline std::optional<int> height_mm(std::string_view text) {
   using namespace record_values_detail;
   // A height as the form writes it, "1.524", is read at once.
-  if (text.size() == 5 && text[1] == '.' && is_digit(text[0]) && all_digits(text.substr(2)))
-    return (text[0] - '0') * 1000 + number_of(text.substr(2));
+  if (text.size() == 5 && text[1] == '.') {
+    const long thousandths = fixed_number<3>(text.data() + 2);
+    if (is_digit(text[0]) && thousandths >= 0)
+      return (text[0] - '0') * 1000 + static_cast<int>(thousandths);
+  }
   return any_height_mm(text);
 }
 
