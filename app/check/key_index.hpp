@@ -48,10 +48,6 @@ class KeyIndex {
     }
   }
   std::size_t size() const { return size_; }
-  // Asks the processor for the slot of `key`, to be found soon after.
-  void prefetch(Key key) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[slot_of(key)]);
-  }
 
  private:
   struct Slot {

@@ -85,8 +85,6 @@ void ProjectCheck::feed(std::string_view record, long at) {
     if (start_at_ == 0) {
       copy_into(start_, record);
       start_at_ = at;
-      if (occupation_at_ != 0)
-        facts_.prefetch_station(key_of(field(view_of(occupation_), occupation_layout::ssn)));
       return;
     }
     return group_ends(record, at);
@@ -97,8 +95,6 @@ void ProjectCheck::feed(std::string_view record, long at) {
     case 25:
       copy_into(occupation_, record);
       occupation_at_ = at;
-      // Its station's slot and facts are asked for now, to be in the cache at its end.
-      facts_.station_places.prefetch(key_of(field(record, occupation_layout::ssn)));
       break;
     case 10: header_record(record, at, 1); break;
     case 12: header_record(record, at, 2); break;

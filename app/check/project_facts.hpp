@@ -149,14 +149,6 @@ struct ProjectFacts {
     receiver.jsin = jsin;
     return receiver;
   }
-  // Asks the processor for what the station's next occupation will read of it.
-  void prefetch_station(Key ssn) const {
-    if (const std::uint32_t place = station_places.find(ssn); place != KeyIndex::NONE) {
-      const char* facts = reinterpret_cast<const char*>(&stations[place]);
-      __builtin_prefetch(facts);
-      __builtin_prefetch(facts + sizeof(StationFacts) - 1);
-    }
-  }
   // Null when the pass met no such station or receiver.
   const StationFacts* find_station(Key ssn) const;
   const ReceiverFacts* find_receiver(Key jsin) const;
