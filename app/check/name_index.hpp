@@ -2,7 +2,9 @@
 // Station names and the first SSN of each: a flat table of open addressing over the
 // names' hashes, the names themselves in one pool of characters (no string or node per
 // name), each hash confirmed by its name.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +47,17 @@ class NameIndex {
     std::uint32_t at = 0, size = 0;  // in names_; size 0: a free slot
     Key key = 0;
   };
+  // Eight characters at a time: a name of 30 is four steps.
   static std::uint64_t hash_of(std::string_view name) {
-    std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    return hash ^ hash >> 29;
+    constexpr std::uint64_t MIX = 0x9e3779b97f4a7c15u;
+    std::uint64_t hash = name.size();
+    for (std::size_t i = 0; i < name.size(); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, name.data() + i, std::min<std::size_t>(8, name.size() - i));
+      hash = (hash ^ word) * MIX;
+      hash ^= hash >> 32;
+    }
+    return hash;
   }
   std::string_view name_of(const Slot& slot) const {
     return std::string_view(names_).substr(slot.at, slot.size);
