@@ -1,7 +1,9 @@
 #pragma once
 // The values of record fields as the checks compare them. Each takes the field's text as
 // it stands in its columns (blank-filled) and says when it cannot be read.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -20,19 +22,32 @@ inline int number_of(std::string_view digits) {
   for (const char c : digits) n = n * 10 + (c - '0');
   return n;
 }
-// The number that the N (at most 8) characters at `text` write, or -1 when one of them is
-// no digit: all N looked at in one word, the first the highest digit.
+// The N (at most 8) characters at `text` as the values of their digits, the first in the
+// lowest byte, all looked at in one word; false when one of them is no digit.
 template <std::size_t N>
-inline long fixed_number(const char* text) {
+inline bool digit_bytes(const char* text, std::uint64_t& digits) {
   static_assert(N >= 1 && N <= 8);
   constexpr std::uint64_t ZEROS = 0x3030303030303030u, HIGH = 0xf0f0f0f0f0f0f0f0u;
-  std::uint64_t word = 0;
-  for (std::size_t i = 0; i < N; ++i)
-    word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (8 - N + i));
-  if constexpr (N < 8) word |= ZEROS >> (8 * N);  // leading zeros
+  std::uint64_t word = ZEROS;  // the bytes past N read as "0"
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, text, N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) {
+      word &= ~(std::uint64_t{0xff} << 8 * i);
+      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << 8 * i;
+    }
+  }
   // Each byte is 0x30-0x39: its high half 3, and so is that of the byte plus 6.
-  if ((word & HIGH) != ZEROS || ((word + 0x0606060606060606u) & HIGH) != ZEROS) return -1;
-  word -= ZEROS;
+  if ((word & HIGH) != ZEROS || ((word + 0x0606060606060606u) & HIGH) != ZEROS) return false;
+  digits = word - ZEROS;
+  return true;
+}
+// The number that the N characters at `text` write, or -1 when one of them is no digit.
+template <std::size_t N>
+inline long fixed_number(const char* text) {
+  std::uint64_t word = 0;
+  if (!digit_bytes<N>(text, word)) return -1;
+  word <<= 8 * (8 - N);  // the last digit in the highest byte
   word = (word * 10 + (word >> 8)) & 0x00ff00ff00ff00ffu;
   word = (word * 100 + (word >> 16)) & 0x0000ffff0000ffffu;
   word = (word * 10000 + (word >> 32)) & 0xffffffffu;
@@ -56,10 +71,10 @@ inline bool is_blank(std::string_view text) {
 // Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
 inline std::optional<int> minutes_of_day(std::string_view hhmm) {
   using namespace record_values_detail;
-  if (hhmm.size() != 4) return std::nullopt;
-  const long number = fixed_number<4>(hhmm.data());
-  if (number < 0) return std::nullopt;
-  const int hours = static_cast<int>(number / 100), minutes = static_cast<int>(number % 100);
+  std::uint64_t d = 0;
+  if (hhmm.size() != 4 || !digit_bytes<4>(hhmm.data(), d)) return std::nullopt;
+  const auto digit = [&](int i) { return static_cast<int>(d >> 8 * i & 0xff); };
+  const int hours = digit(0) * 10 + digit(1), minutes = digit(2) * 10 + digit(3);
   if (hours > 23 || minutes > 59) return std::nullopt;
   return hours * 60 + minutes;
 }
