@@ -22,21 +22,43 @@ inline int number_of(std::string_view digits) {
   for (const char c : digits) n = n * 10 + (c - '0');
   return n;
 }
-// The N (at most 8) characters at `text` as the values of their digits, the first in the
-// lowest byte, all looked at in one word; false when one of them is no digit.
+// The N (at most 8) characters at `text` in the low bytes of a word, the first lowest, in
+// loads of 4, 2 and 1 characters put together in the register (a word copied from bytes
+// written apart would be read back only once they had reached the cache).
+template <std::size_t N>
+inline std::uint64_t low_bytes(const char* text) {
+  static_assert(N >= 1 && N <= 8);
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little && N == 8) {
+    std::memcpy(&word, text, 8);
+  } else if constexpr (std::endian::native == std::endian::little) {
+    std::size_t at = 0;
+    if constexpr ((N & 4) != 0) {
+      std::uint32_t four;
+      std::memcpy(&four, text, 4);
+      word = four;
+      at = 4;
+    }
+    if constexpr ((N & 2) != 0) {
+      std::uint16_t two;
+      std::memcpy(&two, text + at, 2);
+      word |= std::uint64_t{two} << 8 * at;
+      at += 2;
+    }
+    if constexpr ((N & 1) != 0) word |= std::uint64_t{static_cast<unsigned char>(text[at])} << 8 * at;
+  } else {
+    for (std::size_t i = 0; i < N; ++i)
+      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << 8 * i;
+  }
+  return word;
+}
+// The N characters at `text` as the values of their digits, the first in the lowest byte,
+// all looked at in one word; false when one of them is no digit.
 template <std::size_t N>
 inline bool digit_bytes(const char* text, std::uint64_t& digits) {
-  static_assert(N >= 1 && N <= 8);
   constexpr std::uint64_t ZEROS = 0x3030303030303030u, HIGH = 0xf0f0f0f0f0f0f0f0u;
-  std::uint64_t word = ZEROS;  // the bytes past N read as "0"
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&word, text, N);
-  } else {
-    for (std::size_t i = 0; i < N; ++i) {
-      word &= ~(std::uint64_t{0xff} << 8 * i);
-      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << 8 * i;
-    }
-  }
+  std::uint64_t word = low_bytes<N>(text);
+  if constexpr (N < 8) word |= ZEROS << 8 * N;  // the bytes past N read as "0"
   // Each byte is 0x30-0x39: its high half 3, and so is that of the byte plus 6.
   if ((word & HIGH) != ZEROS || ((word + 0x0606060606060606u) & HIGH) != ZEROS) return false;
   digits = word - ZEROS;
