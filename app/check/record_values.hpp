@@ -45,7 +45,8 @@ inline std::uint64_t low_bytes(const char* text) {
       word |= std::uint64_t{two} << 8 * at;
       at += 2;
     }
-    if constexpr ((N & 1) != 0) word |= std::uint64_t{static_cast<unsigned char>(text[at])} << 8 * at;
+    if constexpr ((N & 1) != 0)
+      word |= std::uint64_t{static_cast<unsigned char>(text[at])} << 8 * at;
   } else {
     for (std::size_t i = 0; i < N; ++i)
       word |= std::uint64_t{static_cast<unsigned char>(text[i])} << 8 * i;
