@@ -76,8 +76,7 @@ int code_of(std::string_view record) {
 }
 }  // namespace
 
-void ProjectCheck::feed(std::string_view record, long at) {
-  ++records_;
+void ProjectCheck::feed_any(std::string_view record, long at) {
   if (facts_.header.at[0] == 0 && is_header_record(record)) return header_record(record, at, 0);
   const int code = code_of(record);
   const bool in_group = occupation_at_ != 0 || start_at_ != 0;

@@ -6,6 +6,7 @@
 //   for (...) check.feed(record, number);
 //   std::vector<Finding> findings = check.finish();
 #include <array>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,19 @@ class ProjectCheck {
   ProjectCheck& operator=(const ProjectCheck&) = delete;
 
   // The next record (80 characters; a shorter one is read as blank-filled) at `at`.
-  void feed(std::string_view record, long at);
+  void feed(std::string_view record, long at) {
+    // A comment within a group and a group's first "*27*", half the records of a project,
+    // here where the caller's loop takes them in.
+    if (facts_.header.at[0] != 0 && record.size() >= 80 && record[7] == '2') {
+      if (record[8] == '6' && occupation_at_ != 0 && start_at_ == 0) return;
+      if (record[8] == '7' && start_at_ == 0) {
+        std::memcpy(start_.data(), record.data(), start_.size());
+        start_at_ = at;
+        return;
+      }
+    }
+    feed_any(record, at);
+  }
   // Runs the checks of the end of the pass and gives every finding, errors first.
   std::vector<Finding> finish();
   // Shows `watcher` every occupation and station record of the pass (null: none).
@@ -34,6 +47,7 @@ class ProjectCheck {
 
  private:
   using RecordCopy = std::array<char, 80>;
+  void feed_any(std::string_view record, long at);
   void header_record(std::string_view record, long at, int index);
   void station_record(std::string_view record, long at);
   void receiver_record(std::string_view record, long at);
@@ -53,7 +67,6 @@ class ProjectCheck {
   std::vector<Finding> findings_;
   // The table's rules by the stage they run at.
   std::array<std::vector<Call>, 4> stages_;
-  long records_ = 0;
   ProjectWatcher* watcher_ = nullptr;
   // The occupation group being read: its "*25*" and first "*27*".
   RecordCopy occupation_{}, start_{};
