@@ -26,13 +26,18 @@ class ProjectCheck {
 
   // The next record (80 characters; a shorter one is read as blank-filled) at `at`.
   void feed(std::string_view record, long at) {
-    // A comment within a group and a group's first "*27*", half the records of a project,
-    // here where the caller's loop takes them in.
+    // A group's "*25*", its comments and its first "*27*", most records of a project, here
+    // where the caller's loop takes them in.
     if (facts_.header.at[0] != 0 && record.size() >= 80 && record[7] == '2') {
       if (record[8] == '6' && occupation_at_ != 0 && start_at_ == 0) return;
       if (record[8] == '7' && start_at_ == 0) {
         std::memcpy(start_.data(), record.data(), start_.size());
         start_at_ = at;
+        return;
+      }
+      if (record[8] == '5' && occupation_at_ == 0 && start_at_ == 0) {
+        std::memcpy(occupation_.data(), record.data(), occupation_.size());
+        occupation_at_ = at;
         return;
       }
     }
