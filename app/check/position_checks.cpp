@@ -23,13 +23,26 @@ std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
            {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W', s.longitude_angle}}};
 }
 
-// What is wrong with the coordinate's value (`angle`, as read from it); empty when nothing.
-std::string range_fault(const Coordinate& c, const std::optional<Angle>& angle) {
-  if (!angle) return "is not degrees, minutes and seconds";
-  if (angle->minutes >= 60) return "has minutes of 60 or more";
-  if (angle->seconds >= 60) return "has seconds of 60 or more";
-  if (angle->decimal() > c.max_degrees)
-    return "is over " + std::to_string(c.max_degrees) + " degrees";
+enum class RangeFault { None, NoAngle, Minutes, Seconds, Degrees };
+
+// What is wrong with the coordinate's value (`angle`, as read from it); its text made only
+// for the finding.
+RangeFault range_fault(const Coordinate& c, const std::optional<Angle>& angle) {
+  if (!angle) return RangeFault::NoAngle;
+  if (angle->minutes >= 60) return RangeFault::Minutes;
+  if (angle->seconds >= 60) return RangeFault::Seconds;
+  if (angle->decimal() > c.max_degrees) return RangeFault::Degrees;
+  return RangeFault::None;
+}
+
+std::string fault_text(const Coordinate& c, RangeFault fault) {
+  switch (fault) {
+    case RangeFault::NoAngle: return "is not degrees, minutes and seconds";
+    case RangeFault::Minutes: return "has minutes of 60 or more";
+    case RangeFault::Seconds: return "has seconds of 60 or more";
+    case RangeFault::Degrees: return "is over " + std::to_string(c.max_degrees) + " degrees";
+    case RangeFault::None: break;
+  }
   return {};
 }
 
@@ -69,7 +82,7 @@ std::optional<SignedPosition> signed_position(const StationRecord& station) {
   int i = 0;
   for (const Coordinate& c : coordinates_of(station)) {
     const auto& angle = c.angle;
-    if (!range_fault(c, angle).empty() || !code_fits(c)) return std::nullopt;
+    if (range_fault(c, angle) != RangeFault::None || !code_fits(c)) return std::nullopt;
     values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle->decimal();
   }
   return SignedPosition{values[0], values[1]};
@@ -79,9 +92,10 @@ void check_position_out_of_range(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
   for (const Coordinate& c : coordinates_of(s)) {
     if (is_blank(c.text)) continue;  // no position keyed
-    const std::string fault = range_fault(c, c.angle);
-    if (!fault.empty()) {
-      report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
+    const RangeFault fault = range_fault(c, c.angle);
+    if (fault != RangeFault::None) {
+      report.station(s.ssn, s.at,
+                     std::string("the ") + c.name + " " + shown(c) + " " + fault_text(c, fault));
     }
   }
 }
