@@ -7,7 +7,9 @@
 //   ChunkLists<Use, 5>::List list;
 //   pool.push(list, use);
 //   pool.for_each(list, [](const Use& u) { ...; return true; });  // false stops
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,8 +68,10 @@ class ChunkLists {
     std::array<T, N> items;
     std::uint32_t next;
   };
-  // Chunks allocated at a time: about 16 KiB.
-  static constexpr std::size_t BLOCK = 16384 / sizeof(Chunk) > 0 ? 16384 / sizeof(Chunk) : 1;
+  // Chunks allocated at a time: at most 16 KiB, a power of two of them (a place is then
+  // found by a shift, not a division).
+  static constexpr std::size_t BLOCK = std::bit_floor(
+      std::max<std::size_t>(16384 / sizeof(Chunk), 1));
   Chunk& at(std::uint32_t c) { return blocks_[c / BLOCK][c % BLOCK]; }
   const Chunk& at(std::uint32_t c) const { return blocks_[c / BLOCK][c % BLOCK]; }
   std::uint32_t new_chunk() {

@@ -8,13 +8,15 @@
 // A station or receiver number packed into an integer, as a map key.
 using Key = std::uint32_t;
 // (Inline: the check packs several for every occupation.)
-inline Key key_of(std::string_view text) {  // at most 4 characters
-  Key key = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-    key = key << 8 | c;
-  }
-  return key;
+inline Key key_of(std::string_view text) {  // its first 4 characters, blank-filled
+  const auto byte = [&](std::size_t i) -> Key {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+  };
+  if (text.size() >= 4)  // a whole SSN or identifier: one load
+    return Key{static_cast<unsigned char>(text[0])} << 24 |
+           Key{static_cast<unsigned char>(text[1])} << 16 |
+           Key{static_cast<unsigned char>(text[2])} << 8 | static_cast<unsigned char>(text[3]);
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
 // Each key maps to a place (an index below NONE): 8 bytes a slot, so that the table of a

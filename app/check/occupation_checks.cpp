@@ -89,6 +89,7 @@ void check_keyed_twice(const CheckContext& context, Report& report) {
   const Occupation& o = *context.occupation;
   if (o.station == nullptr || !o.date_key || o.session.empty()) return;
   const auto date = static_cast<std::int32_t>(*o.date_key);
+  if ((o.station->dates & date_bit(date)) == 0) return;  // no occupation of it on that date
   const StationUse* earlier = context.facts.station_uses.find(
       o.station->occupations, [&](const StationUse& use) {
         return use.date == date && use.times.session() == o.session[0];
@@ -106,6 +107,7 @@ void check_station_overlap(const CheckContext& context, Report& report) {
   if (o.station == nullptr || o.session.empty()) return;
   if (!o.start_minute || !o.end_minute || !o.date_key) return;  // it overlaps nothing
   const auto date = static_cast<std::int32_t>(*o.date_key);
+  if ((o.station->dates & date_bit(date)) == 0) return;
   const int from = *o.start_minute, to = *o.end_minute;
   const StationUse* earlier = context.facts.station_uses.find(
       o.station->occupations, [&](const StationUse& use) {

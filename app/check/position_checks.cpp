@@ -23,13 +23,26 @@ std::array<Coordinate, 2> coordinates_of(const StationRecord& s) {
            {"longitude", s.longitude, s.longitude_code, 3, 180, 'E', 'W', s.longitude_angle}}};
 }
 
-// What is wrong with the coordinate's value (`angle`, as read from it); empty when nothing.
-std::string range_fault(const Coordinate& c, const std::optional<Angle>& angle) {
-  if (!angle) return "is not degrees, minutes and seconds";
-  if (angle->minutes >= 60) return "has minutes of 60 or more";
-  if (angle->seconds >= 60) return "has seconds of 60 or more";
-  if (angle->decimal() > c.max_degrees)
-    return "is over " + std::to_string(c.max_degrees) + " degrees";
+enum class RangeFault { None, NoAngle, Minutes, Seconds, Degrees };
+
+// What is wrong with the coordinate's value (`angle`, as read from it); its text made only
+// for the finding.
+RangeFault range_fault(const Coordinate& c, const std::optional<Angle>& angle) {
+  if (!angle) return RangeFault::NoAngle;
+  if (angle->minutes >= 60) return RangeFault::Minutes;
+  if (angle->seconds >= 60) return RangeFault::Seconds;
+  if (angle->decimal() > c.max_degrees) return RangeFault::Degrees;
+  return RangeFault::None;
+}
+
+std::string fault_text(const Coordinate& c, RangeFault fault) {
+  switch (fault) {
+    case RangeFault::NoAngle: return "is not degrees, minutes and seconds";
+    case RangeFault::Minutes: return "has minutes of 60 or more";
+    case RangeFault::Seconds: return "has seconds of 60 or more";
+    case RangeFault::Degrees: return "is over " + std::to_string(c.max_degrees) + " degrees";
+    case RangeFault::None: break;
+  }
   return {};
 }
 
@@ -69,7 +82,7 @@ std::optional<SignedPosition> signed_position(const StationRecord& station) {
   int i = 0;
   for (const Coordinate& c : coordinates_of(station)) {
     const auto& angle = c.angle;
-    if (!range_fault(c, angle).empty() || !code_fits(c)) return std::nullopt;
+    if (range_fault(c, angle) != RangeFault::None || !code_fits(c)) return std::nullopt;
     values[i++] = (c.code[0] == c.negative ? -1 : 1) * angle->decimal();
   }
   return SignedPosition{values[0], values[1]};
@@ -79,9 +92,10 @@ void check_position_out_of_range(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
   for (const Coordinate& c : coordinates_of(s)) {
     if (is_blank(c.text)) continue;  // no position keyed
-    const std::string fault = range_fault(c, c.angle);
-    if (!fault.empty()) {
-      report.station(s.ssn, s.at, std::string("the ") + c.name + " " + shown(c) + " " + fault);
+    const RangeFault fault = range_fault(c, c.angle);
+    if (fault != RangeFault::None) {
+      report.station(s.ssn, s.at,
+                     std::string("the ") + c.name + " " + shown(c) + " " + fault_text(c, fault));
     }
   }
 }
@@ -106,8 +120,10 @@ class Distances {
   Distances(double lat, double lon, const std::vector<double>& lats,
             const std::vector<double>& lons)
       : lat_(lat), lon_(lon), lats_(lats), lons_(lons), exact_(lats.size(), -1) {
+    const SphereFrom from(lat, lon);
+    sphere_.reserve(lats.size());
     for (std::size_t i = 0; i < lats.size(); ++i)
-      sphere_.push_back(sphere_distance_m(lat, lon, lats[i], lons[i]));
+      sphere_.push_back(from.distance_m(lats[i], lons[i]));
   }
   double low(std::size_t i) const { return sphere_[i] * (1 - SPHERE_ERROR); }
   double high(std::size_t i) const { return sphere_[i] * (1 + SPHERE_ERROR); }
@@ -115,14 +131,18 @@ class Distances {
     if (exact_[i] < 0) exact_[i] = geodesic_distance_m(lat_, lon_, lats_[i], lons_[i]);
     return exact_[i];
   }
-  // The k-th smallest geodesic distance (from 0).
-  double kth(std::size_t k) {
+  // The median of the geodesic distances: the middle one, or the mean of the two middle
+  // ones, found among the stations whose bounds reach theirs.
+  double median() {
     const std::size_t n = sphere_.size();
-    std::vector<double> lows(n), highs(n);
-    for (std::size_t i = 0; i < n; ++i) lows[i] = low(i), highs[i] = high(i);
-    std::nth_element(lows.begin(), lows.begin() + static_cast<std::ptrdiff_t>(k), lows.end());
-    std::nth_element(highs.begin(), highs.begin() + static_cast<std::ptrdiff_t>(k), highs.end());
-    const double from = lows[k], to = highs[k];  // the k-th geodesic distance lies between
+    const std::size_t first = (n - 1) / 2, second = n / 2;  // the middle ones, from 0
+    // The middle great-circle distances bound the middle geodesic ones (a bound is the
+    // distance times a constant, and keeps its order).
+    std::vector<double> sorted = sphere_;
+    const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(first);
+    std::nth_element(sorted.begin(), at, sorted.end());
+    const double next = second == first ? *at : *std::min_element(at + 1, sorted.end());
+    const double from = *at * (1 - SPHERE_ERROR), to = next * (1 + SPHERE_ERROR);
     std::size_t below = 0;
     std::vector<double> near;
     for (std::size_t i = 0; i < n; ++i) {
@@ -133,7 +153,8 @@ class Distances {
       }
     }
     std::sort(near.begin(), near.end());
-    return near[k - below];
+    const double a = near[first - below], b = near[second - below];
+    return first == second ? a : (a + b) / 2;
   }
 
  private:
@@ -160,8 +181,7 @@ void check_far_off_station(const CheckContext& context, Report& report) {
   if (placed.size() < 3) return;  // with two, neither is farther off than the other
   Distances distances(median(latitudes), median(longitudes), latitudes, longitudes);
   const std::size_t n = placed.size();
-  const double typical = n % 2 == 1 ? distances.kth(n / 2)
-                                    : (distances.kth(n / 2 - 1) + distances.kth(n / 2)) / 2;
+  const double typical = distances.median();
   const double limit = std::max(context.rule.second_limit * 1000, context.rule.limit * typical);
   for (std::size_t i = 0; i < n; ++i) {
     if (distances.high(i) <= limit || distances.exact(i) <= limit) continue;

@@ -30,6 +30,16 @@ std::string_view field(std::string_view record, Column column) {
   return column_text(record, column);
 }
 
+// Whether the two heights are the same text (as the end's is when it repeats the start's):
+// the five columns of each compared in two loads, not by a call.
+bool same_height(std::string_view a, std::string_view b) {
+  if (a.size() != 5 || b.size() != 5) return a == b;
+  std::uint32_t a4, b4;
+  std::memcpy(&a4, a.data(), 4);
+  std::memcpy(&b4, b.data(), 4);
+  return a4 == b4 && a[4] == b[4];
+}
+
 // Sets `to` member by member: a whole optional copied in one word after its two parts were
 // written apart stalls the processor for every occupation.
 template <class T>
@@ -45,8 +55,15 @@ void put(std::optional<T>& to, const std::optional<T>& from) {
 
 ProjectCheck::ProjectCheck(PositionKind kind, std::span<const CheckRule> table) {
   facts_.kind = kind;
-  for (const CheckRule& rule : table)
-    stages_[static_cast<std::size_t>(rule.stage)].push_back(&rule);
+  for (const CheckRule& rule : table) {
+    const Occupation* occupation = rule.stage == Stage::EachOccupation    ? &occupation_read_
+                                   : rule.stage == Stage::EachBrokenGroup ? &broken_
+                                                                          : nullptr;
+    const StationRecord* station = rule.stage == Stage::EachStationRecord ? &station_read_
+                                                                          : nullptr;
+    stages_[static_cast<std::size_t>(rule.stage)].push_back(
+        {rule.run, {facts_, rule, occupation, station}, Report(rule, kind, findings_)});
+  }
 }
 
 namespace {
@@ -59,8 +76,7 @@ int code_of(std::string_view record) {
 }
 }  // namespace
 
-void ProjectCheck::feed(std::string_view record, long at) {
-  ++records_;
+void ProjectCheck::feed_any(std::string_view record, long at) {
   if (facts_.header.at[0] == 0 && is_header_record(record)) return header_record(record, at, 0);
   const int code = code_of(record);
   const bool in_group = occupation_at_ != 0 || start_at_ != 0;
@@ -108,18 +124,17 @@ void ProjectCheck::header_record(std::string_view record, long at, int index) {
 
 void ProjectCheck::station_record(std::string_view record, long at) {
   using namespace station_layout;
-  StationRecord station{field(record, ssn),
-                        field(record, stat_name),
-                        field(record, lat),
-                        field(record, lat_code),
-                        field(record, longitude),
-                        field(record, long_code),
-                        at,
-                        {},
-                        {}};
-  station.latitude_angle = angle_of(station.latitude, 2);
-  station.longitude_angle = angle_of(station.longitude, 3);
-  run(Stage::EachStationRecord, nullptr, &station);
+  StationRecord& station = station_read_;
+  station = {field(record, ssn),
+             field(record, stat_name),
+             field(record, lat),
+             field(record, lat_code),
+             field(record, longitude),
+             field(record, long_code),
+             at,
+             angle_of(field(record, lat), 2),
+             angle_of(field(record, longitude), 3)};
+  run(Stage::EachStationRecord);
   if (watcher_ != nullptr) watcher_->station_record(station);
   StationFacts& facts = facts_.station(key_of(station.ssn));
   if (facts.station_at != 0) return;
@@ -129,7 +144,7 @@ void ProjectCheck::station_record(std::string_view record, long at) {
     facts.longitude = position->longitude;
   }
   const std::string_view name = trimmed(station.name);
-  if (!name.empty()) facts_.ssn_of_name.try_emplace(std::string(name), key_of(station.ssn));
+  if (!name.empty()) facts_.ssn_of_name.insert(name, key_of(station.ssn));
 }
 
 void ProjectCheck::receiver_record(std::string_view record, long at) {
@@ -161,14 +176,15 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
   if (o.start_minute && o.end_minute && *o.end_minute < *o.start_minute) *o.end_minute += 24 * 60;
   put(o.date_key, facts_.date_key(o.date));
   put(o.start_mm, height_mm(o.start_height));
-  put(o.end_mm, o.end_height == o.start_height ? o.start_mm : height_mm(o.end_height));
+  put(o.end_mm, same_height(o.end_height, o.start_height) ? o.start_mm : height_mm(o.end_height));
   o.station = nullptr;
   if (!whole) {
-    run(Stage::EachBrokenGroup, &o, nullptr);
+    broken_ = o;
+    run(Stage::EachBrokenGroup);
   } else {
     StationFacts& station = facts_.station(key_of(o.ssn));
     o.station = &station;
-    run(Stage::EachOccupation, &o, nullptr);
+    run(Stage::EachOccupation);
     remember(o, station);
     if (watcher_ != nullptr) watcher_->occupation(o);
   }
@@ -176,7 +192,8 @@ void ProjectCheck::group_ends(std::string_view end_record, long at) {
 }
 
 void ProjectCheck::group_broken() {
-  Occupation o;
+  Occupation& o = broken_;
+  o = {};
   const std::string_view head = view_of(occupation_);
   if (occupation_at_ != 0) {
     o.ssn = field(head, occupation_layout::ssn);
@@ -186,7 +203,7 @@ void ProjectCheck::group_broken() {
   }
   o.occupation_at = occupation_at_;
   o.start_at = start_at_;
-  run(Stage::EachBrokenGroup, &o, nullptr);
+  run(Stage::EachBrokenGroup);
   occupation_at_ = start_at_ = 0;
 }
 
@@ -197,6 +214,7 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
                               o.session.empty() ? ' ' : o.session[0]);
   const auto place = static_cast<std::uint32_t>(&station - facts_.stations.data());
   const std::uint32_t use = facts_.station_uses.push(station.occupations, {at, date, times, place});
+  station.dates |= date_bit(date);
   // An identifier is told the first time it is met at a station.
   if (!same_uid(station, o.uid) && !is_blank(o.uid)) {
     facts_.station_of_uid.insert(key_of(o.uid), place);
@@ -206,24 +224,22 @@ void ProjectCheck::remember(const Occupation& o, StationFacts& station) {
     }
   }
   ReceiverFacts& receiver = facts_.receiver(key_of(o.receiver));
-  if (!receiver.uses.empty()) {
-    const StationUse& last = facts_.station_uses.item(facts_.receiver_uses.back(receiver.uses));
-    if (date != last.date ? date < last.date : times.start() < last.times.start())
-      receiver.uses_in_order = false;
-  }
+  const int start = times.start();
+  if (!receiver.uses.empty() &&
+      (date != receiver.last_date ? date < receiver.last_date : start < receiver.last_start))
+    receiver.uses_in_order = false;
+  receiver.last_date = date;
+  receiver.last_start = start;
   facts_.receiver_uses.push(receiver.uses, use);
 }
 
-void ProjectCheck::run(Stage stage, const Occupation* occupation, const StationRecord* station) {
-  for (const CheckRule* rule : stages_[static_cast<std::size_t>(stage)]) {
-    Report report(*rule, facts_.kind, findings_);
-    rule->run({facts_, *rule, occupation, station}, report);
-  }
+void ProjectCheck::run(Stage stage) {
+  for (Call& call : stages_[static_cast<std::size_t>(stage)]) call.run(call.context, call.report);
 }
 
 std::vector<Finding> ProjectCheck::finish() {
   if (occupation_at_ != 0 || start_at_ != 0) group_broken();
-  run(Stage::EndOfPass, nullptr, nullptr);
+  run(Stage::EndOfPass);
   std::vector<Finding> findings = std::move(findings_);
   findings_.clear();
   sort_findings(findings);

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "check/chunk_lists.hpp"
 #include "check/finding.hpp"
 #include "check/key_index.hpp"
+#include "check/name_index.hpp"
 #include "check/record_values.hpp"
 
 // An occupation as its four kinds of record describe it, while it is checked.
@@ -86,10 +86,18 @@ struct KeptOccupation {
 using StationUses = ChunkLists<StationUse, 4>;
 using ReceiverUses = ChunkLists<std::uint32_t, 15>;
 
+// A date key's bit in a set of dates of 64 bits (a date's bit set says that it may be there).
+inline std::uint64_t date_bit(std::int32_t date) {
+  return std::uint64_t{1} << (static_cast<std::uint32_t>(date) * 0x9e3779b1u >> 26);
+}
+
 struct StationFacts {
   Key ssn = 0;
   StationUses::List occupations;  // in ProjectFacts::station_uses
-  std::array<char, 4> uid{};      // the first identifier its occupations carry
+  // The date bits of its occupations: an occupation whose date's bit is not set meets
+  // none of them, and the search of its list is spared.
+  std::uint64_t dates = 0;
+  std::array<char, 4> uid{};  // the first identifier its occupations carry
   bool uid_known = false;
   long station_at = 0;                        // its "*80*", 0 while none was read
   std::optional<double> latitude, longitude;  // signed degrees, when both were readable
@@ -102,6 +110,7 @@ struct ReceiverFacts {
   // Whether its uses came in the order of their dates and start times (as a file keyed day
   // by day holds them), so that they need no sorting to be compared.
   bool uses_in_order = true;
+  std::int32_t last_date = 0, last_start = 0;  // of its last use
 };
 
 struct HeaderFacts {
@@ -118,9 +127,9 @@ struct ProjectFacts {
   std::vector<ReceiverFacts> receivers;
   StationUses station_uses;  // the lists of both
   ReceiverUses receiver_uses;
-  KeyIndex station_places, receiver_places;          // number -> place in those
-  KeyIndex station_of_uid;                           // identifier -> its first station
-  std::unordered_map<std::string, Key> ssn_of_name;  // station name -> first SSN
+  KeyIndex station_places, receiver_places;  // number -> place in those
+  KeyIndex station_of_uid;                   // identifier -> its first station
+  NameIndex ssn_of_name;                     // station name -> first SSN
 
   // The station or receiver, added when the pass meets it first. (Inline: the check looks
   // up both for every occupation.)

@@ -30,6 +30,18 @@ void check_receiver_unused(const CheckContext& context, Report& report) {
   }
 }
 
+namespace {
+// (Apart, so that the comparison of every use stays short.)
+[[gnu::noinline]] void say_two_places(const ProjectFacts& facts, Report& report,
+                                      const std::string& number, const StationUse& latest,
+                                      const StationUse& use) {
+  const KeptOccupation earlier = facts.kept(latest);
+  report.occupation(facts.kept(use), number,
+                    "receiver " + number + " is also at station " + key_text(earlier.station, 4) +
+                        " " + time_span(earlier) + " (" + report.where(earlier.at) + ")");
+}
+}  // namespace
+
 void check_receiver_two_places(const CheckContext& context, Report& report) {
   const ProjectFacts& facts = context.facts;
   for (const ReceiverFacts& receiver : facts.receivers) {
@@ -42,13 +54,8 @@ void check_receiver_two_places(const CheckContext& context, Report& report) {
       const int start = use.times.start(), end = use.times.end();
       if (start < 0 || end < 0) return true;
       if (latest != nullptr && latest->date == use.date && start < latest->times.end() &&
-          latest->station != use.station) {
-        const KeptOccupation earlier = facts.kept(*latest);
-        report.occupation(facts.kept(use), number,
-                          "receiver " + number + " is also at station " +
-                              key_text(earlier.station, 4) + " " + time_span(earlier) + " (" +
-                              report.where(earlier.at) + ")");
-      }
+          latest->station != use.station)
+        say_two_places(facts, report, number, *latest, use);
       if (latest == nullptr || latest->date != use.date || end > latest->times.end()) latest = &use;
       return true;
     };

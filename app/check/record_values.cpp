@@ -1,5 +1,7 @@
 #include "check/record_values.hpp"
 
+#include <array>
+
 using namespace record_values_detail;
 
 std::optional<int> any_height_mm(std::string_view text) {
@@ -44,7 +46,16 @@ std::optional<Angle> angle_of(std::string_view text, int degree_digits) {
   Angle angle{number_of(all.substr(0, static_cast<std::size_t>(degree_digits))),
               number_of(all.substr(static_cast<std::size_t>(degree_digits), 2)),
               static_cast<double>(number_of(all.substr(whole - 2, 2)))};
-  double scale = 0.1;
-  for (const char c : all.substr(whole)) angle.seconds += (c - '0') * scale, scale /= 10;
+  // The decimals' places: a tenth, divided by ten for each next one (the same divisions
+  // as ever, made once).
+  static constexpr auto SCALES = [] {
+    std::array<double, 32> scales{};
+    double scale = 0.1;
+    for (double& s : scales) s = scale, scale /= 10;
+    return scales;
+  }();
+  const std::string_view decimals = all.substr(whole);
+  for (std::size_t i = 0; i < decimals.size(); ++i)
+    angle.seconds += (decimals[i] - '0') * SCALES[i];
   return angle;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The values of record fields as the checks compare them. Each takes the field's text as
 // it stands in its columns (blank-filled) and says when it cannot be read.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +21,60 @@ inline int number_of(std::string_view digits) {
   int n = 0;
   for (const char c : digits) n = n * 10 + (c - '0');
   return n;
+}
+// The N (at most 8) characters at `text` in the low bytes of a word, the first lowest, in
+// loads of 4, 2 and 1 characters put together in the register (a word copied from bytes
+// written apart would be read back only once they had reached the cache).
+template <std::size_t N>
+inline std::uint64_t low_bytes(const char* text) {
+  static_assert(N >= 1 && N <= 8);
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little && N == 8) {
+    std::memcpy(&word, text, 8);
+  } else if constexpr (std::endian::native == std::endian::little) {
+    std::size_t at = 0;
+    if constexpr ((N & 4) != 0) {
+      std::uint32_t four;
+      std::memcpy(&four, text, 4);
+      word = four;
+      at = 4;
+    }
+    if constexpr ((N & 2) != 0) {
+      std::uint16_t two;
+      std::memcpy(&two, text + at, 2);
+      word |= std::uint64_t{two} << 8 * at;
+      at += 2;
+    }
+    if constexpr ((N & 1) != 0)
+      word |= std::uint64_t{static_cast<unsigned char>(text[at])} << 8 * at;
+  } else {
+    for (std::size_t i = 0; i < N; ++i)
+      word |= std::uint64_t{static_cast<unsigned char>(text[i])} << 8 * i;
+  }
+  return word;
+}
+// The N characters at `text` as the values of their digits, the first in the lowest byte,
+// all looked at in one word; false when one of them is no digit.
+template <std::size_t N>
+inline bool digit_bytes(const char* text, std::uint64_t& digits) {
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, HIGH = 0xf0f0f0f0f0f0f0f0u;
+  std::uint64_t word = low_bytes<N>(text);
+  if constexpr (N < 8) word |= ZEROS << 8 * N;  // the bytes past N read as "0"
+  // Each byte is 0x30-0x39: its high half 3, and so is that of the byte plus 6.
+  if ((word & HIGH) != ZEROS || ((word + 0x0606060606060606u) & HIGH) != ZEROS) return false;
+  digits = word - ZEROS;
+  return true;
+}
+// The number that the N characters at `text` write, or -1 when one of them is no digit.
+template <std::size_t N>
+inline long fixed_number(const char* text) {
+  std::uint64_t word = 0;
+  if (!digit_bytes<N>(text, word)) return -1;
+  word <<= 8 * (8 - N);  // the last digit in the highest byte
+  word = (word * 10 + (word >> 8)) & 0x00ff00ff00ff00ffu;
+  word = (word * 100 + (word >> 16)) & 0x0000ffff0000ffffu;
+  word = (word * 10000 + (word >> 32)) & 0xffffffffu;
+  return static_cast<long>(word);
 }
 }  // namespace record_values_detail
 
@@ -37,9 +94,10 @@ inline bool is_blank(std::string_view text) {
 // Minutes after 0000 of a time HHMM (hours 00-23, minutes 00-59).
 inline std::optional<int> minutes_of_day(std::string_view hhmm) {
   using namespace record_values_detail;
-  if (hhmm.size() != 4 || !all_digits(hhmm)) return std::nullopt;
-  const int hours = number_of(hhmm.substr(0, 2));
-  const int minutes = number_of(hhmm.substr(2, 2));
+  std::uint64_t d = 0;
+  if (hhmm.size() != 4 || !digit_bytes<4>(hhmm.data(), d)) return std::nullopt;
+  const auto digit = [&](int i) { return static_cast<int>(d >> 8 * i & 0xff); };
+  const int hours = digit(0) * 10 + digit(1), minutes = digit(2) * 10 + digit(3);
   if (hours > 23 || minutes > 59) return std::nullopt;
   return hours * 60 + minutes;
 }
@@ -52,8 +110,10 @@ inline long century_hundreds(std::string_view century) {
 }
 inline std::optional<long> date_key(std::string_view yymmdd, long hundreds) {
   using namespace record_values_detail;
-  if (yymmdd.size() != 6 || !all_digits(yymmdd)) return std::nullopt;
-  return hundreds * 1000000L + number_of(yymmdd);
+  if (yymmdd.size() != 6) return std::nullopt;
+  const long number = fixed_number<6>(yymmdd.data());
+  if (number < 0) return std::nullopt;
+  return hundreds * 1000000L + number;
 }
 inline std::optional<long> date_key(std::string_view yymmdd, std::string_view century) {
   return date_key(yymmdd, century_hundreds(century));
@@ -64,8 +124,11 @@ std::optional<int> any_height_mm(std::string_view text);
 inline std::optional<int> height_mm(std::string_view text) {
   using namespace record_values_detail;
   // A height as the form writes it, "1.524", is read at once.
-  if (text.size() == 5 && text[1] == '.' && is_digit(text[0]) && all_digits(text.substr(2)))
-    return (text[0] - '0') * 1000 + number_of(text.substr(2));
+  if (text.size() == 5 && text[1] == '.') {
+    const long thousandths = fixed_number<3>(text.data() + 2);
+    if (is_digit(text[0]) && thousandths >= 0)
+      return (text[0] - '0') * 1000 + static_cast<int>(thousandths);
+  }
   return any_height_mm(text);
 }
 

@@ -52,10 +52,11 @@ void check_identifier_two_ssns(const CheckContext& context, Report& report) {
 
 void check_name_two_ssns(const CheckContext& context, Report& report) {
   const StationRecord& s = *context.station_record;
-  const std::string name(trimmed(s.name));
+  const std::string_view name = trimmed(s.name);
   if (name.empty()) return;
-  const auto owner = context.facts.ssn_of_name.find(name);
-  if (owner == context.facts.ssn_of_name.end() || owner->second == key_of(s.ssn)) return;
-  report.station(s.ssn, s.at,
-                 "the name " + name + " is also station " + key_text(owner->second, 4) + "'s");
+  const std::optional<Key> owner = context.facts.ssn_of_name.find(name);
+  if (!owner || *owner == key_of(s.ssn)) return;
+  report.station(
+      s.ssn, s.at,
+      "the name " + std::string(name) + " is also station " + key_text(*owner, 4) + "'s");
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "check/antenna_checks.hpp"
 #include "check/geodesy.hpp"
@@ -23,6 +25,37 @@ TEST(RecordValues, TimesOfDayInMinutes) {
   EXPECT_EQ(minutes_of_day("2400"), std::nullopt);
   EXPECT_EQ(minutes_of_day("1260"), std::nullopt);
   EXPECT_EQ(minutes_of_day("12  "), std::nullopt);
+}
+
+// Every time of four digits, and each digit in turn put out of the way by a character next
+// to the digits or far from them.
+TEST(RecordValues, EveryTimeAndNoneWithACharacterOtherThanADigit) {
+  for (int n = 0; n < 10000; ++n) {
+    char text[5];
+    std::snprintf(text, sizeof text, "%04d", n);
+    const bool time = n / 100 < 24 && n % 100 < 60;
+    EXPECT_EQ(minutes_of_day(text),
+              time ? std::optional<int>(n / 100 * 60 + n % 100) : std::nullopt)
+        << text;
+  }
+  for (const char other : {'/', ':', ' ', '\0', 'A', '\x7f', '\xb0', '\xb9', '\xfa', '\xff'}) {
+    for (std::size_t at = 0; at < 6; ++at) {
+      std::string date = "960305", time = "1234", height = "1.524";
+      date[at] = other;
+      EXPECT_EQ(date_key(date, "19"), std::nullopt) << at << " " << int(other);
+      if (at < 4) {
+        time[at] = other;
+        EXPECT_EQ(minutes_of_day(time), std::nullopt) << at << " " << int(other);
+      }
+      if (at == 1 || at > 4 || other == ' ') continue;  // (a height may stand among blanks)
+      height[at] = other;
+      EXPECT_EQ(height_mm(height), std::nullopt) << at << " " << int(other);
+    }
+  }
+  EXPECT_EQ(date_key("991231", "19"), 19991231);
+  EXPECT_EQ(date_key("000101", "20"), 20000101);
+  EXPECT_EQ(height_mm("9.999"), 9999);
+  EXPECT_EQ(height_mm("0.000"), 0);
 }
 
 TEST(RecordValues, DatesOrderWithTheCentury) {
