@@ -35,6 +35,7 @@ class FieldText {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
+  friend bool operator==(const FieldText& a, const FieldText& b) { return a.view() == b.view(); }
   friend bool operator==(const FieldText& a, std::string_view b) { return a.view() == b; }
   friend std::ostream& operator<<(std::ostream& out, const FieldText& t) { return out << t.view(); }
 
