@@ -49,7 +49,7 @@ bool rewrite_group(const GroupPlace& place, const OccupationRecords& r) {
 
 bool insert_group(const OccupationRecords& r) {
   const std::vector<Record> group = group_of(r);
-  Offset at = first_with_code(tempf, {"70", "80"});
+  Offset at = first_with_code(tempf, "70", "80");
   if (std::ferror(tempf)) return false;
   if (at >= 0) {
     if (!break_at(at, static_cast<int>(group.size()))) return false;

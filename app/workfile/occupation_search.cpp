@@ -7,13 +7,6 @@
 
 namespace {
 
-bool has_any(const RecordScan& scan, std::initializer_list<std::string_view> codes) {
-  for (std::string_view code : codes) {
-    if (scan.has(code)) return true;
-  }
-  return false;
-}
-
 bool record_has(std::FILE* file, Offset at, std::string_view code) {
   char buffer[REC_BUF];
   return read_at(file, at, buffer) == REC_LEN && has_code(buffer, at, code);
@@ -52,19 +45,11 @@ std::optional<GroupPlace> group_ending_at(std::FILE* file, Offset start) {
   return GroupPlace{at, comments, start};
 }
 
-Offset first_with_code(std::FILE* file, std::initializer_list<std::string_view> codes,
+Offset first_with_code(std::FILE* file, std::string_view code, std::string_view other,
                        Offset from) {
   RecordScan scan(file);
   scan.seek(from);
-  if (codes.size() <= 2 && codes.size() > 0) {
-    return scan.next_with_code(*codes.begin(), codes.size() == 2 ? *(codes.begin() + 1) : "")
-               ? scan.offset()
-               : -1;
-  }
-  while (scan.next()) {
-    if (has_any(scan, codes)) return scan.offset();
-  }
-  return -1;
+  return scan.next_with_code(code, other) ? scan.offset() : -1;
 }
 
 Offset last_with_code(std::FILE* file, std::initializer_list<std::string_view> codes) {

@@ -29,8 +29,8 @@ std::optional<GroupPlace> find_occupation(std::FILE* file, std::string_view ssn,
 // none when no "*25*" stands before them within the file.
 std::optional<GroupPlace> group_ending_at(std::FILE* file, Offset start);
 
-// The first record from `from` on with one of the codes, or -1.
-Offset first_with_code(std::FILE* file, std::initializer_list<std::string_view> codes,
+// The first record from `from` on with the code `code` (or `other`, when given), or -1.
+Offset first_with_code(std::FILE* file, std::string_view code, std::string_view other = {},
                        Offset from = 0);
 
 // The last record with one of the codes, or -1.

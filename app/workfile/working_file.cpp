@@ -246,8 +246,7 @@ bool RecordScan::next_where(std::string_view code, std::string_view other, Colum
   for (;;) {
     // Records standing whole in a plain block, looked at where they stand; nothing but this
     // loop runs between them, so the block stays as it was read.
-    const std::int64_t block_end = std::min<std::int64_t>(
-        block_start_ + static_cast<std::int64_t>(block_size_), OFFSET_MAX);
+    const std::int64_t block_end = usable_block_end();
     if (whole_blocks && block_plain_ && block_writes_ == working_file_writes &&
         next_ >= block_start_ && next_ + REC_LEN <= block_end) {
       const char* first = block_.get() + (next_ - block_start_);
@@ -273,9 +272,7 @@ bool RecordScan::next_run() {
   // The record came from a plain block where it stands: the records after it in the block
   // come with it.
   if (block_plain_ && text_.size() == REC_LEN && text_.data() != record_) {
-    const std::int64_t block_end = std::min<std::int64_t>(
-        block_start_ + static_cast<std::int64_t>(block_size_), OFFSET_MAX);
-    const std::int64_t more = (block_end - next_) / REC_LEN;
+    const std::int64_t more = (usable_block_end() - next_) / REC_LEN;
     run_size_ += static_cast<std::size_t>(more);
     next_ += static_cast<Offset>(more * REC_LEN);
   }

@@ -5,6 +5,7 @@
 // the stream never reads a block it was not asked for, and every write is checked.
 // Inside a WorkingFileChange (working_file_change.hpp) every write, growth and cut saves the
 // bytes it touches in the rollback journal first.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -56,8 +57,7 @@ class RecordScan {
     // loop can take it in.
     const std::int64_t end = static_cast<std::int64_t>(next_) + REC_LEN;
     if (block_plain_ && block_writes_ == working_file_writes && next_ >= block_start_ &&
-        end <= block_start_ + static_cast<std::int64_t>(block_size_) &&
-        end <= std::numeric_limits<Offset>::max()) {
+        end <= usable_block_end()) {
       text_ = {block_.get() + (next_ - block_start_), REC_LEN};
       current_ = next_;
       next_ += REC_LEN;
@@ -103,6 +103,11 @@ class RecordScan {
   // Whether the block holds the next record and the byte after it (or reaches the end of
   // the file), and was read after the last write.
   bool block_serves_next() const;
+  // Where the block's bytes end in the file, or the last offset a record may reach.
+  std::int64_t usable_block_end() const {
+    return std::min<std::int64_t>(block_start_ + static_cast<std::int64_t>(block_size_),
+                                  std::numeric_limits<Offset>::max());
+  }
   bool read_block();
   // The next record with either code whose `column` holds `key`; an empty key (in no
   // column) for any record with the code.

@@ -173,7 +173,7 @@ TEST_F(WeatherTest, TheToggleLeftUnsetKeepsTheLastReadingsForTheSave) {
   kit::_ki_last = kit::K_ENTER;
   EXPECT_EQ(save_data(form), 1);
   kit::fm_free(form);
-  const Offset start = first_with_code(tempf, {"27"});
+  const Offset start = first_with_code(tempf, "27");
   char record[REC_BUF];
   ASSERT_EQ(read_at(tempf, start, record), 80u);
   EXPECT_EQ(column_text(record, time_layout::dry_bulb), "21.5");
